@@ -1,0 +1,66 @@
+#pragma once
+// Draws the node tree through SDL_Renderer. World coordinates are design points (origin bottom
+// left, y up); the renderer maps the design area onto its whole output (exact fit: stretched in
+// both directions). Works the same over a window's renderer and a software renderer on a surface.
+
+#include <vector>
+
+#include "engine/base/Affine.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+  Vec2 position;  ///< design points, world space
+  Vec2 uv;        ///< normalised texture coordinates, origin top left
+  Color4B color;
+};
+
+class Renderer {
+ public:
+  /// `sdl` is borrowed; it must outlive the renderer.
+  Renderer(SDL_Renderer* sdl, Size designSize);
+
+  /// Clears the output and resets the clip stack.
+  void beginFrame(Color4B clear = {0, 0, 0, 255});
+  /// Presents the frame (window) or finishes it (software surface).
+  void endFrame();
+
+  /// Draws the `source` rectangle of `texture` (pixels, origin top left; for a frame stored rotated
+  /// 90° clockwise pass rotated = true and the rectangle as stored) as a quad of `size` points whose
+  /// local origin (bottom left) is mapped to the world by `toWorld`. `tint` multiplies the colour;
+  /// its alpha is the opacity.
+  void drawTexture(Texture* texture, const Rect& source, bool rotated, const Affine& toWorld,
+                   Size size, Color4B tint, bool flipX = false, bool flipY = false);
+  /// A filled quad of `size` points at `toWorld`.
+  void fillRect(const Affine& toWorld, Size size, Color4B color);
+  /// Triangles with world-space vertices (batched drawing: tile layers, sprite batches).
+  void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
+                     const std::vector<int>& indices);
+
+  /// Restricts drawing to `worldRect` intersected with the current clip; pop restores.
+  void pushClip(const Rect& worldRect);
+  void popClip();
+
+  Size designSize() const { return design_; }
+  /// Output size in pixels.
+  int outputWidth() const;
+  int outputHeight() const;
+  SDL_Renderer* sdl() const { return sdl_; }
+  /// Draw calls since beginFrame (for benchmarks).
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  void applyClip();
+  SDL_Renderer* sdl_;
+  Size design_;
+  std::vector<Rect> clips_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// A decoded picture. The RGBA pixels stay in memory (so sizes and pixels are known headless); the
+// renderer uploads them to an SDL_Texture the first time the texture is drawn.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture : public Ref {
+ public:
+  /// Takes ownership of `surface` (converted to RGBA32 if needed). Null if surface is null.
+  static Ptr<Texture> createWithSurface(SDL_Surface* surface, std::string key = {});
+  /// Copies `rgba` (w*h*4 bytes, rows top to bottom).
+  static Ptr<Texture> createWithPixels(int w, int h, const uint8_t* rgba, std::string key = {});
+  ~Texture() override;
+
+  int pixelsWide() const { return width_; }
+  int pixelsHigh() const { return height_; }
+  /// Size in design points (one point per pixel).
+  Size contentSize() const { return {float(width_), float(height_)}; }
+  /// The asset path the texture was loaded from, or empty.
+  const std::string& key() const { return key_; }
+  /// RGBA32 pixels, owned by the texture.
+  SDL_Surface* surface() const { return surface_; }
+  /// The uploaded texture for `renderer` (created on first use; transient: do not store).
+  SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+
+ private:
+  Texture() = default;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Texture* uploaded_ = nullptr;
+  SDL_Renderer* uploadedFor_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::string key_;
+};
+
+}  // namespace engine
