@@ -23,6 +23,9 @@ class Director {
  public:
   /// The process-wide director (created on first use).
   static Director& instance();
+  /// False before the first instance() and while reset() tears the director down: objects that
+  /// deregister from engine services in their destructors check it first.
+  static bool hasInstance();
 
   /// Shows `scene` as the first scene (takes effect at the start of the next frame).
   void runWithScene(Ptr<Scene> scene);

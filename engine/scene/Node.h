@@ -47,6 +47,8 @@ class Node : public Ref {
   const std::vector<Ptr<Node>>& getChildren() const { return children_; }
   size_t getChildrenCount() const { return children_.size(); }
   Node* getParent() const { return parent_; }
+  /// True when this node is `root` or hangs (through its parents) under it.
+  bool isInSubtreeOf(const Node* root) const;
   /// Moves the child to a new z (it arrives anew among equals).
   void reorderChild(Node* child, int zOrder);
   int getZOrder() const { return z_; }
