@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -108,7 +110,7 @@ bool KeyValueStore::open(const fs::path& dataDir) {
 
 KeyValueStore::OpenResult KeyValueStore::openFile(const fs::path& file, std::string& reason) {
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSetUp, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = setUp();
   if (rc == SQLITE_OK)
     rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) {
@@ -118,6 +120,18 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const fs::path& file, std::str
   file_ = file;
   if (!checkIntegrity(reason) || !loadValues(reason)) return OpenResult::Corrupt;
   return OpenResult::Ok;
+}
+
+// Switching a fresh file to WAL takes a lock that SQLite does not wait for (the busy handler is
+// skipped to avoid deadlock), so a second process opening at the same moment is retried here.
+int KeyValueStore::setUp() {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int rc = sqlite3_exec(db_, kSetUp, nullptr, nullptr, nullptr);
+  while ((rc & 0xff) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    rc = sqlite3_exec(db_, kSetUp, nullptr, nullptr, nullptr);
+  }
+  return rc;
 }
 
 // A structural check: cheap for a save of a few hundred keys, and it catches damage that reading

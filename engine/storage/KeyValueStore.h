@@ -55,6 +55,7 @@ class KeyValueStore {
  private:
   enum class OpenResult { Ok, Corrupt, Failed };
   OpenResult openFile(const std::filesystem::path& file, std::string& reason);
+  int setUp();
   bool checkIntegrity(std::string& reason);
   bool loadValues(std::string& reason);
   void write(std::string_view key, int32_t value);
