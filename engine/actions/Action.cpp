@@ -9,7 +9,9 @@ void Action::startWithTarget(Node* target) {
   originalTarget_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+  target_ = nullptr;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
   Action::startWithTarget(target);

@@ -30,7 +30,9 @@ void BezierBy::update(float t) {
   target_->setPosition(previous_);
 }
 
-Ptr<Action> BezierBy::clone() const { return withTagOf(create(duration_, config_)); }
+Ptr<Action> BezierBy::clone() const {
+  return withTagOf(create(duration_, config_));
+}
 
 Ptr<BezierTo> BezierTo::create(float duration, const BezierConfig& config) {
   Ptr<BezierTo> action(new BezierTo());
@@ -46,6 +48,8 @@ void BezierTo::startWithTarget(Node* target) {
              absolute_.endPosition - from};
 }
 
-Ptr<Action> BezierTo::clone() const { return withTagOf(create(duration_, absolute_)); }
+Ptr<Action> BezierTo::clone() const {
+  return withTagOf(create(duration_, absolute_));
+}
 
 }  // namespace engine

@@ -33,6 +33,8 @@ void Blink::stop() {
   ActionInterval::stop();
 }
 
-Ptr<Action> Blink::clone() const { return withTagOf(create(duration_, times_)); }
+Ptr<Action> Blink::clone() const {
+  return withTagOf(create(duration_, times_));
+}
 
 }  // namespace engine

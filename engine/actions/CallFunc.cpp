@@ -12,7 +12,9 @@ void CallFunc::update(float t) {
   if (function_) function_();
 }
 
-Ptr<Action> CallFunc::clone() const { return withTagOf(create(function_)); }
+Ptr<Action> CallFunc::clone() const {
+  return withTagOf(create(function_));
+}
 
 Ptr<CallFuncN> CallFuncN::create(std::function<void(Node*)> function) {
   Ptr<CallFuncN> action(new CallFuncN());
@@ -24,6 +26,8 @@ void CallFuncN::update(float t) {
   if (function_ && target_) function_(target_);
 }
 
-Ptr<Action> CallFuncN::clone() const { return withTagOf(create(function_)); }
+Ptr<Action> CallFuncN::clone() const {
+  return withTagOf(create(function_));
+}
 
 }  // namespace engine

@@ -8,6 +8,8 @@ Ptr<DelayTime> DelayTime::create(float duration) {
   return action;
 }
 
-Ptr<Action> DelayTime::clone() const { return withTagOf(create(duration_)); }
+Ptr<Action> DelayTime::clone() const {
+  return withTagOf(create(duration_));
+}
 
 }  // namespace engine

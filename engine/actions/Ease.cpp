@@ -9,14 +9,18 @@ bool ActionEase::initWithAction(Ptr<ActionInterval> inner) {
   return true;
 }
 
-Ptr<ActionInterval> ActionEase::cloneInner() const { return Ptr<ActionInterval>(inner_->clone()); }
+Ptr<ActionInterval> ActionEase::cloneInner() const {
+  return Ptr<ActionInterval>(inner_->clone());
+}
 
 void ActionEase::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   inner_->startWithTarget(target);
 }
 
-void ActionEase::update(float t) { inner_->update(t >= 1 ? 1 : ease(t)); }
+void ActionEase::update(float t) {
+  inner_->update(t >= 1 ? 1 : ease(t));
+}
 
 void ActionEase::stop() {
   inner_->stop();

@@ -22,7 +22,9 @@ void FadeTo::update(float t) {
   target_->setOpacity(uint8_t(std::lround(std::fmin(255.0f, std::fmax(0.0f, opacity)))));
 }
 
-Ptr<Action> FadeTo::clone() const { return withTagOf(create(duration_, end_)); }
+Ptr<Action> FadeTo::clone() const {
+  return withTagOf(create(duration_, end_));
+}
 
 Ptr<FadeIn> FadeIn::create(float duration) {
   Ptr<FadeIn> action(new FadeIn());
@@ -31,7 +33,9 @@ Ptr<FadeIn> FadeIn::create(float duration) {
   return action;
 }
 
-Ptr<Action> FadeIn::clone() const { return withTagOf(create(duration_)); }
+Ptr<Action> FadeIn::clone() const {
+  return withTagOf(create(duration_));
+}
 
 Ptr<FadeOut> FadeOut::create(float duration) {
   Ptr<FadeOut> action(new FadeOut());
@@ -40,6 +44,8 @@ Ptr<FadeOut> FadeOut::create(float duration) {
   return action;
 }
 
-Ptr<Action> FadeOut::clone() const { return withTagOf(create(duration_)); }
+Ptr<Action> FadeOut::clone() const {
+  return withTagOf(create(duration_));
+}
 
 }  // namespace engine

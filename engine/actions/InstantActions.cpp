@@ -2,21 +2,29 @@
 
 namespace engine {
 
-Ptr<Show> Show::create() { return Ptr<Show>(new Show()); }
+Ptr<Show> Show::create() {
+  return Ptr<Show>(new Show());
+}
 
 void Show::update(float t) {
   if (target_) target_->setVisible(true);
 }
 
-Ptr<Action> Show::clone() const { return withTagOf(create()); }
+Ptr<Action> Show::clone() const {
+  return withTagOf(create());
+}
 
-Ptr<Hide> Hide::create() { return Ptr<Hide>(new Hide()); }
+Ptr<Hide> Hide::create() {
+  return Ptr<Hide>(new Hide());
+}
 
 void Hide::update(float t) {
   if (target_) target_->setVisible(false);
 }
 
-Ptr<Action> Hide::clone() const { return withTagOf(create()); }
+Ptr<Action> Hide::clone() const {
+  return withTagOf(create());
+}
 
 Ptr<Place> Place::create(Vec2 position) {
   Ptr<Place> action(new Place());
@@ -28,7 +36,9 @@ void Place::update(float t) {
   if (target_) target_->setPosition(position_);
 }
 
-Ptr<Action> Place::clone() const { return withTagOf(create(position_)); }
+Ptr<Action> Place::clone() const {
+  return withTagOf(create(position_));
+}
 
 Ptr<RemoveSelf> RemoveSelf::create(bool cleanup) {
   Ptr<RemoveSelf> action(new RemoveSelf());
@@ -40,6 +50,8 @@ void RemoveSelf::update(float t) {
   if (target_) target_->removeFromParent(cleanup_);
 }
 
-Ptr<Action> RemoveSelf::clone() const { return withTagOf(create(cleanup_)); }
+Ptr<Action> RemoveSelf::clone() const {
+  return withTagOf(create(cleanup_));
+}
 
 }  // namespace engine

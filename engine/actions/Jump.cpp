@@ -29,7 +29,9 @@ void JumpBy::update(float t) {
   target_->setPosition(previous_);
 }
 
-Ptr<Action> JumpBy::clone() const { return withTagOf(create(duration_, delta_, height_, jumps_)); }
+Ptr<Action> JumpBy::clone() const {
+  return withTagOf(create(duration_, delta_, height_, jumps_));
+}
 
 Ptr<JumpTo> JumpTo::create(float duration, Vec2 position, float height, int jumps) {
   Ptr<JumpTo> action(new JumpTo());
@@ -45,6 +47,8 @@ void JumpTo::startWithTarget(Node* target) {
   delta_ = end_ - target->getPosition();
 }
 
-Ptr<Action> JumpTo::clone() const { return withTagOf(create(duration_, end_, height_, jumps_)); }
+Ptr<Action> JumpTo::clone() const {
+  return withTagOf(create(duration_, end_, height_, jumps_));
+}
 
 }  // namespace engine

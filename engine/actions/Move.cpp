@@ -22,7 +22,9 @@ void MoveBy::update(float t) {
   target_->setPosition(previous_);
 }
 
-Ptr<Action> MoveBy::clone() const { return withTagOf(create(duration_, delta_)); }
+Ptr<Action> MoveBy::clone() const {
+  return withTagOf(create(duration_, delta_));
+}
 
 Ptr<MoveTo> MoveTo::create(float duration, Vec2 position) {
   Ptr<MoveTo> action(new MoveTo());
@@ -36,6 +38,8 @@ void MoveTo::startWithTarget(Node* target) {
   delta_ = end_ - target->getPosition();
 }
 
-Ptr<Action> MoveTo::clone() const { return withTagOf(create(duration_, end_)); }
+Ptr<Action> MoveTo::clone() const {
+  return withTagOf(create(duration_, end_));
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ void RotateTo::update(float t) {
   target_->setRotation(t >= 1 ? end_ : start_ + delta_ * t);
 }
 
-Ptr<Action> RotateTo::clone() const { return withTagOf(create(duration_, end_)); }
+Ptr<Action> RotateTo::clone() const {
+  return withTagOf(create(duration_, end_));
+}
 
 Ptr<RotateBy> RotateBy::create(float duration, float degrees) {
   Ptr<RotateBy> action(new RotateBy());
@@ -42,6 +44,8 @@ void RotateBy::update(float t) {
   if (target_) target_->setRotation(start_ + delta_ * t);
 }
 
-Ptr<Action> RotateBy::clone() const { return withTagOf(create(duration_, delta_)); }
+Ptr<Action> RotateBy::clone() const {
+  return withTagOf(create(duration_, delta_));
+}
 
 }  // namespace engine

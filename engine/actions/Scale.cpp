@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Ptr<ScaleTo> ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+Ptr<ScaleTo> ScaleTo::create(float duration, float scale) {
+  return create(duration, scale, scale);
+}
 
 Ptr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
   Ptr<ScaleTo> action(new ScaleTo());
@@ -23,7 +25,9 @@ void ScaleTo::update(float t) {
   target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
 }
 
-Ptr<Action> ScaleTo::clone() const { return withTagOf(create(duration_, endX_, endY_)); }
+Ptr<Action> ScaleTo::clone() const {
+  return withTagOf(create(duration_, endX_, endY_));
+}
 
 Ptr<ScaleBy> ScaleBy::create(float duration, float factor) {
   return create(duration, factor, factor);
@@ -43,6 +47,8 @@ void ScaleBy::startWithTarget(Node* target) {
   endY_ = startY_ * factorY_;
 }
 
-Ptr<Action> ScaleBy::clone() const { return withTagOf(create(duration_, factorX_, factorY_)); }
+Ptr<Action> ScaleBy::clone() const {
+  return withTagOf(create(duration_, factorX_, factorY_));
+}
 
 }  // namespace engine

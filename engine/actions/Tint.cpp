@@ -27,6 +27,8 @@ void TintTo::update(float t) {
   target_->setColor({mix(start_.r, end_.r, t), mix(start_.g, end_.g, t), mix(start_.b, end_.b, t)});
 }
 
-Ptr<Action> TintTo::clone() const { return withTagOf(create(duration_, end_.r, end_.g, end_.b)); }
+Ptr<Action> TintTo::clone() const {
+  return withTagOf(create(duration_, end_.r, end_.g, end_.b));
+}
 
 }  // namespace engine

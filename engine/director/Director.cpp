@@ -48,7 +48,9 @@ Director& Director::instance() {
   return *g_director;
 }
 
-bool Director::hasInstance() { return g_director != nullptr; }
+bool Director::hasInstance() {
+  return g_director != nullptr;
+}
 
 Director::Director() : state_(std::make_unique<State>()) {}
 
@@ -70,9 +72,12 @@ void Director::reset() {
   delete dying;
 }
 
-// --- scenes ---------------------------------------------------------------------------------------
+// --- scenes
+// ---------------------------------------------------------------------------------------
 
-void Director::runWithScene(Ptr<Scene> scene) { replaceScene(std::move(scene), 0); }
+void Director::runWithScene(Ptr<Scene> scene) {
+  replaceScene(std::move(scene), 0);
+}
 
 void Director::replaceScene(Ptr<Scene> scene, float fadeSeconds) {
   if (!scene) return;
@@ -80,7 +85,9 @@ void Director::replaceScene(Ptr<Scene> scene, float fadeSeconds) {
   state_->pendingFade = fadeSeconds;
 }
 
-Scene* Director::getRunningScene() const { return state_->running.get(); }
+Scene* Director::getRunningScene() const {
+  return state_->running.get();
+}
 
 void Director::State::takePendingScene(float dt) {
   if (fade.advance(dt)) show(std::move(incoming));
@@ -109,7 +116,8 @@ void Director::State::show(Ptr<Scene> scene) {
   // `old` goes here: destroyed unless the game still holds it.
 }
 
-// --- frame loop -----------------------------------------------------------------------------------
+// --- frame loop
+// -----------------------------------------------------------------------------------
 
 void Director::mainLoop(float dt) {
   State& s = *state_;
@@ -145,13 +153,20 @@ void Director::drawScene(Renderer& renderer) {
   renderer.endFrame();
 }
 
-void Director::setRenderer(Renderer* renderer) { state_->renderer = renderer; }
+void Director::setRenderer(Renderer* renderer) {
+  state_->renderer = renderer;
+}
 
-uint64_t Director::getTotalFrames() const { return state_->frames; }
+uint64_t Director::getTotalFrames() const {
+  return state_->frames;
+}
 
-float Director::getDeltaTime() const { return state_->deltaTime; }
+float Director::getDeltaTime() const {
+  return state_->deltaTime;
+}
 
-// --- pausing and the loop -------------------------------------------------------------------------
+// --- pausing and the loop
+// -------------------------------------------------------------------------
 
 void Director::pause() {
   if (state_->paused) return;
@@ -166,34 +181,60 @@ void Director::resume() {
   state_->interval = state_->intervalBeforePause;
 }
 
-bool Director::isPaused() const { return state_->paused; }
+bool Director::isPaused() const {
+  return state_->paused;
+}
 
-void Director::stopAnimation() { state_->animating = false; }
+void Director::stopAnimation() {
+  state_->animating = false;
+}
 
-void Director::startAnimation() { state_->animating = true; }
+void Director::startAnimation() {
+  state_->animating = true;
+}
 
-bool Director::isAnimating() const { return state_->animating; }
+bool Director::isAnimating() const {
+  return state_->animating;
+}
 
 void Director::setAnimationInterval(double seconds) {
   if (seconds > 0) state_->interval = seconds;
 }
 
-double Director::getAnimationInterval() const { return state_->interval; }
+double Director::getAnimationInterval() const {
+  return state_->interval;
+}
 
-void Director::setDesignResolutionSize(Size size) { state_->designSize = size; }
+void Director::setDesignResolutionSize(Size size) {
+  state_->designSize = size;
+}
 
-Size Director::getVisibleSize() const { return state_->designSize; }
+Size Director::getVisibleSize() const {
+  return state_->designSize;
+}
 
-void Director::end() { state_->ended = true; }
+void Director::end() {
+  state_->ended = true;
+}
 
-bool Director::hasEnded() const { return state_->ended; }
+bool Director::hasEnded() const {
+  return state_->ended;
+}
 
-Scheduler& Director::getScheduler() { return state_->scheduler; }
+Scheduler& Director::getScheduler() {
+  return state_->scheduler;
+}
 
-ActionManager& Director::getActionManager() { return state_->actionManager; }
+ActionManager& Director::getActionManager() {
+  return state_->actionManager;
+}
 
-TouchDispatcher& Director::getTouchDispatcher() { return state_->touchDispatcher; }
+TouchDispatcher& Director::getTouchDispatcher() {
+  return state_->touchDispatcher;
+}
 
-KeyboardDispatcher& Director::getKeyboardDispatcher() { return state_->keyboardDispatcher; }
+KeyboardDispatcher& Director::getKeyboardDispatcher() {
+  return state_->keyboardDispatcher;
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ template <class Entry>
 void settle(std::vector<Entry>& list, std::vector<Entry>& added, std::vector<Entry>& dropped) {
   std::move(added.begin(), added.end(), std::back_inserter(list));
   added.clear();
-  auto keep = std::stable_partition(list.begin(), list.end(), [](const Entry& e) { return !e.removed; });
+  auto keep =
+      std::stable_partition(list.begin(), list.end(), [](const Entry& e) { return !e.removed; });
   std::move(keep, list.end(), std::back_inserter(dropped));
   list.erase(keep, list.end());
 }

@@ -15,8 +15,8 @@ class TouchDelegate {
   virtual void onTouchEnded(Touch* touch) {}
   virtual void onTouchCancelled(Touch* touch) {}
   /// The node whose place in the running scene's draw order decides delivery among delegates of
-  /// equal priority (topmost first). The dispatcher keeps it alive while it calls the delegate, so a
-  /// delegate may remove its own node from inside a handler. Null: after the nodes in the scene.
+  /// equal priority (topmost first). The dispatcher keeps it alive while it calls the delegate, so
+  /// a delegate may remove its own node from inside a handler. Null: after the nodes in the scene.
   virtual Node* touchOrderNode() { return nullptr; }
 };
 

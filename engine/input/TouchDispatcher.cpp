@@ -40,12 +40,13 @@ void TouchDispatcher::removeAllDelegates() {
   if (!delivering_) sweep();
 }
 
-bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const { return isLive(delegate); }
+bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
+  return isLive(delegate);
+}
 
 bool TouchDispatcher::isLive(const TouchDelegate* delegate) const {
-  return std::any_of(delegates_.begin(), delegates_.end(), [&](const Registration& r) {
-    return r.delegate == delegate && !r.removed;
-  });
+  return std::any_of(delegates_.begin(), delegates_.end(),
+                     [&](const Registration& r) { return r.delegate == delegate && !r.removed; });
 }
 
 void TouchDispatcher::sweep() {
@@ -145,10 +146,17 @@ void TouchDispatcher::continued(TouchPhase phase, int id, Vec2 point) {
 void TouchDispatcher::deliver(TouchDelegate* delegate, TouchPhase phase, Touch* touch) {
   Ptr<Node> keepAlive(delegate->touchOrderNode());
   switch (phase) {
-    case TouchPhase::Moved: delegate->onTouchMoved(touch); break;
-    case TouchPhase::Ended: delegate->onTouchEnded(touch); break;
-    case TouchPhase::Cancelled: delegate->onTouchCancelled(touch); break;
-    case TouchPhase::Began: break;
+    case TouchPhase::Moved:
+      delegate->onTouchMoved(touch);
+      break;
+    case TouchPhase::Ended:
+      delegate->onTouchEnded(touch);
+      break;
+    case TouchPhase::Cancelled:
+      delegate->onTouchCancelled(touch);
+      break;
+    case TouchPhase::Began:
+      break;
   }
 }
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Ptr<Layer> Layer::create() { return createWith<Layer>(); }
+Ptr<Layer> Layer::create() {
+  return createWith<Layer>();
+}
 
 bool Layer::init() {
   if (!Node::init()) return false;
@@ -14,7 +16,9 @@ bool Layer::init() {
   return true;
 }
 
-Layer::~Layer() { unregisterTouches(); }
+Layer::~Layer() {
+  unregisterTouches();
+}
 
 void Layer::setTouchEnabled(bool enabled) {
   if (touchEnabled_ == enabled) return;

@@ -4,13 +4,17 @@
 
 namespace engine {
 
-Ptr<LayerColor> LayerColor::create(Color4B color) { return createWith<LayerColor>(color); }
+Ptr<LayerColor> LayerColor::create(Color4B color) {
+  return createWith<LayerColor>(color);
+}
 
 Ptr<LayerColor> LayerColor::create(Color4B color, float width, float height) {
   return createWith<LayerColor>(color, width, height);
 }
 
-bool LayerColor::init() { return init(Color4B{0, 0, 0, 0}); }
+bool LayerColor::init() {
+  return init(Color4B{0, 0, 0, 0});
+}
 
 bool LayerColor::init(Color4B color) {
   if (!Layer::init()) return false;

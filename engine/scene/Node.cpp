@@ -20,14 +20,22 @@ uint64_t nextArrival() {
   return ++counter;
 }
 
-Scheduler& scheduler() { return Director::instance().getScheduler(); }
-ActionManager& actionManager() { return Director::instance().getActionManager(); }
+Scheduler& scheduler() {
+  return Director::instance().getScheduler();
+}
+ActionManager& actionManager() {
+  return Director::instance().getActionManager();
+}
 
 }  // namespace
 
-Ptr<Node> Node::create() { return createWith<Node>(); }
+Ptr<Node> Node::create() {
+  return createWith<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+  return true;
+}
 
 Node::~Node() {
   for (auto& child : children_) child->parent_ = nullptr;
@@ -39,7 +47,8 @@ Node::~Node() {
   }
 }
 
-// --- tree -----------------------------------------------------------------------------------------
+// --- tree
+// -----------------------------------------------------------------------------------------
 
 void Node::addChild(Ptr<Node> child) {
   if (child) addChild(child, child->z_, child->tag_);
@@ -123,14 +132,27 @@ void Node::reorderChild(Node* child, int zOrder) {
   insertChild(moving, zOrder);
 }
 
-// --- geometry -------------------------------------------------------------------------------------
+// --- geometry
+// -------------------------------------------------------------------------------------
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
-void Node::setContentSize(Size s) { contentSize_ = s; }
+void Node::setPosition(Vec2 p) {
+  position_ = p;
+}
+void Node::setAnchorPoint(Vec2 a) {
+  anchor_ = a;
+}
+void Node::setScaleX(float s) {
+  scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+  scaleY_ = s;
+}
+void Node::setRotation(float degreesClockwise) {
+  rotation_ = degreesClockwise;
+}
+void Node::setContentSize(Size s) {
+  contentSize_ = s;
+}
 
 Rect Node::boundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
@@ -155,7 +177,9 @@ Affine Node::nodeToWorldTransform() const {
   return m;
 }
 
-Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+Affine Node::worldToNodeTransform() const {
+  return nodeToWorldTransform().inverse();
+}
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
   return worldToNodeTransform().apply(worldPoint);
@@ -170,7 +194,8 @@ Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
   return convertToNodeSpace(worldPoint) - anchorInPoints;
 }
 
-// --- life cycle -----------------------------------------------------------------------------------
+// --- life cycle
+// -----------------------------------------------------------------------------------
 
 void Node::onEnter() {
   running_ = true;
@@ -195,7 +220,8 @@ void Node::cleanup() {
   for (auto& child : children) child->cleanup();
 }
 
-// --- actions --------------------------------------------------------------------------------------
+// --- actions
+// --------------------------------------------------------------------------------------
 
 Action* Node::runAction(Ptr<Action> action) {
   if (!action) return nullptr;
@@ -204,23 +230,36 @@ Action* Node::runAction(Ptr<Action> action) {
   return raw;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+  actionManager().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+  actionManager().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+  actionManager().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+  return actionManager().getActionByTag(tag, this);
+}
 
 size_t Node::getNumberOfRunningActions() const {
   return actionManager().getNumberOfRunningActionsInTarget(this);
 }
 
-// --- schedules ------------------------------------------------------------------------------------
+// --- schedules
+// ------------------------------------------------------------------------------------
 
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(this, !running_); }
+void Node::scheduleUpdate() {
+  scheduler().scheduleUpdate(this, !running_);
+}
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+  scheduler().unscheduleUpdate(this);
+}
 
 void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
                     unsigned repeat, float delay) {
@@ -231,11 +270,17 @@ void Node::scheduleOnce(const std::string& key, std::function<void(float)> callb
   schedule(key, std::move(callback), 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+  scheduler().unschedule(this, key);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(this, key); }
+bool Node::isScheduled(const std::string& key) const {
+  return scheduler().isScheduled(this, key);
+}
 
-void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
+void Node::unscheduleAllSelectors() {
+  scheduler().unscheduleAll(this);
+}
 
 void Node::pauseSchedulerAndActions() {
   scheduler().pauseTarget(this);
@@ -247,7 +292,8 @@ void Node::resumeSchedulerAndActions() {
   actionManager().resumeTarget(this);
 }
 
-// --- drawing --------------------------------------------------------------------------------------
+// --- drawing
+// --------------------------------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
   if (!visible_) return;

@@ -71,8 +71,14 @@ class Node : public Ref {
   float getScaleY() const { return scaleY_; }
   /// The x scale (what a uniform scale reads back as).
   float getScale() const { return scaleX_; }
-  void setScale(float s) { setScaleX(s); setScaleY(s); }
-  void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+  void setScale(float s) {
+    setScaleX(s);
+    setScaleY(s);
+  }
+  void setScale(float sx, float sy) {
+    setScaleX(sx);
+    setScaleY(sy);
+  }
   virtual void setScaleX(float s);
   virtual void setScaleY(float s);
   float getRotation() const { return rotation_; }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ptr<Scene> Scene::create() { return createWith<Scene>(); }
+Ptr<Scene> Scene::create() {
+  return createWith<Scene>();
+}
 
 bool Scene::init() {
   if (!Node::init()) return false;

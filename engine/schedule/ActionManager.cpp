@@ -6,7 +6,9 @@ namespace engine {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+  removeAllActions();
+}
 
 void ActionManager::addAction(Ptr<Action> action, Node* target, bool paused) {
   if (!action || !target || action->target()) return;
