@@ -1,0 +1,75 @@
+#pragma once
+// The save: bools and 32-bit ints by key, kept in an SQLite file ("save.sqlite" in the data
+// directory). Reads come from memory; every write is committed before the call returns, so a killed
+// process loses nothing it was told was written (see docs/storage.md for power loss and for two
+// processes on one save). A save that is corrupt or not a database is moved aside and a fresh one
+// starts. Until open() succeeds the store works in memory only (tests, or a data directory that
+// cannot be written). Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  static constexpr std::string_view kFileName = "save.sqlite";
+
+  /// The game's store.
+  static KeyValueStore& instance();
+
+  KeyValueStore() = default;
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  /// Opens the save in `dataDir` (created if missing), closing any open one, and reads every value
+  /// into memory. False (and one warning) when no file can be used: the store then holds its values
+  /// in memory only.
+  bool open(const std::filesystem::path& dataDir);
+  /// Closes the file; the values read stay in memory.
+  void close();
+  bool isOpen() const { return db_ != nullptr; }
+  /// The save file (empty when none is open).
+  const std::filesystem::path& filePath() const { return file_; }
+
+  bool getBoolForKey(std::string_view key, bool defaultValue = false) const;
+  void setBoolForKey(std::string_view key, bool value);
+  int32_t getIntegerForKey(std::string_view key, int32_t defaultValue = 0) const;
+  void setIntegerForKey(std::string_view key, int32_t value);
+  bool hasKey(std::string_view key) const;
+  /// Every key and value, sorted by key (bools read as 0 / 1).
+  std::vector<std::pair<std::string, int32_t>> entries() const;
+
+  /// Writes are already committed; this only picks up what another process wrote since. Cheap.
+  void flush();
+
+ private:
+  enum class OpenResult { Ok, Corrupt, Failed };
+  OpenResult openFile(const std::filesystem::path& file, std::string& reason);
+  int setUp();
+  bool checkIntegrity(std::string& reason);
+  bool loadValues(std::string& reason);
+  void write(std::string_view key, int32_t value);
+  int64_t dataVersion() const;
+
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int32_t, Hash, std::equal_to<>> values_;
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  int64_t seenVersion_ = 0;
+};
+
+}  // namespace engine
