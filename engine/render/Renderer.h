@@ -3,6 +3,7 @@
 // left, y up); the renderer maps the design area onto its whole output (exact fit: stretched in
 // both directions). Works the same over a window's renderer and a software renderer on a surface.
 
+#include <array>
 #include <vector>
 
 #include "engine/base/Affine.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -32,9 +34,9 @@ class Renderer {
   void endFrame();
 
   /// Draws the `source` rectangle of `texture` (pixels, origin top left; for a frame stored rotated
-  /// 90° clockwise pass rotated = true and the rectangle as stored) as a quad of `size` points whose
-  /// local origin (bottom left) is mapped to the world by `toWorld`. `tint` multiplies the colour;
-  /// its alpha is the opacity.
+  /// 90° clockwise pass rotated = true and the rectangle as stored) as a quad of `size` points
+  /// whose local origin (bottom left) is mapped to the world by `toWorld`. `tint` multiplies the
+  /// colour; its alpha is the opacity.
   void drawTexture(Texture* texture, const Rect& source, bool rotated, const Affine& toWorld,
                    Size size, Color4B tint, bool flipX = false, bool flipY = false);
   /// A filled quad of `size` points at `toWorld`.
@@ -56,10 +58,35 @@ class Renderer {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  /// Design point → output pixel (y flipped).
+  void toPixels(Vec2 p, float& x, float& y) const;
+  void updateScale();
   void applyClip();
+  /// The current clip is empty: nothing may be drawn.
+  bool clippedAway() const;
+  /// One quad to draw: a texture's source rectangle (or a plain colour when texture is null).
+  struct Quad {
+    Texture* texture;
+    Rect source;
+    bool rotated, flipX, flipY;
+    Color4B color;
+  };
+  using Corners = std::array<Vec2, 4>;  // bottom left, bottom right, top right, top left
+  void drawQuad(const Quad& quad, const Affine& toWorld, Size size);
+  /// Draws quads that are not turned with a straight copy; false when the quad is turned.
+  bool drawAxisAligned(const Quad& quad, const Affine& toWorld, Size size);
+  static Corners textureCorners(const Quad& quad);
+  /// The upload of `texture` with blending and `tint` as its colour and alpha modulation.
+  SDL_Texture* prepareTexture(Texture* texture, Color4B tint);
+
   SDL_Renderer* sdl_;
   Size design_;
-  std::vector<Rect> clips_;
+  float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
+  int outputHeight_ = 0;
+  std::vector<PixelRect> clips_;  // already intersected with their parents
   int drawCalls_ = 0;
 };
 

@@ -32,9 +32,13 @@ class Texture : public Ref {
   SDL_Surface* surface() const { return surface_; }
   /// The uploaded texture for `renderer` (created on first use; transient: do not store).
   SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+  /// Whoever destroys an SDL_Renderer calls this first: SDL frees that renderer's textures with
+  /// it, so every upload made for it is forgotten (and made again for the next renderer).
+  static void forgetRenderer(SDL_Renderer* renderer);
 
  private:
   Texture() = default;
+  void dropUpload(bool destroy);
   SDL_Surface* surface_ = nullptr;
   SDL_Texture* uploaded_ = nullptr;
   SDL_Renderer* uploadedFor_ = nullptr;

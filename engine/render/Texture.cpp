@@ -1,0 +1,87 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <mutex>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+// Textures holding an upload. SDL destroys a renderer's textures with the renderer, so the owner of
+// a renderer tells us before it goes (forgetRenderer) and the uploads are dropped, not freed twice.
+std::mutex uploadsMutex;
+std::unordered_set<Texture*>& texturesWithUploads() {
+  static std::unordered_set<Texture*> set;
+  return set;
+}
+
+}  // namespace
+
+Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key) {
+  if (!surface) return nullptr;
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) return nullptr;
+  }
+  Ptr<Texture> texture(new Texture());
+  texture->surface_ = rgba;
+  texture->width_ = rgba->w;
+  texture->height_ = rgba->h;
+  texture->key_ = std::move(key);
+  return texture;
+}
+
+Ptr<Texture> Texture::createWithPixels(int w, int h, const uint8_t* rgba, std::string key) {
+  if (w <= 0 || h <= 0 || !rgba) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  for (int row = 0; row < h; ++row) {
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch, rgba + row * w * 4,
+                size_t(w) * 4);
+  }
+  return createWithSurface(surface, std::move(key));
+}
+
+Texture::~Texture() {
+  dropUpload(true);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::dropUpload(bool destroy) {
+  if (!uploaded_) return;
+  if (destroy) SDL_DestroyTexture(uploaded_);
+  uploaded_ = nullptr;
+  uploadedFor_ = nullptr;
+  std::lock_guard lock(uploadsMutex);
+  texturesWithUploads().erase(this);
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+  if (!renderer || !surface_) return nullptr;
+  if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
+  dropUpload(true);
+  uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  if (!uploaded_) return nullptr;
+  SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+  uploadedFor_ = renderer;
+  std::lock_guard lock(uploadsMutex);
+  texturesWithUploads().insert(this);
+  return uploaded_;
+}
+
+void Texture::forgetRenderer(SDL_Renderer* renderer) {
+  std::unordered_set<Texture*> affected;
+  {
+    std::lock_guard lock(uploadsMutex);
+    for (Texture* t : texturesWithUploads()) {
+      if (t->uploadedFor_ == renderer) affected.insert(t);
+    }
+  }
+  for (Texture* t : affected) t->dropUpload(false);
+}
+
+}  // namespace engine

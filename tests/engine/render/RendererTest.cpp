@@ -1,0 +1,242 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+
+// A 100 × 50 point design area on a 200 × 100 pixel picture: two pixels per point, so every
+// design point p lands on pixel (2 p.x, 100 - 2 p.y).
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    target = OffscreenTarget::create(200, 100);
+    ASSERT_TRUE(target) << SDL_GetError();
+    renderer = std::make_unique<Renderer>(target->sdl(), Size{100, 50});
+    renderer->beginFrame(kBlack);
+  }
+  /// The pixel under design point p.
+  Color4B at(Vec2 p) const {
+    return target->pixel(int(std::floor(p.x * 2)), int(std::floor(100 - p.y * 2)));
+  }
+
+  std::unique_ptr<OffscreenTarget> target;
+  std::unique_ptr<Renderer> renderer;
+};
+
+Affine rotationClockwise(float degrees) {
+  const float r = degrees * float(M_PI) / 180;
+  return {std::cos(r), -std::sin(r), std::sin(r), std::cos(r), 0, 0};
+}
+
+void expectNear(Color4B actual, Color4B expected, int tolerance = 2) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+}  // namespace
+
+TEST_F(RendererTest, DesignAreaStretchesOverTheOutputWithOriginBottomLeft) {
+  renderer->fillRect(Affine::translation(10, 5), {20, 10}, kRed);
+  EXPECT_EQ(renderer->outputWidth(), 200);
+  EXPECT_EQ(renderer->outputHeight(), 100);
+  EXPECT_EQ(target->pixel(20, 89), kRed);  // design (10, 5.5): bottom-left corner
+  EXPECT_EQ(target->pixel(59, 70), kRed);  // design (29.5, 15): top-right corner
+  EXPECT_EQ(target->pixel(19, 80), kBlack);
+  EXPECT_EQ(target->pixel(60, 80), kBlack);
+  EXPECT_EQ(target->pixel(40, 69), kBlack);
+  EXPECT_EQ(target->pixel(40, 90), kBlack);
+}
+
+TEST_F(RendererTest, AnyAffineTransformPlacesTheQuad) {
+  struct Case {
+    const char* name;
+    Affine toWorld;
+    Vec2 inside, outside;
+  };
+  const Case cases[] = {
+      // a 20 × 10 quad turned a quarter clockwise about its origin covers x 0…10, y -20…0
+      {"rotation", Affine::translation(50, 30) * rotationClockwise(90), {55, 12}, {45, 25}},
+      {"mirror", Affine::translation(50, 30) * Affine{-1, 0, 0, 1, 0, 0}, {35, 35}, {55, 35}},
+      {"nested scale",
+       Affine::translation(10, 10) * Affine{2, 0, 0, 0.5f, 0, 0},
+       {49, 14},
+       {49, 16}},
+      {"shear", Affine{1, 0, 1, 1, 20, 10}, {38, 19}, {21, 19}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer->beginFrame(kBlack);
+    renderer->fillRect(c.toWorld, {20, 10}, kRed);
+    EXPECT_EQ(at(c.inside), kRed);
+    EXPECT_EQ(at(c.outside), kBlack);
+  }
+}
+
+TEST_F(RendererTest, AlphaBlendsOverWhatIsBelow) {
+  renderer->fillRect({}, {100, 50}, kWhite);
+  renderer->fillRect({}, {50, 50}, {255, 0, 0, 128});
+  renderer->fillRect(Affine::translation(50, 0), {50, 50}, {255, 0, 0, 0});
+  expectNear(at({25, 25}), {255, 127, 127, 255});
+  EXPECT_EQ(at({75, 25}), kWhite);
+}
+
+TEST_F(RendererTest, NestedClipsIntersectAndPopRestores) {
+  renderer->pushClip({10, 10, 40, 30});  // x 10…50, y 10…40
+  renderer->pushClip({30, 0, 40, 20});  // x 30…70, y 0…20 → with the outer: x 30…50, y 10…20
+  renderer->fillRect({}, {100, 50}, kRed);
+  EXPECT_EQ(at({40, 15}), kRed);
+  EXPECT_EQ(at({20, 15}), kBlack);
+  EXPECT_EQ(at({60, 15}), kBlack);
+  EXPECT_EQ(at({40, 5}), kBlack);
+  EXPECT_EQ(at({40, 30}), kBlack);
+
+  renderer->popClip();
+  renderer->fillRect({}, {100, 50}, kGreen);
+  EXPECT_EQ(at({20, 30}), kGreen);
+  EXPECT_EQ(at({60, 30}), kBlack);
+
+  renderer->popClip();
+  renderer->fillRect({}, {100, 50}, kBlue);
+  EXPECT_EQ(at({60, 30}), kBlue);
+}
+
+TEST_F(RendererTest, DisjointNestedClipsDrawNothing) {
+  renderer->pushClip({0, 0, 20, 20});
+  renderer->pushClip({50, 30, 20, 20});
+  renderer->fillRect({}, {100, 50}, kRed);
+  renderer->drawTriangles(nullptr, {{{0, 0}, {}, kRed}, {{100, 0}, {}, kRed}, {{0, 50}, {}, kRed}},
+                          {0, 1, 2});
+  for (Vec2 p : {Vec2{10, 10}, Vec2{60, 40}, Vec2{40, 20}}) EXPECT_EQ(at(p), kBlack);
+}
+
+TEST_F(RendererTest, BeginFrameClearsAndDropsTheClips) {
+  renderer->pushClip({0, 0, 10, 10});
+  renderer->beginFrame(kBlue);
+  renderer->fillRect(Affine::translation(50, 25), {10, 10}, kRed);
+  EXPECT_EQ(at({55, 30}), kRed);
+  EXPECT_EQ(at({5, 45}), kBlue);
+}
+
+TEST_F(RendererTest, TrianglesUseTheirVertexColours) {
+  const std::vector<Vertex> vertices = {
+      {{0, 0}, {}, kGreen}, {{100, 0}, {}, kGreen}, {{0, 50}, {}, kGreen}};
+  renderer->drawTriangles(nullptr, vertices, {0, 1, 2});
+  EXPECT_EQ(at({10, 10}), kGreen);
+  EXPECT_EQ(at({90, 45}), kBlack);
+  EXPECT_EQ(renderer->drawCalls(), 1);
+}
+
+// A picture of four 8 × 8 quadrants, red | green over blue | white. (SDL's software triangles
+// sample tiny pictures blown up many times from one texel, so the quadrants are not single pixels.)
+Ptr<Texture> quadrantTexture() {
+  constexpr int kSide = 16;
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Color4B c =
+          y < kSide / 2 ? (x < kSide / 2 ? kRed : kGreen) : (x < kSide / 2 ? kBlue : kWhite);
+      pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+    }
+  }
+  return Texture::createWithPixels(kSide, kSide, pixels.data());
+}
+
+// The quadrant picture drawn as a 40 × 40 point quad at (10, 5), straight or turned by the
+// transform. Each case names the colour expected in each quadrant of the quad on screen.
+TEST_F(RendererTest, TexturedQuadsHonourFlipsTurnsAndRotatedFrames) {
+  Ptr<Texture> texture = quadrantTexture();
+  ASSERT_TRUE(texture);
+  const Affine straight = Affine::translation(10, 5);
+  // a quarter turn clockwise about the quad's centre (30, 25)
+  const Affine turned =
+      Affine::translation(30, 25) * rotationClockwise(90) * Affine::translation(-20, -20);
+  const Affine mirrored = Affine::translation(50, 5) * Affine{-1, 0, 0, 1, 0, 0};
+  struct Case {
+    const char* name;
+    Affine toWorld;
+    bool rotated, flipX, flipY;
+    Color4B topLeft, topRight, bottomLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {"plain", straight, false, false, false, kRed, kGreen, kBlue, kWhite},
+      {"flip x", straight, false, true, false, kGreen, kRed, kWhite, kBlue},
+      {"flip y", straight, false, false, true, kBlue, kWhite, kRed, kGreen},
+      {"mirrored by the transform", mirrored, false, false, false, kGreen, kRed, kWhite, kBlue},
+      {"mirrored and flipped back", mirrored, false, true, false, kRed, kGreen, kBlue, kWhite},
+      {"turned a quarter", turned, false, false, false, kBlue, kRed, kWhite, kGreen},
+      // stored turned a quarter clockwise: the picture is the stored one turned back
+      {"rotated frame", straight, true, false, false, kGreen, kWhite, kRed, kBlue},
+      {"rotated frame, flip x", straight, true, true, false, kWhite, kGreen, kBlue, kRed},
+      {"rotated frame, mirrored", mirrored, true, false, false, kWhite, kGreen, kBlue, kRed},
+      {"rotated frame, turned", turned, true, false, false, kRed, kGreen, kBlue, kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer->beginFrame(kBlack);
+    renderer->drawTexture(texture, {0, 0, 16, 16}, c.rotated, c.toWorld, {40, 40}, kWhite, c.flipX,
+                          c.flipY);
+    EXPECT_EQ(at({20, 35}), c.topLeft);
+    EXPECT_EQ(at({40, 35}), c.topRight);
+    EXPECT_EQ(at({20, 15}), c.bottomLeft);
+    EXPECT_EQ(at({40, 15}), c.bottomRight);
+    EXPECT_EQ(at({55, 25}), kBlack);
+  }
+}
+
+TEST_F(RendererTest, BatchedQuadsDrawRightWhicheverDiagonalSplitsThem) {
+  Ptr<Texture> texture = quadrantTexture();
+  // one quad of a frame stored turned (as atlases keep them), split along either diagonal
+  for (const std::vector<int>& indices :
+       {std::vector<int>{0, 1, 2, 0, 2, 3}, std::vector<int>{0, 1, 3, 1, 2, 3}}) {
+    renderer->beginFrame(kBlack);
+    const std::vector<Vertex> vertices = {{{10, 5}, {0, 0}, kWhite},
+                                          {{50, 5}, {0, 1}, kWhite},
+                                          {{50, 45}, {1, 1}, kWhite},
+                                          {{10, 45}, {1, 0}, kWhite}};
+    renderer->drawTriangles(texture, vertices, indices);
+    EXPECT_EQ(at({20, 35}), kGreen);
+    EXPECT_EQ(at({40, 35}), kWhite);
+    EXPECT_EQ(at({20, 15}), kRed);
+    EXPECT_EQ(at({40, 15}), kBlue);
+  }
+}
+
+TEST_F(RendererTest, TexturedQuadsUseTheSourceRectangleAndTheTint) {
+  // 4 × 1: red, red, white, white; the source is the white half.
+  const uint8_t pixels[] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  Ptr<Texture> texture = Texture::createWithPixels(4, 1, pixels);
+  ASSERT_TRUE(texture);
+  renderer->drawTexture(texture, {2, 0, 2, 1}, false, {}, {50, 50}, kWhite);
+  renderer->drawTexture(texture, {2, 0, 2, 1}, false, Affine::translation(50, 0), {50, 50},
+                        {0, 0, 255, 128});
+  EXPECT_EQ(at({1, 25}), kWhite);
+  EXPECT_EQ(at({49, 25}), kWhite);
+  expectNear(at({75, 25}), {0, 0, 128, 255});
+}
+
+TEST_F(RendererTest, TextureOutlivesTheRendererItWasDrawnWith) {
+  const uint8_t pixel[] = {0, 255, 0, 255};
+  Ptr<Texture> texture = Texture::createWithPixels(1, 1, pixel);
+  renderer->drawTexture(texture, {0, 0, 1, 1}, false, {}, {10, 10}, kWhite);
+  renderer.reset();
+  target = OffscreenTarget::create(200, 100);  // the old SDL renderer and its uploads are gone
+  renderer = std::make_unique<Renderer>(target->sdl(), Size{100, 50});
+  renderer->beginFrame(kBlack);
+  renderer->drawTexture(texture, {0, 0, 1, 1}, false, {}, {10, 10}, kWhite);
+  EXPECT_EQ(at({5, 5}), kGreen);
+}
