@@ -45,7 +45,9 @@ void buildScene(Work work) {
       node->setPosition(float(i * 12), float(i % 10) * 50);
       node->setScale(i % 2 ? 1.0f : -1.0f);
       if (work.updates) node->scheduleUpdate();
-      if (work.timers) node->schedule("tick", [](float) {}, i % 2 ? 0 : 0.5f);
+      if (work.timers)
+        node->schedule(
+            "tick", [](float) {}, i % 2 ? 0 : 0.5f);
       if (work.actions)
         node->runAction(RepeatForever::create(Sequence::create(
             MoveBy::create(0.5f, {0, 20}), EaseSineInOut::create(MoveBy::create(0.5f, {0, -20})),
@@ -64,9 +66,15 @@ void runFrames(benchmark::State& state, Work work) {
   Director::reset();
 }
 
-void BM_Updates(benchmark::State& state) { runFrames(state, {.updates = true}); }
-void BM_IntervalCallbacks(benchmark::State& state) { runFrames(state, {.timers = true}); }
-void BM_Actions(benchmark::State& state) { runFrames(state, {.actions = true}); }
+void BM_Updates(benchmark::State& state) {
+  runFrames(state, {.updates = true});
+}
+void BM_IntervalCallbacks(benchmark::State& state) {
+  runFrames(state, {.timers = true});
+}
+void BM_Actions(benchmark::State& state) {
+  runFrames(state, {.actions = true});
+}
 
 // Only the transform visit: plain nodes draw nothing, so this is the tree walk itself.
 void BM_Visit(benchmark::State& state) {

@@ -58,10 +58,20 @@ TEST_F(ActionTimingTest, EachActionEndsExactlyInTheFrameItsDurationIsReached) {
     int frames;  // to completion at 60 frames per second
     Look end;
   } cases[] = {
-      {"MoveTo", [] { return MoveTo::create(1.2f, {7, -3}); }, 72,
-       with([](Look& l) { l.position = {7, -3}; })},
-      {"MoveBy", [] { return MoveBy::create(0.5f, {10, -20}); }, 30,
-       with([](Look& l) { l.position = {110, 80}; })},
+      {"MoveTo",
+       [] {
+         return MoveTo::create(1.2f, {7, -3});
+       },
+       72, with([](Look& l) {
+         l.position = {7, -3};
+       })},
+      {"MoveBy",
+       [] {
+         return MoveBy::create(0.5f, {10, -20});
+       },
+       30, with([](Look& l) {
+         l.position = {110, 80};
+       })},
       {"ScaleTo", [] { return ScaleTo::create(0.25f, 0.5f, -1); }, 15,
        with([](Look& l) { l.scaleX = 0.5f, l.scaleY = -1; })},
       {"ScaleBy", [] { return ScaleBy::create(0.25f, 3); }, 15,
@@ -70,25 +80,50 @@ TEST_F(ActionTimingTest, EachActionEndsExactlyInTheFrameItsDurationIsReached) {
        with([](Look& l) { l.rotation = 10; })},
       {"RotateBy", [] { return RotateBy::create(0.1f, -720); }, 6,
        with([](Look& l) { l.rotation = -370; })},
-      {"FadeIn", [] { return FadeIn::create(0.2f); }, 12,
-       with([](Look& l) { l.opacity = 255; })},
+      {"FadeIn", [] { return FadeIn::create(0.2f); }, 12, with([](Look& l) { l.opacity = 255; })},
       {"FadeOut", [] { return FadeOut::create(0.2f); }, 12, with([](Look& l) { l.opacity = 0; })},
       {"FadeTo", [] { return FadeTo::create(0.2f, 77); }, 12,
        with([](Look& l) { l.opacity = 77; })},
-      {"TintTo", [] { return TintTo::create(0.2f, 10, 20, 30); }, 12,
-       with([](Look& l) { l.color = {10, 20, 30}; })},
+      {"TintTo", [] { return TintTo::create(0.2f, 10, 20, 30); }, 12, with([](Look& l) {
+         l.color = {10, 20, 30};
+       })},
       {"Blink ends as visible as it began", [] { return Blink::create(1, 5); }, 60, start},
-      {"JumpBy", [] { return JumpBy::create(0.5f, {50, 0}, 80, 3); }, 30,
-       with([](Look& l) { l.position = {150, 100}; })},
-      {"JumpTo", [] { return JumpTo::create(0.5f, {0, 0}, 80, 1); }, 30,
-       with([](Look& l) { l.position = {0, 0}; })},
-      {"BezierBy", [] { return BezierBy::create(0.5f, {{0, 100}, {100, 100}, {100, 0}}); }, 30,
-       with([](Look& l) { l.position = {200, 100}; })},
-      {"BezierTo", [] { return BezierTo::create(0.5f, {{0, 100}, {100, 100}, {3, 4}}); }, 30,
-       with([](Look& l) { l.position = {3, 4}; })},
+      {"JumpBy",
+       [] {
+         return JumpBy::create(0.5f, {50, 0}, 80, 3);
+       },
+       30, with([](Look& l) {
+         l.position = {150, 100};
+       })},
+      {"JumpTo",
+       [] {
+         return JumpTo::create(0.5f, {0, 0}, 80, 1);
+       },
+       30, with([](Look& l) {
+         l.position = {0, 0};
+       })},
+      {"BezierBy",
+       [] {
+         return BezierBy::create(0.5f, {{0, 100}, {100, 100}, {100, 0}});
+       },
+       30, with([](Look& l) {
+         l.position = {200, 100};
+       })},
+      {"BezierTo",
+       [] {
+         return BezierTo::create(0.5f, {{0, 100}, {100, 100}, {3, 4}});
+       },
+       30, with([](Look& l) {
+         l.position = {3, 4};
+       })},
       {"DelayTime", [] { return DelayTime::create(0.3f); }, 18, start},
-      {"Place", [] { return Place::create({5, 6}); }, 1,
-       with([](Look& l) { l.position = {5, 6}; })},
+      {"Place",
+       [] {
+         return Place::create({5, 6});
+       },
+       1, with([](Look& l) {
+         l.position = {5, 6};
+       })},
       {"Hide", [] { return Hide::create(); }, 1, with([](Look& l) { l.visible = false; })},
       {"Show", [] { return Show::create(); }, 1, start},
   };

@@ -12,9 +12,9 @@ TEST(RectTest, ContainmentIncludesTheEdges) {
     Vec2 point;
     bool inside;
   } cases[] = {
-      {{10, 20}, true},  {{40, 60}, true},   {{25, 20}, true},      {{40, 40}, true},
-      {{25, 40}, true},  {{9.99f, 40}, false}, {{40.01f, 40}, false}, {{25, 60.01f}, false},
-      {{25, 19.99f}, false},
+      {{10, 20}, true},      {{40, 60}, true},      {{25, 20}, true},
+      {{40, 40}, true},      {{25, 40}, true},      {{9.99f, 40}, false},
+      {{40.01f, 40}, false}, {{25, 60.01f}, false}, {{25, 19.99f}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(r.containsPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
@@ -35,7 +35,8 @@ TEST(RectTest, RectanglesThatOnlyTouchIntersect) {
       {{3, 3, 0, 0}, true},        // an empty rectangle inside is a point
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(r.intersectsRect(c.other), c.intersects) << c.other.origin.x << "," << c.other.origin.y;
+    EXPECT_EQ(r.intersectsRect(c.other), c.intersects)
+        << c.other.origin.x << "," << c.other.origin.y;
     EXPECT_EQ(c.other.intersectsRect(r), c.intersects) << "symmetric";
   }
 }

@@ -113,8 +113,8 @@ TEST_F(TouchDispatcherTest, TouchesAreTrackedById) {
   touch(TouchPhase::Ended, 2);
   touch(TouchPhase::Cancelled, 1);
   frame();
-  EXPECT_EQ(log, (Log{"pad began 1", "pad began 2", "pad moved 1", "pad ended 2",
-                      "pad cancelled 1"}));
+  EXPECT_EQ(log,
+            (Log{"pad began 1", "pad began 2", "pad moved 1", "pad ended 2", "pad cancelled 1"}));
   EXPECT_EQ(director().getTouchDispatcher().activeTouchCount(), 0u);
 }
 

@@ -58,8 +58,8 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelay) {
     scene->addChild(node);
     std::vector<int> fired;
     int frameNumber = 0;
-    node->schedule("t", [&](float) { fired.push_back(frameNumber); }, c.interval, c.repeat,
-                   c.delay);
+    node->schedule(
+        "t", [&](float) { fired.push_back(frameNumber); }, c.interval, c.repeat, c.delay);
     for (frameNumber = 1; frameNumber <= 40; ++frameNumber) frame();
     if (c.interval == 0 && c.repeat == kRepeatForever)
       EXPECT_EQ(fired.size(), 40u);
@@ -74,7 +74,8 @@ TEST_F(SchedulerTest, AnIntervalCallbackReceivesTheTimeSinceItsLastCall) {
   auto node = Probe::create();
   scene->addChild(node);
   std::vector<float> times;
-  node->schedule("t", [&](float dt) { times.push_back(dt); }, 0.5f);
+  node->schedule(
+      "t", [&](float dt) { times.push_back(dt); }, 0.5f);
   frames(60, 0.1f);
   ASSERT_GE(times.size(), 2u);
   EXPECT_NEAR(times[0], 0.5f, 1e-4);
@@ -140,7 +141,8 @@ TEST_F(SchedulerTest, PauseAndResumeByTarget) {
   int updates = 0, ticks = 0;
   node->onUpdate = [&](float) { ++updates; };
   node->scheduleUpdate();
-  node->schedule("t", [&](float) { ++ticks; }, 10 * kFrame);
+  node->schedule(
+      "t", [&](float) { ++ticks; }, 10 * kFrame);
   frames(5);
   node->pauseSchedulerAndActions();
   frames(20);
