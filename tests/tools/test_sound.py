@@ -45,6 +45,7 @@ class RecipeTest(unittest.TestCase):
             "tempo 100\nvoice v sine\nnotes v 1: - C4\n": "line 3: '-' holds a note",
             "voice v sine\nnotes v 1: C4\n": "line 2: 'notes' needs a 'tempo'",
             "tone sine A4 at 0 for 1\nloop yes\n": "needs 'bars'",
+            "tone sine A4 at 0 for 1\necho 0.2 1\n": "line 2: echo feedback must be below 1",
             "# nothing\n": "no tone, noise or notes",
         }
         for text, reason in cases.items():
@@ -62,7 +63,7 @@ class SynthTest(unittest.TestCase):
     def test_loop_end_flows_into_its_start(self):
         # A chord held across the loop point and a note ringing past the end: on a circle the jump
         # from the last sample to the first is no bigger than the steps inside the track.
-        samples = _render("tempo 120\nbars 1\nloop yes\nvoice pad triangle attack 0.01 release 0.01\n"
+        samples = _render("tempo 120\nbars 1\nloop yes\necho 0.3 0.5\nvoice pad triangle attack 0.01 release 0.01\n"
                           "notes pad 1 at 3: C3 - -\nnotes pad 1/2 at 3.5: G3 - - -\n")
         inner = np.max(np.abs(np.diff(samples)))
         self.assertLessEqual(abs(samples[0] - samples[-1]), inner)

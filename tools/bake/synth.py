@@ -103,6 +103,21 @@ def render_sound(sound, rng):
     return _filter(signal, sound.voice) * _envelope(sound.voice, count) * sound.voice.vol
 
 
+def _echo(mix, delay, feedback, circular):
+    """Repeats of the mix, each `feedback` times quieter; a loop's repeats wrap to its start."""
+    dry, out = mix, mix.copy()
+    shift, gain = int(round(delay * RATE)), feedback
+    k = 1
+    while gain > 0.01 and (circular or k * shift < len(mix)):
+        if circular:
+            out += np.roll(dry, k * shift) * gain
+        else:
+            out[k * shift:] += dry[: len(mix) - k * shift] * gain
+        gain *= feedback
+        k += 1
+    return out
+
+
 def render(recipe, label):
     """The mixed, normalised samples of a recipe. A looping recipe is rendered on a circle: what
     rings past the end is added at the start, so the last sample flows into the first."""
@@ -118,6 +133,8 @@ def render(recipe, label):
         elif first < length:
             part = signal[: length - first]
             mix[first:first + len(part)] += part
+    if recipe.echo:
+        mix = _echo(mix, *recipe.echo, circular=recipe.loop)
     peak = np.max(np.abs(mix))
     if peak < 1e-6:
         raise BakeError(label, "the recipe renders silence")
