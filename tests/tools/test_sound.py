@@ -69,6 +69,17 @@ class SynthTest(unittest.TestCase):
         self.assertLessEqual(abs(samples[0] - samples[-1]), inner)
         self.assertGreater(np.max(np.abs(samples[:2000])), 0.1)  # the tail wrapped to the start
 
+    def test_bright_waves_keep_their_energy_on_the_harmonics(self):
+        # Naive square and saw jumps fold energy back between the harmonics of a high note (an
+        # audible whistle); the band-limited ones keep it on the harmonics of 3 kHz.
+        hz = np.fft.rfftfreq(20000, 1 / synth.RATE)
+        harmonic = np.any([np.abs(hz - 3000 * k) < 40 for k in range(1, 8)], axis=0)
+        for wave in ("square", "saw"):
+            with self.subTest(wave=wave):
+                samples = _render(f"tone {wave} 3000 at 0 for 0.5 attack 0 release 0\n")
+                spectrum = np.abs(np.fft.rfft(samples[1000:21000] * np.hanning(20000)))
+                self.assertLess(spectrum[~harmonic].sum() / spectrum[harmonic].sum(), 0.1)
+
     def test_same_recipe_same_samples(self):
         text = "noise pink at 0 for 0.1\nnoise brown at 0.05 for 0.1 lowpass 4000>200\n"
         self.assertTrue(np.array_equal(_render(text), _render(text)))
