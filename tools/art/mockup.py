@@ -149,6 +149,17 @@ def main():
             if name == "run_set3":
                 s.image("bg/scene8_front0.png", -200, 0, 0, 0)
         s.img.convert("RGB").save(os.path.join(out, name + ".png"))
+    # the entry cartoon: "pao" at scale 0.5 from (0, 150) across the screen, over set 1
+    s = Screen(assets)
+    set1(s)
+    s.tiles(["01111111111111111112", "34444444444444444445"], FLOOR)
+    for k, x in enumerate((200, 640, 1080)):
+        s.armature("cartoon/kaichang.ExportJson", "pao", 4 * k, x, 150, scale=0.5)
+    s.img.convert("RGB").save(os.path.join(out, "entry.png"))
+    # the opening cartoon at its middle, full screen
+    s = Screen(assets)
+    s.armature("cartoon/kaichang.ExportJson", "kaichang", 120, 640, 384)
+    s.img.convert("RGB").save(os.path.join(out, "opening.png"))
     # line-up: the four runners and the four roommates side by side on one floor
     s = Screen(assets)
     s.img.paste((246, 215, 167, 255), (0, 0, W, H))
