@@ -32,7 +32,9 @@ std::string base64(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-uint32_t tileAt(int column, int row) { return row >= kRows - 2 ? 1 + uint32_t(column % 4) : 0; }
+uint32_t tileAt(int column, int row) {
+  return row >= kRows - 2 ? 1 + uint32_t(column % 4) : 0;
+}
 
 std::string zlibLayer() {
   std::vector<uint8_t> raw;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<std::string> tileset;
   if (split != std::string_view::npos) tileset = std::string(input.substr(split + 1));
   auto info = engine::TMXMapInfo::parse(
-      map, "fuzz/map.tmx", [&](const std::string&) -> std::optional<std::string> { return tileset; });
+      map, "fuzz/map.tmx",
+      [&](const std::string&) -> std::optional<std::string> { return tileset; });
   if (info) {
     for (const auto& layer : info->layers) {
       for (uint32_t gid : layer.tiles) info->tilesetFor(gid);

@@ -1,49 +1,30 @@
 #pragma once
-// Collects the warning lines the engine writes while a test runs (verbose on, stderr captured), so
-// that tests can check that bad input gives exactly one warning naming the file and the reason.
+// Runs a piece of code with verbose logging on and hands back the warning lines it wrote, so tests
+// can check that a bad file gives exactly one warning naming the file and the reason.
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 
-namespace fdtest {
+namespace testsupport {
 
-class CapturedWarnings {
- public:
-  CapturedWarnings() {
-    wasVerbose_ = engine::isVerbose();
-    engine::setVerbose(true);
-    ::testing::internal::CaptureStderr();
+template <class F>
+std::vector<std::string> capturedWarnings(F&& code) {
+  engine::setVerbose(true);
+  testing::internal::CaptureStderr();
+  code();
+  std::string text = testing::internal::GetCapturedStderr();
+  engine::setVerbose(false);
+  std::vector<std::string> warnings;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("warning: ", 0) == 0) warnings.push_back(line);
   }
-  ~CapturedWarnings() {
-    if (!stopped_) stop();
-  }
+  return warnings;
+}
 
-  /// Ends the capture and returns the warning lines (without their "warning: " prefix).
-  const std::vector<std::string>& stop() {
-    if (stopped_) return lines_;
-    stopped_ = true;
-    std::string text = ::testing::internal::GetCapturedStderr();
-    engine::setVerbose(wasVerbose_);
-    const std::string prefix = "warning: ";
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(start, end - start);
-      if (line.rfind(prefix, 0) == 0) lines_.push_back(line.substr(prefix.size()));
-      start = end + 1;
-    }
-    return lines_;
-  }
-
- private:
-  bool wasVerbose_ = false;
-  bool stopped_ = false;
-  std::vector<std::string> lines_;
-};
-
-}  // namespace fdtest
+}  // namespace testsupport

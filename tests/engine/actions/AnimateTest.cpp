@@ -75,7 +75,8 @@ TEST_F(AnimateTest, CanRestoreTheOriginalFrameAndSurvivesEndlessLoopCounts) {
   EXPECT_EQ(shown(), 1);
   runFrames(20);
   EXPECT_EQ(shown(), -1);
-  EXPECT_EQ(sprite->getSpriteFrame(), SpriteFrameCache::instance().getSpriteFrameByName("rotated.png"));
+  EXPECT_EQ(sprite->getSpriteFrame(),
+            SpriteFrameCache::instance().getSpriteFrameByName("rotated.png"));
 
   // The largest loop count still steps frame by frame (a tail effect that runs for ever).
   sprite->runAction(Animate::create(Animation::createWithSpriteFrames(frames, 0.1f, 0xffffffffu)));

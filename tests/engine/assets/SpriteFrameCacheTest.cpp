@@ -62,10 +62,10 @@ TEST_F(SpriteFrameCacheTest, UnusedAliasedFramesGoWithAllTheirNames) {
 }
 
 TEST_F(SpriteFrameCacheTest, UnknownNamesAndUnreadableListsFailQuietly) {
-  fdtest::CapturedWarnings warnings;
-  EXPECT_FALSE(Sprite::createWithSpriteFrameName("nothing.png"));
-  EXPECT_FALSE(frames.addSpriteFramesWithFile("atlas/none.plist"));
-  const auto& lines = warnings.stop();
+  auto lines = testsupport::capturedWarnings([&] {
+    EXPECT_FALSE(Sprite::createWithSpriteFrameName("nothing.png"));
+    EXPECT_FALSE(frames.addSpriteFramesWithFile("atlas/none.plist"));
+  });
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("nothing.png"), std::string::npos);
   EXPECT_NE(lines[1].find("atlas/none.plist"), std::string::npos);

@@ -89,8 +89,8 @@ TEST(SpriteSheetTest, MalformedListsGiveNothingAndOneWarningWithTheReason) {
              "</dict></dict>",
              format2),
        "negative"},
-      {"frame is not a dict",
-       plist("<dict><key>a.png</key><string>x</string></dict>", format2), "a.png"},
+      {"frame is not a dict", plist("<dict><key>a.png</key><string>x</string></dict>", format2),
+       "a.png"},
       {"missing rect", plist("<dict><key>a.png</key><dict/></dict>", format2), "frame"},
       {"huge number",
        plist("<dict><key>a.png</key><dict><key>frame</key><string>{{0,0},{1e300,2}}</string>"
@@ -99,9 +99,8 @@ TEST(SpriteSheetTest, MalformedListsGiveNothingAndOneWarningWithTheReason) {
        "frame"},
   };
   for (const Case& c : cases) {
-    fdtest::CapturedWarnings warnings;
-    EXPECT_FALSE(SpriteSheet::parse(c.text, "bad.plist")) << c.what;
-    const auto& lines = warnings.stop();
+    auto lines = testsupport::capturedWarnings(
+        [&] { EXPECT_FALSE(SpriteSheet::parse(c.text, "bad.plist")) << c.what; });
     ASSERT_EQ(lines.size(), 1u) << c.what;
     EXPECT_NE(lines[0].find("bad.plist"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << c.what << ": " << lines[0];

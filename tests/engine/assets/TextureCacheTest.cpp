@@ -56,9 +56,7 @@ TEST_F(TextureCacheTest, DecodesPngAndJpegOnceWithTheirSizes) {
 
 TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveNullAndOneWarning) {
   for (const char* path : {"atlas/none.png", "atlas/atlas.plist"}) {
-    fdtest::CapturedWarnings warnings;
-    EXPECT_FALSE(cache.addImage(path)) << path;
-    const auto& lines = warnings.stop();
+    auto lines = testsupport::capturedWarnings([&] { EXPECT_FALSE(cache.addImage(path)) << path; });
     ASSERT_EQ(lines.size(), 1u) << path;
     EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
   }

@@ -53,9 +53,9 @@ TEST(BMFontTest, MalformedFontsGiveNothingAndOneWarningWithTheReason) {
       {"unclosed quote", "common lineHeight=10\npage id=0 file=\"p.png\n", ""},
   };
   for (const Case& c : cases) {
-    fdtest::CapturedWarnings warnings;
-    auto parsed = BMFontData::parse(c.text, "bad.fnt");
-    const auto& lines = warnings.stop();
+    std::optional<BMFontData> parsed;
+    auto lines =
+        testsupport::capturedWarnings([&] { parsed = BMFontData::parse(c.text, "bad.fnt"); });
     if (std::string(c.what) == "unclosed quote") {
       // An unclosed quote runs to the end of its line: still a usable font.
       ASSERT_TRUE(parsed);
@@ -72,7 +72,7 @@ TEST(BMFontTest, MalformedFontsGiveNothingAndOneWarningWithTheReason) {
 
 TEST(BMFontTest, AFontWhosePageIsMissingIsNotLoaded) {
   FileUtils::instance().setAssetRoot(FD_FIXTURES);
-  fdtest::CapturedWarnings warnings;
-  EXPECT_FALSE(BMFont::fromFile("font/none.fnt"));
-  EXPECT_EQ(warnings.stop().size(), 1u);
+  auto lines =
+      testsupport::capturedWarnings([] { EXPECT_FALSE(BMFont::fromFile("font/none.fnt")); });
+  EXPECT_EQ(lines.size(), 1u);
 }

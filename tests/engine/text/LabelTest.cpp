@@ -41,8 +41,11 @@ TEST_F(LabelTest, MeasuresLinesWithKerningAndBreaks) {
       {"BA", {11, 10}, 1},
       {"A\nBB", {12, 20}, 2},
       {"\xE4\xB8\xAD\xE4\xB8\xAD", {14, 10}, 1},
-      {"ACA", {10, 10}, 1},           // "C" is not in the font: left out
-      {"A\xFF" "A", {10, 10}, 1},     // a broken byte has no glyph either
+      {"ACA", {10, 10}, 1},  // "C" is not in the font: left out
+      {"A\xFF"
+       "A",
+       {10, 10},
+       1},  // a broken byte has no glyph either
       {"A\n", {5, 20}, 2},
   };
   for (const Case& c : cases) {

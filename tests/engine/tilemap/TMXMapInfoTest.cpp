@@ -33,7 +33,8 @@ std::string mapWith(const std::string& layer, const std::string& attributes = ""
          attributes + ">" + extra + layer + "</map>";
 }
 
-std::string layerWith(const std::string& data, const std::string& size = "width=\"2\" height=\"1\"") {
+std::string layerWith(const std::string& data,
+                      const std::string& size = "width=\"2\" height=\"1\"") {
   return "<layer name=\"l\" " + size + ">" + data + "</layer>";
 }
 
@@ -58,9 +59,18 @@ TEST(TMXMapInfoTest, ReadsTheMapTiledWrote) {
 TEST(TMXMapInfoTest, CsvAndBase64LayersDecodeToTheSameTilesWithFlipBits) {
   TMXMapInfo map = loadTiny();
   ASSERT_EQ(map.layers.size(), 4u);
-  const std::vector<uint32_t> expected = {1, 2, 0, 0, 0, 3, 4, 0, 4 | kTileFlippedHorizontally,
+  const std::vector<uint32_t> expected = {1,
+                                          2,
+                                          0,
+                                          0,
+                                          0,
+                                          3,
+                                          4,
+                                          0,
+                                          4 | kTileFlippedHorizontally,
                                           4 | kTileFlippedVertically,
-                                          4 | kTileFlippedDiagonally, 5};
+                                          4 | kTileFlippedDiagonally,
+                                          5};
   for (const auto& layer : map.layers) {
     EXPECT_EQ(layer.tiles, expected) << layer.name;
     EXPECT_EQ(layer.width, 4) << layer.name;
@@ -101,7 +111,8 @@ TEST(TMXMapInfoTest, ObjectsAreTextDictionariesWithTheLowerLeftCornerYUp) {
 
 TEST(TMXMapInfoTest, LayerGroupsAndOffsetsAreFlattened) {
   std::string text = mapWith(
-      "<group name=\"g\" offsetx=\"4\" offsety=\"2\">" + layerWith("<data encoding=\"csv\">1,0</data>") +
+      "<group name=\"g\" offsetx=\"4\" offsety=\"2\">" +
+      layerWith("<data encoding=\"csv\">1,0</data>") +
       "<objectgroup name=\"o\"><object x=\"1\" y=\"2\" width=\"3\" height=\"4\"/></objectgroup>"
       "</group>");
   auto map = TMXMapInfo::parse(text, "g.tmx");
@@ -146,8 +157,8 @@ TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
       {"chunks", mapWith(layerWith("<data encoding=\"csv\"><chunk/></data>")), "infinite"},
       {"huge layer", mapWith(layerWith(csv, "width=\"60000\" height=\"60000\"")), "too large"},
       {"negative width", mapWith(layerWith(csv, "width=\"-2\" height=\"1\"")), "out of range"},
-      {"missing tileset file", mapWith(layerWith(csv), "", "<tileset firstgid=\"1\" source=\"no.tsx\"/>"),
-       "no.tsx"},
+      {"missing tileset file",
+       mapWith(layerWith(csv), "", "<tileset firstgid=\"1\" source=\"no.tsx\"/>"), "no.tsx"},
       {"tileset without tile size",
        mapWith(layerWith(csv), "", "<tileset firstgid=\"1\" name=\"t\"/>"), "tilewidth"},
       {"nan offset",
@@ -157,9 +168,8 @@ TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
   };
   auto noFiles = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
   for (const Case& c : cases) {
-    fdtest::CapturedWarnings warnings;
-    EXPECT_FALSE(TMXMapInfo::parse(c.text, "bad.tmx", noFiles)) << c.what;
-    const auto& lines = warnings.stop();
+    auto lines = testsupport::capturedWarnings(
+        [&] { EXPECT_FALSE(TMXMapInfo::parse(c.text, "bad.tmx", noFiles)) << c.what; });
     ASSERT_EQ(lines.size(), 1u) << c.what;
     EXPECT_NE(lines[0].find("bad.tmx"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << c.what << ": " << lines[0];

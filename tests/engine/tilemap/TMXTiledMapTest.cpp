@@ -50,10 +50,10 @@ TEST_F(TMXTiledMapTest, OpensTheMapWithItsLayersAndObjectGroups) {
 }
 
 TEST_F(TMXTiledMapTest, MissingOrBrokenMapsGiveNull) {
-  fdtest::CapturedWarnings warnings;
-  EXPECT_FALSE(TMXTiledMap::create("map/none.tmx"));
-  EXPECT_FALSE(TMXTiledMap::createWithXML("<map orientation=\"hexagonal\"/>", "hex.tmx"));
-  const auto& lines = warnings.stop();
+  auto lines = testsupport::capturedWarnings([] {
+    EXPECT_FALSE(TMXTiledMap::create("map/none.tmx"));
+    EXPECT_FALSE(TMXTiledMap::createWithXML("<map orientation=\"hexagonal\"/>", "hex.tmx"));
+  });
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("map/none.tmx"), std::string::npos);
   EXPECT_NE(lines[1].find("hexagonal"), std::string::npos);
