@@ -2,12 +2,16 @@
 // Actions change a node over time. The action manager steps every running action once per frame
 // with the frame time; a finite action maps elapsed/duration to update(t) with t in [0, 1] and ends
 // with update(1) exactly, so end states are exact. The concrete actions (moves, fades, eases,
-// sequences...) live in the other files of this module.
+// sequences...) live in the other files of this module; Actions.h includes them all.
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+/// Frame times summed in floating point land a hair short of a duration they meet exactly (72
+/// frames of 1/60 s against 1.2 s); an action within this many seconds of its end is done.
+constexpr double kActionTimeEpsilon = 1e-6;
 
 class Action : public Ref {
  public:
@@ -31,6 +35,13 @@ class Action : public Ref {
   void setTag(int tag) { tag_ = tag; }
 
  protected:
+  /// Copies what every clone shares (the tag).
+  template <class T>
+  Ptr<T> withTagOf(Ptr<T> copy) const {
+    copy->setTag(tag_);
+    return copy;
+  }
+
   Node* target_ = nullptr;
   Node* originalTarget_ = nullptr;
   int tag_ = kInvalidTag;
@@ -41,6 +52,8 @@ class FiniteTimeAction : public Action {
  public:
   float getDuration() const { return duration_; }
   void setDuration(float d) { duration_ = d; }
+  /// Frame time the last step carried beyond the end (what a following action receives).
+  virtual float getOvershoot() const = 0;
 
  protected:
   float duration_ = 0;
@@ -53,10 +66,14 @@ class ActionInterval : public FiniteTimeAction {
   void startWithTarget(Node* target) override;
   void step(float dt) override;
   bool isDone() const override;
-  float getElapsed() const { return elapsed_; }
+  float getElapsed() const { return float(elapsed_); }
+  float getOvershoot() const override;
 
  protected:
-  float elapsed_ = 0;
+  /// The normalised time of `elapsed_`, 1 once done.
+  float progress() const;
+
+  double elapsed_ = 0;  // double: thousands of frame times add up without drifting
   bool firstTick_ = true;
 };
 
@@ -66,9 +83,11 @@ class ActionInstant : public FiniteTimeAction {
   void step(float dt) override;
   bool isDone() const override { return done_; }
   void startWithTarget(Node* target) override;
+  float getOvershoot() const override { return lastStep_; }
 
  protected:
   bool done_ = false;
+  float lastStep_ = 0;
 };
 
 }  // namespace engine

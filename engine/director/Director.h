@@ -1,7 +1,7 @@
 #pragma once
 // The director owns the running scene, the scheduler, the action manager and the touch dispatcher,
-// and runs one frame at a time. Frame order: take a pending scene replacement; deliver queued input;
-// unless paused, advance actions, then per-frame updates (registration order), then interval
+// and runs one frame at a time. Frame order: take a pending scene replacement; deliver queued
+// input; unless paused, advance actions, then per-frame updates (registration order), then interval
 // callbacks; then draw (when a renderer is attached).
 
 #include <functional>
@@ -23,11 +23,15 @@ class Director {
  public:
   /// The process-wide director (created on first use).
   static Director& instance();
+  /// False before the first instance() and while reset() tears the director down: objects that
+  /// deregister from engine services in their destructors check it first.
+  static bool hasInstance();
 
   /// Shows `scene` as the first scene (takes effect at the start of the next frame).
   void runWithScene(Ptr<Scene> scene);
   /// Replaces the running scene at the start of the next frame; the old scene exits, is cleaned up
-  /// and destroyed. With fadeSeconds > 0 the screen fades through black (first half out, second in).
+  /// and destroyed. With fadeSeconds > 0 the screen fades through black (first half out, second
+  /// in).
   void replaceScene(Ptr<Scene> scene, float fadeSeconds = 0);
   Scene* getRunningScene() const;
 

@@ -47,6 +47,8 @@ class Node : public Ref {
   const std::vector<Ptr<Node>>& getChildren() const { return children_; }
   size_t getChildrenCount() const { return children_.size(); }
   Node* getParent() const { return parent_; }
+  /// True when this node is `root` or hangs (through its parents) under it.
+  bool isInSubtreeOf(const Node* root) const;
   /// Moves the child to a new z (it arrives anew among equals).
   void reorderChild(Node* child, int zOrder);
   int getZOrder() const { return z_; }
@@ -69,8 +71,14 @@ class Node : public Ref {
   float getScaleY() const { return scaleY_; }
   /// The x scale (what a uniform scale reads back as).
   float getScale() const { return scaleX_; }
-  void setScale(float s) { setScaleX(s); setScaleY(s); }
-  void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+  void setScale(float s) {
+    setScaleX(s);
+    setScaleY(s);
+  }
+  void setScale(float sx, float sy) {
+    setScaleX(sx);
+    setScaleY(sy);
+  }
   virtual void setScaleX(float s);
   virtual void setScaleY(float s);
   float getRotation() const { return rotation_; }

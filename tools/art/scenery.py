@@ -1,0 +1,560 @@
+#!/usr/bin/env python3
+"""Scenery strips of a run (assets/bg/): the rooms of the flat, far to near, sets 1-4.
+
+Each picture has the exact width the scenery layers scroll by and tiles with itself along x:
+everything that crosses an edge is drawn again one width to the left or right (svg.wrap), and
+stripes and planks use periods that divide the width. Full-height pictures put the floor line at
+128 points above the bottom edge (SVG y 640), where the maps' floor tiles begin.
+"""
+import random
+from svg import *
+
+FLOOR_Y = 640  # SVG y of the floor line in 768-high pictures
+
+
+# ---------------------------------------------------------------- building blocks
+def stripes(w, y0, y1, period, c1, c2):
+    p = fit_period(w, period)
+    out = [rect(0, y0, w, y1 - y0, c1, 0)]
+    x = 0.0
+    while x < w - 0.5:
+        out.append(rect(x, y0, p / 2, y1 - y0, c2, 0))
+        x += p
+    return "".join(out)
+
+
+def planks(w, y0, y1, rows, c1, c2, seed, sw=3):
+    rnd = random.Random(seed)
+    out = []
+    h = (y1 - y0) / rows
+    for r in range(rows):
+        y = y0 + r * h
+        out.append(rect(0, y, w, h, c1 if r % 2 == 0 else c2, 0))
+        out.append(line(0, y, w, y, INK, sw * 0.7, 'opacity="0.5"'))
+        n = max(2, round(w / 220))
+        p = w / n
+        off = rnd.uniform(0, p)
+        for k in range(n):
+            x = (off + k * p) % w
+            out.append(line(x, y + 2, x, y + h - 2, INK, sw * 0.7, 'opacity="0.45"'))
+    return "".join(out)
+
+
+def window(x, y, w, h, sky_top, sky_bot, frame="#f7efe2", night=False, seed=1):
+    rnd = random.Random(seed)
+    gid = f"sky{seed}"
+    defs = (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{sky_top}"/><stop offset="1" stop-color="{sky_bot}"/>'
+            f'</linearGradient>')
+    out = [f"<defs>{defs}</defs>", rect(x, y, w, h, f"url(#{gid})", 6, 6)]
+    # skyline
+    bx = x + 6
+    sky = []
+    while bx < x + w - 6:
+        bw = rnd.uniform(28, 60)
+        bh = rnd.uniform(h * 0.12, h * 0.42)
+        bw = min(bw, x + w - 6 - bx)
+        col = "#3c3552" if night else "#8b7fa8"
+        sky.append(rect(bx, y + h - bh - 4, bw, bh, col, 0))
+        for wy in range(int(y + h - bh + 8), int(y + h - 12), 16):
+            for wx in range(int(bx + 6), int(bx + bw - 8), 12):
+                if rnd.random() < 0.45:
+                    sky.append(rect(wx, wy, 5, 7, "#ffd77a" if night else "#e9e2f2", 0))
+        bx += bw + rnd.uniform(0, 8)
+    out.append(g("".join(sky), extra=f'clip-path="url(#c{gid})"'))
+    out.insert(0, f'<clipPath id="c{gid}"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath>')
+    if night:
+        out.append(circle(x + w * 0.72, y + h * 0.25, min(w, h) * 0.1, "#fff3c4", 3))
+    # frame bars
+    out.append(rect(x + w / 2 - 5, y, 10, h, frame, 4))
+    out.append(rect(x, y + h * 0.45 - 5, w, 10, frame, 4))
+    out.append(rect(x - 8, y, w + 16, h, "none", 12, 6, frame))
+    out.append(rect(x - 14, y - 6, w + 28, h + 12, "none", 4, 8))
+    out.append(rect(x - 20, y + h + 4, w + 40, 16, frame, 5, 4))
+    return "".join(out)
+
+
+def curtain(x, y, w, h, col, flip=False):
+    d = []
+    n = 4
+    for i in range(n):
+        cx = x + i * w / n
+        d.append(path(f"M{cx:.1f},{y} h{w / n:.1f} q{-8 if flip else 8},{h / 2:.1f} 0,{h:.1f} "
+                      f"h{-w / n:.1f} q{8 if flip else -8},{-h / 2:.1f} 0,{-h:.1f}z", col, 4))
+    return "".join(d)
+
+
+def frame_pic(x, y, w, h, kind, seed):
+    rnd = random.Random(seed)
+    out = [rect(x, y, w, h, "#c88b4e", 5, 3), rect(x + 9, y + 9, w - 18, h - 18, CREAM, 3)]
+    ix, iy, iw, ih = x + 9, y + 9, w - 18, h - 18
+    if kind == "hills":
+        out.append(path(f"M{ix},{iy + ih} q{iw * 0.3},{-ih * 0.7} {iw * 0.55},{-ih * 0.35} "
+                        f"t{iw * 0.45},{-ih * 0.25} v{ih * 0.6}z", GREEN, 3))
+        out.append(circle(ix + iw * 0.75, iy + ih * 0.28, ih * 0.13, YELLOW, 3))
+    elif kind == "cat":
+        cx, cy = ix + iw / 2, iy + ih * 0.6
+        out.append(ellipse(cx, cy, iw * 0.25, ih * 0.22, ORANGE, 3))
+        out.append(poly([(cx - iw * 0.2, cy - ih * 0.12), (cx - iw * 0.12, cy - ih * 0.38),
+                         (cx - iw * 0.02, cy - ih * 0.18)], ORANGE, 3))
+        out.append(poly([(cx + iw * 0.2, cy - ih * 0.12), (cx + iw * 0.12, cy - ih * 0.38),
+                         (cx + iw * 0.02, cy - ih * 0.18)], ORANGE, 3))
+        out.append(circle(cx - iw * 0.08, cy - ih * 0.02, 2.5, INK, 0))
+        out.append(circle(cx + iw * 0.08, cy - ih * 0.02, 2.5, INK, 0))
+    else:  # abstract
+        for _ in range(3):
+            out.append(circle(ix + rnd.uniform(0.2, 0.8) * iw, iy + rnd.uniform(0.3, 0.7) * ih,
+                              rnd.uniform(0.1, 0.2) * iw, rnd.choice([RED, TEAL, YELLOW, BLUE]), 3))
+    return "".join(out)
+
+
+def plant(x, base, s, pot=TEAL, leaf=GREEN, sw=5):
+    """A potted plant standing on `base` (SVG y), centred on x, scale s."""
+    out = []
+    for a, l in ((-60, 1.0), (-25, 1.2), (10, 1.25), (45, 1.05), (75, 0.85), (-90, 0.8)):
+        out.append(g(path(f"M0,0 q{-18 * s:.1f},{-40 * s * l:.1f} 0,{-80 * s * l:.1f} "
+                          f"q{18 * s:.1f},{40 * s * l:.1f} 0,{80 * s * l:.1f}z", leaf, sw),
+                     f"translate({x:.1f},{base - 50 * s:.1f}) rotate({a})"))
+    out.append(path(f"M{x - 30 * s:.1f},{base - 55 * s:.1f} h{60 * s:.1f} l{-8 * s:.1f},{55 * s:.1f} "
+                    f"h{-44 * s:.1f}z", pot, sw))
+    out.append(rect(x - 34 * s, base - 62 * s, 68 * s, 14 * s, pot, sw, 3))
+    return "".join(out)
+
+
+def bookshelf(x, base, w, h, col, seed, sw=5):
+    rnd = random.Random(seed)
+    out = [rect(x, base - h, w, h, col, sw, 4)]
+    shelves = 4
+    sh = (h - 16) / shelves
+    for i in range(shelves):
+        sy = base - h + 8 + i * sh
+        out.append(rect(x + 8, sy, w - 16, sh - 8, mix(col, INK, 0.45), 0))
+        bx = x + 12
+        while bx < x + w - 26:
+            bw = rnd.uniform(9, 18)
+            bh = rnd.uniform(sh * 0.55, sh * 0.9)
+            c = rnd.choice([RED, TEAL, YELLOW, BLUE, CREAM, ORANGE, PURPLE])
+            if rnd.random() < 0.15:
+                out.append(g(rect(0, -bh, bw, bh, c, 3), f"translate({bx:.1f},{sy + sh - 8:.1f}) rotate(-12)"))
+                bx += bw + 8
+            else:
+                out.append(rect(bx, sy + sh - 8 - bh, bw, bh, c, 3, 1))
+                bx += bw + 1
+        out.append(rect(x + 4, sy + sh - 10, w - 8, 8, col, 3))
+    return "".join(out)
+
+
+def floor_lamp(x, base, h, shade=YELLOW, glow=True, sw=5):
+    out = []
+    if glow:
+        out.append(ellipse(x, base - h + 20, 80, 60, "url(#lampglow)", 0))
+    out.append(line(x, base - h + 30, x, base - 6, INK, 9))
+    out.append(line(x, base - h + 30, x, base - 6, "#a08060", 4))
+    out.append(ellipse(x, base - 4, 26, 7, "#7a5a40", sw))
+    out.append(path(f"M{x - 22},{base - h} h44 l14,46 h-72z", shade, sw))
+    return "".join(out)
+
+
+def armchair(x, base, w, col, sw=5):
+    h = w * 0.8
+    out = [rect(x + 8, base - h, w - 16, h * 0.7, col, sw, 18),
+           rect(x, base - h * 0.55, w, h * 0.4, mix(col, "#ffffff", 0.15), sw, 14),
+           rect(x - 6, base - h * 0.65, 24, h * 0.55, col, sw, 10),
+           rect(x + w - 18, base - h * 0.65, 24, h * 0.55, col, sw, 10),
+           rect(x + 10, base - h * 0.15, 10, h * 0.15, INK, 0), rect(x + w - 20, base - h * 0.15, 10, h * 0.15, INK, 0)]
+    return "".join(out)
+
+
+def cabinet(x, base, w, h, col, sw=5, doors=2):
+    out = [rect(x, base - h, w, h, col, sw, 4)]
+    dw = (w - 12) / doors
+    for i in range(doors):
+        dx = x + 6 + i * dw
+        out.append(rect(dx + 2, base - h + 6, dw - 4, h - 12, mix(col, "#ffffff", 0.18), 3, 3))
+        out.append(circle(dx + (dw - 12 if i % 2 == 0 else 12), base - h / 2, 4, INK, 0))
+    return "".join(out)
+
+
+def clock(x, y, r, sw=5):
+    return (circle(x, y, r, CREAM, sw) + circle(x, y, r * 0.12, INK, 0) +
+            line(x, y, x, y - r * 0.7, INK, 4) + line(x, y, x + r * 0.5, y + r * 0.15, INK, 4))
+
+
+def garland(x0, x1, y, sag, col_list, seed, flags=True):
+    rnd = random.Random(seed)
+    out = [path(f"M{x0:.1f},{y:.1f} Q{(x0 + x1) / 2:.1f},{y + sag * 2:.1f} {x1:.1f},{y:.1f}", "none", 4)]
+    n = max(3, int((x1 - x0) / 46))
+    for i in range(1, n):
+        t = i / n
+        px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
+        py = (1 - t) ** 2 * y + 2 * (1 - t) * t * (y + sag * 2) + t * t * y
+        c = col_list[i % len(col_list)]
+        if flags:
+            out.append(poly([(px - 14, py), (px + 14, py), (px, py + 30)], c, 3))
+        else:
+            out.append(circle(px, py + 8, 8, c, 3))
+            out.append(circle(px, py + 8, 14, c, 0, extra='opacity="0.25"'))
+    return "".join(out)
+
+
+def pendant(x, y, h, shade, glow=True):
+    out = [line(x, y, x, y + h, INK, 4)]
+    if glow:
+        out.append(ellipse(x, y + h + 40, 70, 50, "url(#lampglow)", 0))
+    out.append(path(f"M{x - 34},{y + h + 34} q0,-34 34,-34 q34,0 34,34z", shade, 5))
+    out.append(ellipse(x, y + h + 36, 10, 6, "#fff6cf", 3))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- set 1: the living room
+LAMPGLOW = ('<radialGradient id="lampglow"><stop offset="0" stop-color="#fff4c0" stop-opacity="0.8"/>'
+            '<stop offset="1" stop-color="#fff4c0" stop-opacity="0"/></radialGradient>')
+
+
+def scene5_bg():
+    W, H = 1734, 768
+    b = [stripes(W, 0, 470, 58, "#f6cfa3", "#f0c090")]
+    # cornice
+    b.append(rect(-10, 0, W + 20, 26, "#e7a877", 5))
+    # windows (wrapped so that the picture tiles)
+    b.append(wrap(W, 180, lambda x: window(x, 110, 300, 280, "#ffb36b", "#ff8f7a", seed=11) +
+                  curtain(x - 60, 96, 70, 320, "#d8573c") + curtain(x + 290, 96, 70, 320, "#d8573c", True)))
+    b.append(wrap(W, 1050, lambda x: window(x, 110, 230, 280, "#ffb36b", "#ff8f7a", seed=12) +
+                  curtain(x - 55, 96, 62, 320, "#d8573c") + curtain(x + 223, 96, 62, 320, "#d8573c", True)))
+    b.append(wrap(W, 720, lambda x: frame_pic(x, 150, 130, 100, "hills", 3) +
+                  frame_pic(x + 150, 170, 80, 90, "cat", 4)))
+    b.append(wrap(W, 1500, lambda x: clock(x + 60, 200, 48) + frame_pic(x - 20, 290, 150, 110, "abstract", 6)))
+    # wainscot
+    b.append(rect(-10, 470, W + 20, FLOOR_Y - 470, "#c9865a", 5))
+    p = fit_period(W, 144.5)
+    x = 0.0
+    while x < W - 1:
+        b.append(rect(x + 14, 492, p - 28, FLOOR_Y - 520, "#d6956a", 3, 4))
+        x += p
+    b.append(rect(-10, 462, W + 20, 16, "#e7a877", 5))
+    # back floor and the dark under-floor below the line (shows through gaps)
+    b.append(rect(-10, FLOOR_Y - 14, W + 20, 16, "#8f5530", 4))
+    b.append(planks(W, FLOOR_Y + 2, H, 3, "#5b3a24", "#4f3220", 21))
+    return doc(W, H, "".join(b))
+
+
+def scene5_mid_0():
+    W, H = 1616, 260
+    rnd = random.Random(5)
+    b = []
+    # a long wall shelf with things on it, and string lights above
+    def shelf(x):
+        s = [rect(x, 150, 420, 16, "#b0703f", 5, 3),
+             poly([(x + 40, 166), (x + 60, 166), (x + 40, 196)], "#8f5530", 4),
+             poly([(x + 360, 166), (x + 380, 166), (x + 380, 196)], "#8f5530", 4),
+             plant(x + 60, 152, 0.7, "#e0533c"),
+             rect(x + 130, 92, 16, 58, TEAL, 4, 2), rect(x + 148, 100, 14, 50, YELLOW, 4, 2),
+             rect(x + 164, 86, 18, 64, CREAM, 4, 2), g(rect(0, -52, 14, 52, BLUE, 4, 2), f"translate({x + 186},150) rotate(14)"),
+             frame_pic(x + 250, 66, 90, 84, "cat", 8),
+             circle(x + 385, 128, 20, ORANGE, 4), rect(x + 375, 108, 20, 6, INK, 0)]
+        return "".join(s)
+    b.append(wrap(W, 120, shelf))
+    b.append(wrap(W, 980, lambda x: frame_pic(x, 40, 150, 120, "hills", 9) + frame_pic(x + 180, 70, 100, 90, "abstract", 10)))
+    b.append(wrap(W, 700, lambda x: clock(x, 90, 40)))
+    # string lights across the whole width, seamless: one sag per period
+    p = fit_period(W, 404)
+    x = 0.0
+    while x < W - 1:
+        b.append(garland(x, x + p, 8, 16, [YELLOW, "#ff9e6b", "#ffe69a", PINK], int(x), flags=False))
+        x += p
+    return doc(W, H, "".join(b))
+
+
+def scene5_mid_1():
+    W, H = 2123, 440
+    base = H - 140  # back furniture stands a little above the world's floor line
+    soft = INK_SOFT
+    b = []
+    b.append(wrap(W, 80, lambda x: bookshelf(x, base, 190, 280, "#a86a3c", 31, 4)))
+    b.append(wrap(W, 340, lambda x: floor_lamp(x, base, 260, "#ffcf6e", True, 4)))
+    b.append(wrap(W, 430, lambda x: armchair(x, base, 170, "#5aa59c", 4)))
+    def tv(x):
+        return (cabinet(x, base, 300, 90, "#c07b45", 4, 3) +
+                rect(x + 40, base - 250, 220, 140, "#3a3440", 5, 8) +
+                rect(x + 54, base - 236, 192, 112, "#6fb7d8", 3, 4) +
+                path(f"M{x + 60},{base - 130} l50,-50 l40,30 l40,-60 l50,76z", "#9ad4ea", 0) +
+                rect(x + 130, base - 110, 40, 20, "#3a3440", 4) + plant(x + 30, base - 90, 0.55, YELLOW))
+    b.append(wrap(W, 760, tv))
+    b.append(wrap(W, 1170, lambda x: plant(x, base, 1.3, "#d8573c")))
+    b.append(wrap(W, 1290, lambda x: cabinet(x, base, 180, 120, "#e0a15e", 4, 2) +
+                  rect(x + 30, base - 170, 30, 50, CREAM, 4, 4) + circle(x + 120, base - 150, 30, SKY, 4) +
+                  rect(x + 105, base - 125, 30, 5, INK, 0)))
+    b.append(wrap(W, 1560, lambda x: bookshelf(x, base, 150, 230, "#b8783f", 32, 4)))
+    b.append(wrap(W, 1800, lambda x: armchair(x, base, 200, "#e08a4f", 4) + floor_lamp(x + 260, base, 230, "#fff0b0", True, 4)))
+    # a soft veil pushes the back furniture behind the world
+    return doc(W, H, g("".join(b), extra='opacity="0.93"'), LAMPGLOW)
+
+
+def scene5_front1():
+    W, H = 641, 200
+    b = []
+    # skirting board at the back edge of the floor, with sockets and a cable
+    b.append(rect(-10, 40, W + 20, 34, "#e7b98c", 5))
+    b.append(rect(-10, 74, W + 20, 10, "#b0703f", 4))
+    b.append(wrap(W, 120, lambda x: rect(x, 48, 34, 20, CREAM, 3, 4) + circle(x + 11, 58, 3, INK, 0) + circle(x + 23, 58, 3, INK, 0)))
+    b.append(wrap(W, 420, lambda x: rect(x, 48, 34, 20, CREAM, 3, 4) + circle(x + 11, 58, 3, INK, 0) + circle(x + 23, 58, 3, INK, 0)))
+    # the floor (visible in gaps between floor tiles): dark boards receding
+    b.append(planks(W, 84, H, 3, "#5b3a24", "#4f3220", 41))
+    b.append(rect(-10, 84, W + 20, 14, INK, 0, extra='opacity="0.35"'))
+    return doc(W, H, "".join(b))
+
+
+def scene5_front0():
+    W, H = 957, 200
+    b = []
+    # bunting from hook to hook and two pendant lamps; both ends stay clear (tiles are spaced 1280)
+    b.append(circle(30, 10, 8, "#b0703f", 4) + circle(W - 30, 10, 8, "#b0703f", 4))
+    b.append(garland(30, W - 30, 10, 40, [RED, YELLOW, TEAL, ORANGE, BLUE], 7))
+    b.append(pendant(260, 0, 60, "#3f9c94"))
+    b.append(pendant(700, 0, 90, "#e0533c"))
+    return doc(W, H, "".join(b), LAMPGLOW)
+
+
+def scene5_front2():
+    W, H = 128, 160
+    # a near potted plant, dark and a little see-through so the runner stays readable
+    body = plant(64, 156, 0.8, "#7a3426", "#2c5e36", 6)
+    return doc(W, H, g(body, extra='opacity="0.9"'))
+
+
+# ---------------------------------------------------------------- set 2: the kitchen
+def scene6_bg():
+    W, H = 1868, 768
+    b = [rect(0, 0, W, H, "#fdf0d8", 0)]
+    # backsplash tiles
+    b.append(rect(-10, 250, W + 20, 220, "#bfe3cf", 0))
+    p = fit_period(W, 46)
+    x = 0.0
+    while x < W:
+        b.append(line(x, 250, x, 470, "#8fc4ab", 3))
+        x += p
+    for y in range(250, 471, 44):
+        b.append(line(0, y, W, y, "#8fc4ab", 3))
+    # upper cabinets
+    def uppers(x, n):
+        return "".join(cabinet(x + i * 150, 220, 146, 160, "#f3c26b", 5, 1) for i in range(n))
+    b.append(wrap(W, 40, lambda x: uppers(x, 3)))
+    b.append(wrap(W, 900, lambda x: uppers(x, 2)))
+    b.append(wrap(W, 1380, lambda x: uppers(x, 3)))
+    b.append(rect(-10, 0, W + 20, 40, "#e9b35c", 5))
+    # window between the cabinets with plants on its sill
+    b.append(wrap(W, 560, lambda x: window(x, 70, 260, 190, "#8fd6f5", "#d9f2ff", seed=21) +
+                  plant(x + 60, 278, 0.45, RED) + plant(x + 200, 278, 0.45, YELLOW)))
+    # hanging utensils
+    def utensils(x):
+        s = [line(x, 290, x + 200, 290, "#8a8a8a", 6)]
+        for i, kind in enumerate(("ladle", "pan", "spatula", "whisk")):
+            ux = x + 25 + i * 50
+            s.append(line(ux, 290, ux, 340, INK, 4))
+            if kind == "pan":
+                s.append(circle(ux, 370, 30, "#555a66", 5))
+            elif kind == "ladle":
+                s.append(circle(ux, 365, 14, SILVER, 4))
+            elif kind == "spatula":
+                s.append(rect(ux - 12, 338, 24, 34, RED, 4, 4))
+            else:
+                s.append(ellipse(ux, 362, 12, 24, "none", 4))
+        return "".join(s)
+    b.append(wrap(W, 1180, utensils))
+    # counter and lower cabinets
+    b.append(rect(-10, 470, W + 20, 22, "#e6e1d6", 5))
+    p = fit_period(W, 155.7)
+    x = 0.0
+    i = 0
+    while x < W - 1:
+        b.append(cabinet(x + 3, FLOOR_Y - 4, p - 6, FLOOR_Y - 496, "#e0533c" if i % 3 == 0 else "#ef7a55", 5, 1))
+        x += p
+        i += 1
+    # stove with a pot, sink, toaster, jars on the counter
+    b.append(wrap(W, 300, lambda x: rect(x, 456, 180, 14, "#3d3f48", 4) + rect(x + 30, 400, 90, 56, "#6f7c8c", 5, 8) +
+                  rect(x + 22, 396, 106, 12, "#8a98a8", 4, 4) + path(f"M{x + 60},{390} q10,-20 0,-40 M{x + 90},{390} q-10,-20 0,-40", "none", 4, "#ffffff")))
+    b.append(wrap(W, 1480, lambda x: rect(x, 462, 200, 10, SILVER, 4) + path(f"M{x + 140},{462} v-50 q0,-14 -16,-14 h-30", "none", 7, "#8a98a8")))
+    b.append(wrap(W, 160, lambda x: rect(x, 420, 70, 50, "#f29a3a", 5, 12) + rect(x + 14, 412, 14, 10, INK, 0) + rect(x + 40, 412, 14, 10, INK, 0)))
+    b.append(wrap(W, 1750, lambda x: "".join(rect(x + k * 36, 420 - k * 6, 30, 50 + k * 6, c, 4, 6) + rect(x + k * 36 - 2, 412 - k * 6, 34, 12, "#b0703f", 3, 3)
+                                             for k, c in enumerate((YELLOW, "#f7e2b0", "#d9824a")))))
+    def fridge(x):
+        return (rect(x, FLOOR_Y - 420, 170, 416, "#dfe9f0", 5, 14) + line(x + 4, FLOOR_Y - 280, x + 166, FLOOR_Y - 280, INK, 5) +
+                rect(x + 140, FLOOR_Y - 400, 10, 90, "#9aa3ad", 3, 4) + rect(x + 140, FLOOR_Y - 260, 10, 110, "#9aa3ad", 3, 4) +
+                rect(x + 24, FLOOR_Y - 390, 40, 30, YELLOW, 3, 2) + circle(x + 90, FLOOR_Y - 360, 12, RED, 3) +
+                rect(x + 30, FLOOR_Y - 240, 50, 60, WHITE, 3, 2) + line(x + 38, FLOOR_Y - 224, x + 72, FLOOR_Y - 224, INK, 3) +
+                line(x + 38, FLOOR_Y - 208, x + 66, FLOOR_Y - 208, INK, 3))
+    b.append(wrap(W, 1000, fridge))
+    b.append(wrap(W, 1250, lambda x: clock(x + 40, 140, 46)))
+    # floor: checkerboard (even count so it tiles)
+    b.append(rect(-10, FLOOR_Y - 6, W + 20, 10, "#b0703f", 4))
+    n = 30
+    p = W / n
+    for r in range(3):
+        for k in range(n):
+            c = "#5e4a6e" if (k + r) % 2 == 0 else "#3f3150"
+            b.append(rect(k * p, FLOOR_Y + 4 + r * 42, p + 0.5, 42.5, c, 0))
+    return doc(W, H, "".join(b))
+
+
+# ---------------------------------------------------------------- set 3: the bedroom at night
+def scene8_bg():
+    W, H = 1698, 768
+    rnd = random.Random(8)
+    b = [rect(0, 0, W, H, "#4a4a86", 0)]
+    b.append(stripes(W, 0, FLOOR_Y, 66, "#4f5090", "#474782"))
+    # star wallpaper
+    for _ in range(70):
+        x, y = rnd.uniform(0, W), rnd.uniform(30, 600)
+        b.append(wrap(W, x, lambda xx, y=y: poly(star_points(xx, y, 6, 2.5), "#8f8fd0", 0)))
+    b.append(rect(-10, 0, W + 20, 24, "#35356a", 5))
+    b.append(wrap(W, 140, lambda x: window(x, 90, 240, 230, "#1d2350", "#3b3f7a", "#d8d0f0", True, 31) +
+                  curtain(x - 50, 76, 56, 300, "#8a63c7") + curtain(x + 234, 76, 56, 300, "#8a63c7", True)))
+    # bed
+    def bed(x):
+        return (rect(x, 440, 26, 200, "#7a4b8c", 5, 6) + rect(x + 26, 520, 400, 70, "#f3d6f0", 5, 10) +
+                rect(x + 26, 500, 400, 40, "#e9a3c9", 5, 14) + rect(x + 40, 470, 110, 44, WHITE, 5, 20) +
+                rect(x + 26, 590, 400, 30, "#7a4b8c", 5, 4) + rect(x + 400, 480, 26, 160, "#7a4b8c", 5, 6))
+    b.append(wrap(W, 460, bed))
+    # desk with a lamp and a laptop
+    def desk(x):
+        return (ellipse(x + 60, 420, 130, 100, "url(#lampglow)", 0) +
+                rect(x, 470, 260, 18, "#c98a52", 5, 3) + rect(x + 10, 488, 18, 150, "#c98a52", 5) +
+                rect(x + 232, 488, 18, 150, "#c98a52", 5) + cabinet(x + 150, 600, 90, 112, "#b87b47", 4, 1) +
+                line(x + 70, 470, x + 50, 400, INK, 6) + path(f"M{x + 20},{405} l40,-40 l30,30z", YELLOW, 5) +
+                rect(x + 140, 420, 90, 50, "#3a3440", 5, 4) + rect(x + 148, 427, 74, 36, "#7fd1c7", 3) +
+                rect(x + 130, 466, 110, 6, "#3a3440", 3))
+    b.append(wrap(W, 1000, desk))
+    # posters and a guitar
+    b.append(wrap(W, 1060, lambda x: rect(x, 170, 110, 150, "#ffd04d", 5, 3) + poly(star_points(x + 55, 240, 36, 15), "#e0533c", 4) +
+                  rect(x + 140, 200, 90, 120, "#6cbf5a", 5, 3) + circle(x + 185, 250, 26, "#ffffff", 4)))
+    def guitar(x):
+        return g(ellipse(0, 60, 40, 50, "#e08a4f", 5) + ellipse(0, 0, 30, 36, "#e08a4f", 5) + circle(0, 40, 12, INK, 0) +
+                 rect(-7, -140, 14, 120, "#7a4b2a", 4) + rect(-12, -170, 24, 34, "#7a4b2a", 4, 4),
+                 f"translate({x},{540}) rotate(-12)")
+    b.append(wrap(W, 1380, guitar))
+    # wardrobe
+    b.append(wrap(W, 1460, lambda x: cabinet(x, FLOOR_Y - 4, 200, 420, "#6b4b9a", 5, 2)))
+    # carpet floor
+    b.append(rect(-10, FLOOR_Y - 8, W + 20, 12, "#2e2e5c", 4))
+    b.append(rect(-10, FLOOR_Y + 4, W + 20, H - FLOOR_Y, "#2b2b52", 0))
+    p = fit_period(W, 40)
+    x = 0.0
+    while x < W:
+        b.append(line(x, FLOOR_Y + 20, x + 20, FLOOR_Y + 20, "#3b3b6c", 4))
+        b.append(line(x + 20, FLOOR_Y + 60, x + 40, FLOOR_Y + 60, "#3b3b6c", 4))
+        x += p
+    return doc(W, H, "".join(b), LAMPGLOW)
+
+
+def scene8_front0():
+    W, H = 1645, 160
+    b = []
+    # sparse clutter on the near floor (over the world: kept low and dark)
+    def basket(x):
+        return (path(f"M{x},{70} h120 l-12,90 h-96z", "#9a6a3a", 6) + line(x + 10, 100, x + 110, 100, INK, 4) +
+                line(x + 14, 130, x + 106, 130, INK, 4) + path(f"M{x + 10},{72} q20,-40 50,-20 q30,-30 60,10", "#d16fa0", 6))
+    def slippers(x):
+        return ellipse(x, 140, 34, 14, "#c46a8f", 6) + ellipse(x + 60, 146, 34, 14, "#c46a8f", 6)
+    def books(x):
+        return rect(x, 128, 110, 24, "#5f89c9", 6, 3) + rect(x + 10, 106, 96, 22, "#d1a23b", 6, 3) + \
+            g(rect(0, 0, 90, 20, "#c4553c", 6, 3), f"translate({x + 14},{86}) rotate(-6)")
+    b.append(wrap(W, 120, basket))
+    b.append(wrap(W, 700, slippers))
+    b.append(wrap(W, 1180, books))
+    b.append(wrap(W, 1500, lambda x: path(f"M{x},{150} q60,-40 120,0 t120,-5", "none", 7, "#3b3b3b")))
+    return doc(W, H, g("".join(b), extra='opacity="0.92"'))
+
+
+# ---------------------------------------------------------------- set 4: the bonus party room
+def scene7_bg():
+    W, H = 1578, 768
+    rnd = random.Random(7)
+    defs = ('<radialGradient id="glow"><stop offset="0" stop-color="#fff2b0" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#fff2b0" stop-opacity="0"/></radialGradient>')
+    b = [rect(0, 0, W, H, "#f7a93a", 0)]
+    # sunburst rays, one full turn per picture width so the edges meet
+    p = fit_period(W, 131.5)
+    x = 0.0
+    while x < W - 1:
+        b.append(poly([(x, 0), (x + p / 2, 0), (x + p * 0.25 + 20, 620), (x + p * 0.25 - 20, 620)], "#ffc65c", 0))
+        x += p
+    b.append(wrap(W, 400, lambda xx: ellipse(xx, 300, 420, 280, "url(#glow)", 0)))
+    b.append(wrap(W, 1190, lambda xx: ellipse(xx, 300, 380, 260, "url(#glow)", 0)))
+    # disco balls on strings
+    def disco(xx, y):
+        s = [line(xx, 0, xx, y - 40, INK, 4), circle(xx, y, 42, SILVER, 5)]
+        for k in range(-2, 3):
+            s.append(line(xx - 40, y + k * 14, xx + 40, y + k * 14, "#9aa3ad", 2))
+            s.append(line(xx + k * 14, y - 40, xx + k * 14, y + 40, "#9aa3ad", 2))
+        s.append(circle(xx - 14, y - 14, 8, "#ffffff", 0))
+        return "".join(s)
+    b.append(wrap(W, 300, lambda xx: disco(xx, 130)))
+    b.append(wrap(W, 1100, lambda xx: disco(xx, 100)))
+    # bunting, seamless: one loop per period
+    p = fit_period(W, 394.5)
+    x = 0.0
+    while x < W - 1:
+        b.append(garland(x, x + p, 30, 30, [RED, "#ffffff", BLUE, PINK, GREEN], int(x) + 1))
+        x += p
+    # sparkles
+    for _ in range(40):
+        sx, sy = rnd.uniform(0, W), rnd.uniform(180, 560)
+        r = rnd.uniform(6, 14)
+        b.append(wrap(W, sx, lambda xx, sy=sy, r=r: poly(star_points(xx, sy, r, r * 0.35, 4), "#fffbe0", 0)))
+    # stage floor
+    b.append(rect(-10, FLOOR_Y - 10, W + 20, 14, "#b8461e", 4))
+    b.append(planks(W, FLOOR_Y + 4, H, 3, "#8a3a1c", "#7a3018", 71))
+    return doc(W, H, "".join(b), defs)
+
+
+def scene7_front0():
+    W, H = 1578, 400
+    fy = H - 128  # floor line
+    rnd = random.Random(70)
+    b = []
+    def balloons(x, y0):
+        s = []
+        for dx, dy, c in ((-40, -40, RED), (10, -80, YELLOW), (50, -30, BLUE), (-10, -130, PINK)):
+            bx, by = x + dx, y0 + dy - 80
+            s.append(path(f"M{bx},{by + 40} q-10,40 {x - bx},{y0 - by - 40}", "none", 3))
+            s.append(ellipse(bx, by, 30, 38, c, 5))
+            s.append(ellipse(bx - 10, by - 14, 7, 11, "#ffffff", 0, extra='opacity="0.6"'))
+            s.append(poly([(bx - 6, by + 44), (bx + 6, by + 44), (bx, by + 36)], c, 3))
+        return "".join(s)
+    def gifts(x):
+        s = []
+        for dx, w, h, c, rb in ((0, 80, 70, RED, YELLOW), (70, 60, 50, TEAL, PINK), (20, 50, 40, PURPLE, YELLOW)):
+            y = fy - 4 - h if dx != 20 else fy - 74 - h
+            s.append(rect(x + dx, y, w, h, c, 5, 4) + rect(x + dx + w / 2 - 6, y, 12, h, rb, 3) +
+                     path(f"M{x + dx + w / 2},{y} q-20,-22 -26,-4 q8,8 26,4 q20,-22 26,-4 q-8,8 -26,4", rb, 3))
+        return "".join(s)
+    b.append(wrap(W, 160, lambda x: balloons(x, fy - 4)))
+    b.append(wrap(W, 560, gifts))
+    b.append(wrap(W, 980, lambda x: balloons(x, fy - 4)))
+    b.append(wrap(W, 1300, gifts))
+    for _ in range(60):
+        cx, cy = rnd.uniform(0, W), rnd.uniform(60, fy + 100)
+        c = rnd.choice([RED, YELLOW, BLUE, PINK, GREEN, "#ffffff"])
+        a = rnd.uniform(0, 180)
+        b.append(wrap(W, cx, lambda xx, cy=cy, c=c, a=a: g(rect(-6, -3, 12, 6, c, 0), f"translate({xx:.1f},{cy:.1f}) rotate({a:.0f})")))
+    return doc(W, H, "".join(b))
+
+
+PICTURES = {
+    "bg/scene5_bg.png.svg": scene5_bg,
+    "bg/scene5_mid_0.png.svg": scene5_mid_0,
+    "bg/scene5_mid_1.png.svg": scene5_mid_1,
+    "bg/scene5_front1.png.svg": scene5_front1,
+    "bg/scene5_front0.png.svg": scene5_front0,
+    "bg/scene5_front2.png.svg": scene5_front2,
+    "bg/scene6_bg.jpg.svg": scene6_bg,
+    "bg/scene8_bg.jpg.svg": scene8_bg,
+    "bg/scene8_front0.png.svg": scene8_front0,
+    "bg/scene7_bg.jpg.svg": scene7_bg,
+    "bg/scene7_front0.png.svg": scene7_front0,
+}
+
+if __name__ == "__main__":
+    for rel, fn in PICTURES.items():
+        write(rel, fn())
+        print("wrote", rel)
