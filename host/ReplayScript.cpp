@@ -51,11 +51,12 @@ std::string nextWord(std::string& rest) {
   return word;
 }
 
+// A key by its SDL name ("Space", "Left Shift", "1"), or by its keycode for keys without one.
 std::optional<int> parseKey(const std::string& text) {
-  if (auto number = parseNumber<int>(text)) return number;
+  if (text.empty()) return std::nullopt;
   const SDL_Keycode key = SDL_GetKeyFromName(text.c_str());
-  if (key == SDLK_UNKNOWN) return std::nullopt;
-  return int(key);
+  if (key != SDLK_UNKNOWN) return int(key);
+  return parseNumber<int>(text);
 }
 
 // The shortest text that reads back as the same float.
@@ -117,6 +118,40 @@ std::string parseAction(std::string rest, ReplayEvent& event) {
 }
 
 }  // namespace
+
+ReplayEvent ReplayEvent::touch(uint64_t frame, TouchPhase phase, int id, engine::Vec2 point) {
+  ReplayEvent e;
+  e.frame = frame;
+  e.kind = Kind::Touch;
+  e.phase = phase;
+  e.touchId = id;
+  e.point = point;
+  return e;
+}
+
+ReplayEvent ReplayEvent::key(uint64_t frame, int keycode, bool pressed) {
+  ReplayEvent e;
+  e.frame = frame;
+  e.kind = Kind::Key;
+  e.keycode = keycode;
+  e.pressed = pressed;
+  return e;
+}
+
+ReplayEvent ReplayEvent::tap(uint64_t frame, std::string widgetName) {
+  ReplayEvent e;
+  e.frame = frame;
+  e.kind = Kind::Tap;
+  e.widgetName = std::move(widgetName);
+  return e;
+}
+
+ReplayEvent ReplayEvent::lifecycle(uint64_t frame, Kind kind) {
+  ReplayEvent e;
+  e.frame = frame;
+  e.kind = kind;
+  return e;
+}
 
 std::optional<std::vector<ReplayEvent>> parseReplay(std::istream& in, const std::string& fileName,
                                                     std::string& error) {

@@ -25,6 +25,12 @@ struct ReplayEvent {
   bool pressed = false;                                   ///< Key: down (true) or up
   std::string widgetName;                                 ///< Tap
   int line = 0;  ///< line in the file it came from (0: not from a file)
+
+  static ReplayEvent touch(uint64_t frame, engine::TouchPhase phase, int id, engine::Vec2 point);
+  static ReplayEvent key(uint64_t frame, int keycode, bool pressed);
+  static ReplayEvent tap(uint64_t frame, std::string widgetName);
+  /// Background or Foreground.
+  static ReplayEvent lifecycle(uint64_t frame, Kind kind);
 };
 
 /// Reads a replay script. On a malformed line returns nullopt and sets `error` to

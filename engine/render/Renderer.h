@@ -4,6 +4,7 @@
 // both directions). Works the same over a window's renderer and a software renderer on a surface.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Affine.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -32,6 +34,14 @@ class Renderer {
   void beginFrame(Color4B clear = {0, 0, 0, 255});
   /// Presents the frame (window) or finishes it (software surface).
   void endFrame();
+  /// Called by endFrame with the finished picture still readable (screenshots of a window, whose
+  /// picture is gone once presented). Empty: none.
+  void setBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
+  /// A copy of the output in RGBA32 (the caller frees it), or null. For a window, call it from
+  /// the before-present hook.
+  SDL_Surface* readPixels() const;
+  /// Changes the design area mapped onto the output.
+  void setDesignSize(Size size);
 
   /// Draws the `source` rectangle of `texture` (pixels, origin top left; for a frame stored rotated
   /// 90° clockwise pass rotated = true and the rectangle as stored) as a quad of `size` points
@@ -88,6 +98,7 @@ class Renderer {
   int outputHeight_ = 0;
   std::vector<PixelRect> clips_;  // already intersected with their parents
   int drawCalls_ = 0;
+  std::function<void()> beforePresent_;
 };
 
 }  // namespace engine
