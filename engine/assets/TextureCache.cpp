@@ -1,0 +1,168 @@
+#include "engine/assets/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/schedule/Scheduler.h"
+
+namespace engine {
+namespace {
+
+// Reads and decodes on the calling thread. Returns the RGBA32 surface, or null with `reason` set.
+SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
+  auto bytes = FileUtils::instance().readBytes(path);
+  if (!bytes) {
+    reason = "cannot read the file";
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+  if (!decoded) {
+    reason = std::string("not a picture (") + IMG_GetError() + ")";
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  if (!rgba) reason = "cannot convert the pixels";
+  return rgba;
+}
+
+constexpr const char* kFrameHookKey = "TextureCache.completions";
+
+void warnImage(const std::string& path, const std::string& reason) {
+  logWarning("image " + path + ": " + reason);
+}
+
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+  static TextureCache cache;
+  return cache;
+}
+
+TextureCache::TextureCache() {
+  // The decoders load lazily; doing it here, on the main thread, keeps the worker from racing it.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+TextureCache::~TextureCache() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  for (auto& item : finished_) SDL_FreeSurface(item.surface);
+}
+
+Ptr<Texture> TextureCache::addImage(const std::string& path) {
+  if (auto found = textures_.find(path); found != textures_.end()) return found->second;
+  std::string reason;
+  Ptr<Texture> texture = Texture::createWithSurface(decodeImage(path, reason), path);
+  if (!texture) {
+    warnImage(path, reason.empty() ? "cannot make a texture" : reason);
+    return nullptr;
+  }
+  textures_[path] = texture;
+  return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& path, Completion done) {
+  ensureFrameHook();
+  auto& waiting = pendingCallbacks_[path];
+  waiting.push_back(std::move(done));
+  if (waiting.size() > 1) return;  // already on its way
+  if (textures_.count(path)) {
+    // Cached: nothing to decode, but the callback still waits for the frame loop.
+    std::lock_guard lock(mutex_);
+    finished_.push_back({path, nullptr});
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(path);
+    if (!worker_.joinable()) worker_ = std::thread(&TextureCache::workerLoop, this);
+  }
+  wake_.notify_one();
+}
+
+void TextureCache::workerLoop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
+    if (quit_) return;
+    std::string path = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    std::string reason;
+    SDL_Surface* surface = decodeImage(path, reason);
+    if (!surface) warnImage(path, reason);
+    lock.lock();
+    finished_.push_back({std::move(path), surface});
+  }
+}
+
+void TextureCache::deliverCompletions() {
+  std::vector<Decoded> done;
+  {
+    std::lock_guard lock(mutex_);
+    done.swap(finished_);
+  }
+  for (auto& item : done) {
+    Ptr<Texture> texture;
+    if (auto cached = textures_.find(item.path); cached != textures_.end()) {
+      texture = cached->second;  // loaded synchronously meanwhile: keep that one
+      SDL_FreeSurface(item.surface);
+    } else if (item.surface) {
+      texture = Texture::createWithSurface(item.surface, item.path);
+      if (texture) textures_[item.path] = texture;
+    }
+    auto waiting = pendingCallbacks_.extract(item.path);
+    if (waiting.empty()) continue;
+    // A callback may ask for more loads; it works on its own copy of the list.
+    for (auto& callback : waiting.mapped()) {
+      if (callback) callback(texture.get());
+    }
+  }
+  if (pendingCallbacks_.empty()) {
+    Director::instance().getScheduler().unschedule(this, kFrameHookKey);
+  }
+}
+
+void TextureCache::ensureFrameHook() {
+  // Asked each time: a director reset (tests) drops every schedule.
+  Scheduler& scheduler = Director::instance().getScheduler();
+  if (scheduler.isScheduled(this, kFrameHookKey)) return;
+  scheduler.schedule([this](float) { deliverCompletions(); }, static_cast<const void*>(this),
+                     kFrameHookKey);
+}
+
+void TextureCache::addTexture(const std::string& key, Ptr<Texture> texture) {
+  if (texture) textures_[key] = std::move(texture);
+}
+
+Texture* TextureCache::textureForKey(const std::string& path) const {
+  auto found = textures_.find(path);
+  return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+  std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+  textures_.erase(path);
+}
+
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+}
+
+}  // namespace engine

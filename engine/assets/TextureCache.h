@@ -1,0 +1,79 @@
+#pragma once
+// Images by asset path, decoded once (PNG and JPEG through SDL_image) and shared. The cache holds a
+// reference to each texture; sprites and sprite frames hold their own.
+//
+// Asynchronous loading decodes on a worker thread; the completion callbacks run on the main thread
+// inside the director's frame loop (with the interval callbacks of the frame) and nowhere else —
+// never inside addImageAsync, even for a texture already cached. While the director is paused no
+// completions are delivered; they wait for the resume.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class TextureCache {
+ public:
+  /// Called on the main thread with the texture (owned by the cache), or null when it failed.
+  using Completion = std::function<void(Texture*)>;
+
+  static TextureCache& instance();
+
+  /// The texture of `path`, decoded now if not cached. Null (and one warning) when the file is
+  /// missing or not a picture.
+  Ptr<Texture> addImage(const std::string& path);
+  /// Decodes `path` on the worker and calls `done` from a later frame.
+  void addImageAsync(const std::string& path, Completion done);
+  /// Adds a texture made elsewhere under `key` (replacing what was there).
+  void addTexture(const std::string& key, Ptr<Texture> texture);
+  /// The cached texture of `path`, or null; never loads.
+  Texture* textureForKey(const std::string& path) const;
+
+  void removeTexture(Texture* texture);
+  void removeTextureForKey(const std::string& path);
+  /// Drops the textures that only the cache holds.
+  void removeUnusedTextures();
+  void removeAllTextures();
+  size_t textureCount() const { return textures_.size(); }
+  /// Asynchronous loads asked for whose callbacks have not run yet.
+  size_t pendingAsyncCount() const { return pendingCallbacks_.size(); }
+
+  ~TextureCache();
+
+ private:
+  TextureCache();
+  struct Decoded {
+    std::string path;
+    SDL_Surface* surface = nullptr;
+  };
+  void workerLoop();
+  /// Registered with the director's scheduler while asynchronous loads are waiting.
+  void deliverCompletions();
+  void ensureFrameHook();
+
+  std::map<std::string, Ptr<Texture>> textures_;
+  // Main thread only: callbacks waiting per path.
+  std::map<std::string, std::vector<Completion>> pendingCallbacks_;
+
+  // Shared with the worker.
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::string> jobs_;
+  std::vector<Decoded> finished_;
+  bool quit_ = false;
+  std::thread worker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+// Music and effects as the player's settings allow: silent while "isMusic" / "isSound" is off
+// (both read false until the first-run values exist).
+
+#include <string>
+
+/// Starts `path` as background music when "isMusic" is on.
+void playMusic(const std::string& path, bool loop);
+/// Plays `path` once as an effect when "isSound" is on.
+void playSound(const std::string& path);
