@@ -120,7 +120,9 @@ int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
   return era * 146097 + int64_t(doe) - 719468;
 }
 
-bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+bool inRange(int value, int low, int high) {
+  return value >= low && value <= high;
+}
 
 }  // namespace
 
@@ -241,7 +243,11 @@ HostOptions& currentOptions() {
 }
 }  // namespace
 
-const HostOptions& hostOptions() { return currentOptions(); }
-void setHostOptions(HostOptions options) { currentOptions() = std::move(options); }
+const HostOptions& hostOptions() {
+  return currentOptions();
+}
+void setHostOptions(HostOptions options) {
+  currentOptions() = std::move(options);
+}
 
 }  // namespace host

@@ -28,8 +28,8 @@ struct HostOptions {
   bool verbose = false;
   HostSound hostSound = HostSound::Keep;
   bool headless = false;
-  std::optional<uint64_t> frames;  ///< stop after this many ticks
-  bool fixedStep = false;          ///< every frame advances 1/60 s
+  std::optional<uint64_t> frames;     ///< stop after this many ticks
+  bool fixedStep = false;             ///< every frame advances 1/60 s
   std::optional<int64_t> clockStart;  ///< --clock: seconds since the epoch
   std::string recordPath;
   std::string replayPath;

@@ -169,8 +169,8 @@ std::optional<std::vector<ReplayEvent>> parseReplay(std::istream& in, const std:
     };
     const std::string frameText = nextWord(rest);
     auto frame = parseNumber<uint64_t>(frameText);
-    if (!frame || *frame == 0) return fail("expected a frame number (1 or more), not \"" +
-                                           frameText + "\"");
+    if (!frame || *frame == 0)
+      return fail("expected a frame number (1 or more), not \"" + frameText + "\"");
     if (*frame < lastFrame)
       return fail("frame " + frameText + " comes after frame " + std::to_string(lastFrame));
     ReplayEvent event;

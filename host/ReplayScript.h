@@ -19,11 +19,11 @@ struct ReplayEvent {
   uint64_t frame = 0;  ///< the tick (from 1) before which the event is queued
   Kind kind = Kind::Touch;
   engine::TouchPhase phase = engine::TouchPhase::Began;  ///< Touch
-  int touchId = 0;                                        ///< Touch
-  engine::Vec2 point;                                     ///< Touch: design points
-  int keycode = 0;                                        ///< Key: SDL keycode
-  bool pressed = false;                                   ///< Key: down (true) or up
-  std::string widgetName;                                 ///< Tap
+  int touchId = 0;                                       ///< Touch
+  engine::Vec2 point;                                    ///< Touch: design points
+  int keycode = 0;                                       ///< Key: SDL keycode
+  bool pressed = false;                                  ///< Key: down (true) or up
+  std::string widgetName;                                ///< Tap
   int line = 0;  ///< line in the file it came from (0: not from a file)
 
   static ReplayEvent touch(uint64_t frame, engine::TouchPhase phase, int id, engine::Vec2 point);

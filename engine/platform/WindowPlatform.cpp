@@ -55,6 +55,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
   return platform;
 }
 
+WindowPlatform::WindowPlatform(const Settings& settings) : settings_(settings) {}
+
 WindowPlatform::~WindowPlatform() {
   renderer_.reset();
   if (sdlRenderer_) {
@@ -139,8 +141,7 @@ void WindowPlatform::updateVsync(double interval) {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
   const bool matches = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
-                       mode.refresh_rate > 0 &&
-                       std::abs(mode.refresh_rate * interval - 1) < 0.05;
+                       mode.refresh_rate > 0 && std::abs(mode.refresh_rate * interval - 1) < 0.05;
   SDL_RenderSetVSync(sdlRenderer_, matches ? 1 : 0);
 }
 

@@ -41,7 +41,7 @@ class WindowPlatform : public Platform {
   static Vec2 windowToDesign(float x, float y, int windowWidth, int windowHeight, Size design);
 
  private:
-  explicit WindowPlatform(const Settings& settings) : settings_(settings) {}
+  explicit WindowPlatform(const Settings& settings);
   /// Handles every pending event; with `waitMs` > 0 first waits that long for one.
   void pumpEvents(int waitMs);
   void handleEvent(const SDL_Event& event);

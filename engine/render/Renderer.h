@@ -3,7 +3,6 @@
 // left, y up); the renderer maps the design area onto its whole output (exact fit: stretched in
 // both directions). Works the same over a window's renderer and a software renderer on a surface.
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -84,11 +83,9 @@ class Renderer {
     bool rotated, flipX, flipY;
     Color4B color;
   };
-  using Corners = std::array<Vec2, 4>;  // bottom left, bottom right, top right, top left
   void drawQuad(const Quad& quad, const Affine& toWorld, Size size);
   /// Draws quads that are not turned with a straight copy; false when the quad is turned.
   bool drawAxisAligned(const Quad& quad, const Affine& toWorld, Size size);
-  static Corners textureCorners(const Quad& quad);
   /// The upload of `texture` with blending and `tint` as its colour and alpha modulation.
   SDL_Texture* prepareTexture(Texture* texture, Color4B tint);
 

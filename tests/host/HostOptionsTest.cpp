@@ -17,11 +17,31 @@ TEST(HostOptions, DefaultsWithoutArguments) {
 }
 
 TEST(HostOptions, EveryOptionReachesItsField) {
-  const auto parsed = parseHostOptions(
-      {"--assets", "/a", "--data-dir", "/d", "--window", "640x384", "--fullscreen", "--verbose",
-       "--host-sound", "0", "--headless", "--frames", "120", "--fixed-step", "--clock",
-       "2026-03-01T09:30:00Z", "--record", "r.txt", "--replay", "p.txt", "--screenshot",
-       "10:/tmp/a.png", "--screenshot=20:b:c.png", "--dump-state", "s.json"});
+  const auto parsed = parseHostOptions({"--assets",
+                                        "/a",
+                                        "--data-dir",
+                                        "/d",
+                                        "--window",
+                                        "640x384",
+                                        "--fullscreen",
+                                        "--verbose",
+                                        "--host-sound",
+                                        "0",
+                                        "--headless",
+                                        "--frames",
+                                        "120",
+                                        "--fixed-step",
+                                        "--clock",
+                                        "2026-03-01T09:30:00Z",
+                                        "--record",
+                                        "r.txt",
+                                        "--replay",
+                                        "p.txt",
+                                        "--screenshot",
+                                        "10:/tmp/a.png",
+                                        "--screenshot=20:b:c.png",
+                                        "--dump-state",
+                                        "s.json"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const host::HostOptions& o = parsed.options;
   EXPECT_EQ(o.assetsDir, "/a");
