@@ -34,6 +34,7 @@ class Manifest:
     def __init__(self, out_dir):
         self.out_dir = out_dir
         self.path = os.path.join(out_dir, NAME)
+        self._dropped = {}
         try:
             with open(self.path, encoding="utf-8") as f:
                 self.entries = json.load(f)["sources"]
@@ -65,13 +66,20 @@ class Manifest:
     def sources(self):
         return set(self.entries)
 
-    def record(self, job, code, outputs):
+    def replace(self, job, code, outputs):
+        """Records a successful bake; the outputs it no longer writes are kept aside in
+        dropped_outputs() for the caller to delete."""
+        previous = set(self.outputs(job.source))
         self.entries[job.source] = {
             "kind": job.kind,
             "code": code,
             "inputs": {p: [*_stat(p), file_hash(p)] for p in job.inputs},
             "outputs": sorted(outputs),
         }
+        self._dropped[job.source] = previous - set(outputs)
+
+    def dropped_outputs(self, source):
+        return self._dropped.get(source, set())
 
     def mark_failed(self, source):
         """Keeps the outputs on record (so they are still cleaned up later) but forces a retry."""

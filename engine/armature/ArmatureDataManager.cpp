@@ -1,0 +1,183 @@
+#include "engine/armature/ArmatureDataManager.h"
+
+#include "engine/armature/ArmatureFileReader.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/schedule/Scheduler.h"
+
+namespace engine {
+namespace {
+/// The atlas image that goes with a frame list: "a/b.plist" → "a/b.png".
+std::string atlasImageOf(const std::string& plist) {
+  auto dot = plist.find_last_of('.');
+  return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+}
+}  // namespace
+
+ArmatureDataManager& ArmatureDataManager::instance() {
+  static ArmatureDataManager manager;
+  return manager;
+}
+
+ArmatureDataManager::ArmatureDataManager() = default;
+
+ArmatureDataManager::~ArmatureDataManager() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+std::unique_ptr<ArmatureFile> ArmatureDataManager::readFile(const std::string& path) {
+  auto text = FileUtils::instance().readText(path);
+  if (!text) {
+    logWarning(path + ": cannot be read");
+    return nullptr;
+  }
+  return ArmatureFileReader::parse(*text, path);
+}
+
+bool ArmatureDataManager::addArmatureFileInfo(const std::string& path) {
+  if (isFileAdded(path)) return true;
+  auto file = readFile(path);
+  if (!file) return false;
+  for (const auto& atlas : file->atlases)
+    SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
+  install(std::move(file));
+  return true;
+}
+
+void ArmatureDataManager::install(std::unique_ptr<ArmatureFile> file) {
+  for (const auto& armature : file->armatures) armatures_[armature->name] = armature;
+  std::string path = file->path;
+  files_[path] = std::move(file);
+}
+
+void ArmatureDataManager::removeArmatureFileInfo(const std::string& path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) return;
+  for (const auto& armature : it->second->armatures) {
+    auto found = armatures_.find(armature->name);
+    if (found != armatures_.end() && found->second == armature) armatures_.erase(found);
+  }
+  for (const auto& atlas : it->second->atlases) {
+    SpriteFrameCache::instance().removeSpriteFramesFromFile(atlas);
+  }
+  files_.erase(it);
+}
+
+void ArmatureDataManager::removeAll() {
+  while (!files_.empty()) removeArmatureFileInfo(files_.begin()->first);
+}
+
+std::shared_ptr<const ArmatureData> ArmatureDataManager::getArmatureData(
+    const std::string& name) const {
+  auto it = armatures_.find(name);
+  return it == armatures_.end() ? nullptr : it->second;
+}
+
+void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& path, Completion done) {
+  ensureFrameHook();
+  auto [it, isNew] = pending_.try_emplace(path);
+  it->second.callbacks.push_back(std::move(done));
+  if (!isNew) return;  // already on its way: this callback joins the others
+  {
+    std::lock_guard lock(mutex_);
+    if (isFileAdded(path)) {
+      parsed_.push_back({path, nullptr});  // nothing to read: completes next frame
+    } else {
+      jobs_.push_back(path);
+      if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+    }
+  }
+  wake_.notify_one();
+}
+
+void ArmatureDataManager::workerLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
+    if (quit_) return;
+    std::string path = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    auto file = readFile(path);
+    lock.lock();
+    parsed_.push_back({std::move(path), std::move(file)});
+  }
+}
+
+void ArmatureDataManager::ensureFrameHook() {
+  Scheduler& scheduler = Director::instance().getScheduler();
+  if (scheduler.isUpdateScheduled(this)) return;
+  scheduler.scheduleUpdate([this](float) { deliverCompletions(); }, this);
+}
+
+void ArmatureDataManager::deliverCompletions() {
+  std::vector<Parsed> parsed;
+  {
+    std::lock_guard lock(mutex_);
+    parsed.swap(parsed_);
+  }
+  for (auto& result : parsed) {
+    auto it = pending_.find(result.path);
+    if (it == pending_.end()) continue;
+    if (isFileAdded(result.path)) {
+      finish(result.path, true);  // added meanwhile, or before the call
+    } else if (!result.file) {
+      finish(result.path, false);
+    } else {
+      it->second.file = std::move(result.file);
+      loadAtlasesAsync(result.path);
+    }
+  }
+}
+
+void ArmatureDataManager::loadAtlasesAsync(const std::string& path) {
+  Pending& pending = pending_.at(path);
+  std::vector<std::string> atlases;
+  for (const auto& atlas : pending.file->atlases) {
+    if (!SpriteFrameCache::instance().isSpriteFramesWithFileLoaded(atlas)) atlases.push_back(atlas);
+  }
+  pending.atlasesLeft = static_cast<int>(atlases.size());
+  if (atlases.empty()) {
+    install(std::move(pending.file));
+    finish(path, true);
+    return;
+  }
+  for (const auto& atlas : atlases) {
+    TextureCache::instance().addImageAsync(
+        atlasImageOf(atlas),
+        [this, path, atlas](Texture* texture) { onAtlasTexture(path, atlas, texture); });
+  }
+}
+
+void ArmatureDataManager::onAtlasTexture(const std::string& path, const std::string& atlas,
+                                         Texture* texture) {
+  auto& cache = SpriteFrameCache::instance();
+  // Without the conventional image, the frame list names its own (read now, on this thread).
+  if (texture) {
+    cache.addSpriteFramesWithFile(atlas, Ptr<Texture>(texture));
+  } else {
+    cache.addSpriteFramesWithFile(atlas);
+  }
+  auto it = pending_.find(path);
+  if (it == pending_.end() || --it->second.atlasesLeft > 0) return;
+  if (it->second.file) install(std::move(it->second.file));
+  finish(path, true);
+}
+
+void ArmatureDataManager::finish(const std::string& path, bool loaded) {
+  auto node = pending_.extract(path);
+  if (node.empty()) return;
+  for (auto& callback : node.mapped().callbacks) {
+    if (callback) callback(loaded);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// The armature data store: armature files added by path (synchronously, or parsed on a worker
+// thread with the completion delivered on the main thread inside the frame loop), armatures looked
+// up by name, files removed by path. Adding a file also adds its atlases to the sprite-frame cache
+// (their textures loaded); removing it removes them. Armatures already made keep their data.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/armature/ArmatureData.h"
+
+namespace engine {
+
+class Texture;
+
+class ArmatureDataManager {
+ public:
+  /// Called on the main thread when an asynchronous add has finished: true when the file loaded.
+  using Completion = std::function<void(bool loaded)>;
+
+  static ArmatureDataManager& instance();
+
+  /// Reads the armature file `path` (an asset path) and its atlases now. A file already added is
+  /// not read again. False (and one warning) when it cannot be read or is malformed.
+  bool addArmatureFileInfo(const std::string& path);
+  /// Reads and parses `path` on a worker; its atlas images decode asynchronously too. `done` runs
+  /// in a later frame on the main thread, never inside this call, also for a file already added.
+  void addArmatureFileInfoAsync(const std::string& path, Completion done);
+  /// Removes the armatures and the atlases the file added.
+  void removeArmatureFileInfo(const std::string& path);
+  bool isFileAdded(const std::string& path) const { return files_.count(path) != 0; }
+
+  /// The armature `name` of any added file, or null.
+  std::shared_ptr<const ArmatureData> getArmatureData(const std::string& name) const;
+  /// Asynchronous adds whose completions have not run yet.
+  size_t pendingAsyncCount() const { return pending_.size(); }
+
+  /// Delivers finished asynchronous adds (the frame loop calls it through the scheduler).
+  void deliverCompletions();
+  /// Forgets every file (tests); the atlases are removed as well.
+  void removeAll();
+
+  ~ArmatureDataManager();
+
+ private:
+  ArmatureDataManager();
+  struct Parsed {
+    std::string path;
+    std::unique_ptr<ArmatureFile> file;  ///< null when it failed
+  };
+  struct Pending {
+    std::vector<Completion> callbacks;
+    std::unique_ptr<ArmatureFile> file;
+    int atlasesLeft = 0;
+  };
+  static std::unique_ptr<ArmatureFile> readFile(const std::string& path);
+  void install(std::unique_ptr<ArmatureFile> file);
+  void loadAtlasesAsync(const std::string& path);
+  void onAtlasTexture(const std::string& path, const std::string& atlas, Texture* texture);
+  void finish(const std::string& path, bool loaded);
+  void workerLoop();
+  void ensureFrameHook();
+
+  std::map<std::string, std::unique_ptr<ArmatureFile>> files_;
+  std::map<std::string, std::shared_ptr<const ArmatureData>> armatures_;
+  std::map<std::string, Pending> pending_;  // main thread only
+
+  // Shared with the worker.
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::string> jobs_;
+  std::vector<Parsed> parsed_;
+  bool quit_ = false;
+  std::thread worker_;
+};
+
+}  // namespace engine
