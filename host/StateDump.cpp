@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -43,6 +44,7 @@ nlohmann::json collectState(uint64_t ticks) {
   nlohmann::json state;
   state["frames"] = director.getTotalFrames();
   state["ticks"] = ticks;
+  state["clock"] = engine::clock().now();
   state["scene"] = nullptr;
   // The game's screens are layers wrapped in plain scenes: their types say which screen is up.
   state["layers"] = nlohmann::json::array();

@@ -17,7 +17,8 @@ void addStateDumper(std::function<void(nlohmann::json&)> dumper);
 /// Removes every dumper (tests).
 void clearStateDumpers();
 
-/// The document: {"frames", "ticks", "scene", "layers", "saved"} and whatever the dumpers add.
+/// The document: {"frames", "ticks", "clock", "scene", "layers", "saved"} and whatever the
+/// dumpers add. "clock" is the wall clock's seconds since the epoch.
 nlohmann::json collectState(uint64_t ticks);
 /// Writes collectState to `path`; false (with `error` set) when the file cannot be written.
 bool writeStateDump(const std::string& path, uint64_t ticks, std::string& error);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -26,6 +27,26 @@ double secondsBetween(uint64_t from, uint64_t to) {
   return double(to - from) / double(SDL_GetPerformanceFrequency());
 }
 
+// Tries only the display servers the environment names (a Wayland probe without one prints its
+// own complaint), then the console. SDL_VIDEODRIVER, when set, decides instead.
+void chooseVideoDrivers() {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return;
+  std::string drivers;
+  if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+  if (SDL_getenv("DISPLAY")) drivers += "x11,";
+  drivers += "KMSDRM";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Without a display SDL falls back to drivers whose windows nobody sees; only someone who asks
+// for one of those by name (SDL_VIDEODRIVER) gets it.
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings) {
@@ -33,8 +54,14 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // the design area is stretched
+  chooseVideoDrivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     logError(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!hasDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    logError("cannot open a window: no display was found (--headless runs without one)");
     return nullptr;
   }
   std::unique_ptr<WindowPlatform> platform(new WindowPlatform(settings));
