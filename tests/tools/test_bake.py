@@ -40,15 +40,14 @@ class BakeTreeTest(support.TreeCase):
         counts, errors = self.bake()
         self.assertEqual(errors, [])
         expected = {"bg/wall.png", "bg/far.jpg", "fx/pop.plist", "fx/pop.png", "music/beep.ogg",
-                    "music/menu.mp3", "gui/ui.json", "map/m.tmx", ".bake-manifest.json"}
+                    "music/menu.mp3", "gui/ui.json", "map/m.tmx"}
         self.assertEqual(set(_tree_bytes(self.out)), expected)
         self.assertEqual(support.open_picture(os.path.join(self.out, "bg", "wall.png")).size, (64, 32))
         self.assertEqual(support.read_bytes(os.path.join(self.out, "bg", "far.jpg"))[:2], b"\xff\xd8")
 
     def test_unchanged_tree_bakes_nothing_and_touched_files_only_rehash(self):
         self.bake(workers=2)
-        before = {p: os.stat(os.path.join(self.out, p)).st_mtime_ns for p in _tree_bytes(self.out)
-                  if p != ".bake-manifest.json"}
+        before = {p: os.stat(os.path.join(self.out, p)).st_mtime_ns for p in _tree_bytes(self.out)}
         counts, _ = self.bake()
         self.assertEqual(counts["baked"], 0)
         os.utime(os.path.join(self.src, "bg", "wall.png.svg"))  # same content, new time
