@@ -59,3 +59,39 @@ TEST_F(EaseActionTest, AnEaseBendsTheInnerActionsTimeAndEndsExactly) {
   frames(15);
   EXPECT_LT(backer->getPositionX(), 0) << "pulls back before it goes";
 }
+
+TEST_F(EaseActionTest, EveryEaseEndsExactlyOnTheInnerActionsEnd) {
+  using Make = std::function<Ptr<ActionInterval>(Ptr<ActionInterval>)>;
+  const Make eases[] = {
+      [](auto a) { return EaseIn::create(a, 3); },
+      [](auto a) { return EaseOut::create(a, 3); },
+      [](auto a) { return EaseInOut::create(a, 3); },
+      [](auto a) { return EaseSineIn::create(a); },
+      [](auto a) { return EaseSineOut::create(a); },
+      [](auto a) { return EaseSineInOut::create(a); },
+      [](auto a) { return EaseBackIn::create(a); },
+      [](auto a) { return EaseBackOut::create(a); },
+      [](auto a) { return EaseBackInOut::create(a); },
+      [](auto a) { return EaseBounceIn::create(a); },
+      [](auto a) { return EaseBounceOut::create(a); },
+      [](auto a) { return EaseBounceInOut::create(a); },
+      [](auto a) { return EaseExponentialIn::create(a); },
+      [](auto a) { return EaseExponentialOut::create(a); },
+      [](auto a) { return EaseElasticIn::create(a); },
+      [](auto a) { return EaseElasticOut::create(a, 0.45f); },
+  };
+  for (size_t i = 0; i < std::size(eases); ++i) {
+    SCOPED_TRACE(i);
+    auto node = Node::create();
+    scene->addChild(node);
+    Ptr<ActionInterval> ease = eases[i](MoveBy::create(0.5f, {100, 0}));
+    ASSERT_TRUE(ease);
+    EXPECT_FLOAT_EQ(ease->getDuration(), 0.5f);
+    node->runAction(ease->clone());
+    frames(29);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    frame();
+    EXPECT_EQ(node->getPositionX(), 100);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  }
+}
