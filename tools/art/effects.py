@@ -211,7 +211,8 @@ def jump_light(i, n):
     W, H = 160, 100
     t = i / (n - 1)
     rx, ry = 30 + 45 * t, 10 + 16 * t
-    b = [ellipse(80, 60, rx, ry, "none", 10 * (1 - t) + 2, GOLDL, f'opacity="{1 - t:.2f}"'),
+    fade = 1 - t ** 1.6
+    b = [ellipse(80, 60, rx, ry, "none", 10 * (1 - t) + 2, GOLDL, f'opacity="{fade:.2f}"'),
          ellipse(80, 60, rx * 0.7, ry * 0.7, "none", 4, "#ffffff", f'opacity="{1 - t:.2f}"')]
     for k in range(5):
         a = math.radians(-160 + k * 35)
@@ -247,13 +248,14 @@ def eat(i, n):
     """Pick-up sparkle: a bright flash with stars flying out, gone by the last frame."""
     W = H = 96
     t = i / (n - 1)
-    b = [circle(48, 48, 10 + 30 * min(1, t * 3), LIGHT, 0, extra=f'opacity="{max(0, 0.9 - t * 1.5):.2f}"')]
+    b = [circle(48, 48, 12 + 28 * min(1, t * 3), LIGHT, 0, extra=f'opacity="{max(0, 0.9 - t * 1.2):.2f}"'),
+         circle(48, 48, 10 + 30 * t, "none", 4 * (1 - t) + 1, "#ffffff", f'opacity="{max(0, 1 - t * 1.4):.2f}"')]
     for k in range(8):
-        a = math.radians(k * 45 + 20)
-        r = 10 + 34 * t
-        s = 9 * (1 - t) + 2
+        a = math.radians(k * 45 + 20 + 30 * t)
+        r = 8 + 32 * (1 - (1 - t) ** 2)
+        s = 10 * (1 - t) + 3
         b.append(poly(star_points(48 + r * math.cos(a), 48 + r * math.sin(a), s, s * 0.38, 4),
-                      GOLDL if k % 2 else "#ffffff", 0, extra=f'opacity="{1 - t:.2f}"'))
+                      GOLDL if k % 2 else "#ffffff", 0, extra=f'opacity="{1 - t * t:.2f}"'))
     return doc(W, H, "".join(b))
 
 
@@ -265,7 +267,7 @@ def blast(i, n):
          poly(star_points(80, 80, 30 + 10 * t, 16, 9), "#f3a0c0", 0, extra=f'opacity="{1 - 0.6 * t:.2f}"')]
     for k in range(5):
         a = math.radians(k * 72 + 10)
-        r = 45 + 25 * t
+        r = 42 + 20 * t
         b.append(g(ellipse(0, 0, 10, 4, "#ffffff", 3), f"translate({80 + r * math.cos(a):.1f},{80 + r * math.sin(a):.1f}) rotate({k * 72 + 40 * t:.0f})"))
     return doc(W, H, "".join(b))
 
