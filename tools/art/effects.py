@@ -139,16 +139,17 @@ def shield(i, n):
 def tail(color, light):
     """A character's trail: a ribbon of wisps and sparkles streaming to the left; loops over 30."""
     def frame(i, n):
-        W, H = 180, 120
+        # 300 wide: centred 120 behind the runner's box, its right end reaches the runner's back
+        W, H = 300, 120
         ph = i / n
         b = []
         for k in range(3):
             y = 60 + 16 * math.sin(2 * math.pi * (ph + k / 3))
-            b.append(path(f"M175,{60 + (k - 1) * 10} C130,{y - 20:.1f} 80,{y + 20:.1f} 10,{y:.1f}", "none", 14 - 4 * k,
+            b.append(path(f"M295,{60 + (k - 1) * 10} C220,{y - 20:.1f} 120,{y + 20:.1f} 10,{y:.1f}", "none", 14 - 4 * k,
                           color if k != 1 else light, f'opacity="{0.75 - 0.2 * k:.2f}"'))
-        for k in range(5):
-            p = (ph + k / 5) % 1
-            x = 170 - 160 * p
+        for k in range(6):
+            p = (ph + k / 6) % 1
+            x = 285 - 270 * p
             y = 60 + 30 * math.sin(2 * math.pi * (p * 1.5 + k / 5))
             b.append(poly(star_points(x, y, 10 * (1 - p) + 3, 4 * (1 - p) + 1, 4), light, 0, extra=f'opacity="{1 - p:.2f}"'))
         return doc(W, H, "".join(b))

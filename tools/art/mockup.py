@@ -100,6 +100,10 @@ def world(s, runner="player/Player_mirelda.ExportJson", pose=("run", 10), runner
     s.frame("obstacle/obstacle_creepage.plist", "creepage_03.png", 780, FLOOR + 30)
     s.frame("obstacle/item.plist", "item_fork.png", 980, 420, 0, 0)
     s.image("imgs/warning.png", 0, 450, 0, 0.5)
+    if fx is None:
+        # the tail as the game places it: (-120, 100) from the corner of the armature's box
+        tail = {"mirelda": 1, "quennick": 2, "dorabeth": 3, "sibbonet": 4}[runner.split("_")[1].split(".")[0]]
+        s.frame(f"effect/Eff_tail{tail}.plist", f"tail{tail}_07.png", 420 - 220, runner_y + 100)
     s.armature(runner, pose[0], pose[1], 420, runner_y)
     if fx:
         fx(s, 420, runner_y)
@@ -180,7 +184,8 @@ def main():
         "rush_set1": (set1, {"pose": ("jump1", 6), "runner_y": 300,
                              "fx": lambda s, x, y: s.frame("effect/Eff_fly.plist", "fly_03.png", x + 200, y + 100, 1.0, 0.5, 1.5)}),
         "shield_set1": (set1, {"runner": "player/Player_dorabeth.ExportJson",
-                               "fx": lambda s, x, y: s.frame("effect/Eff_shield.plist", "shield_05.png", x - 30, y + 110)}),
+                               "fx": lambda s, x, y: (s.frame("effect/Eff_tail3.plist", "tail3_05.png", x - 220, y + 100),
+                                                      s.frame("effect/Eff_shield.plist", "shield_05.png", x + 0, y + 111))}),
     }
     for name, (bg, kw) in shots.items():
         s = Screen(assets)
