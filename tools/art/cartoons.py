@@ -130,7 +130,7 @@ def zj_dh():
     moves = {"glow": [K(0, opacity=120, scale=1.0, easing="sineInOut"), K(45, opacity=255, scale=1.08, easing="sineInOut"), K(90, opacity=120, scale=1.0)]}
     for k, (x, y, part) in enumerate(spots):
         bname = f"spark{k + 1}"
-        bones.append({"name": bname, "x": x, "y": y, "z": 1 + k, "parts": [part]})
+        bones.append({"name": bname, "x": x, "y": y, "z": 1 + k, "parts": [part], "scale": 1.6})
         ph = (k * 11) % 90
         kfs = []
         # each spark pops, spins a little and fades, at its own phase of the 90-frame loop

@@ -36,7 +36,9 @@ def electric_shock(i, n):
     rnd = random.Random(100 + i)
     t = i / (n - 1)
     fade = 1 - max(0, t - 0.7) / 0.3
-    b = [ellipse(110, 130, 90, 120, COOL_L, 0, extra=f'opacity="{0.25 * fade + 0.15 * (i % 2):.2f}"')]
+    halo = ('<defs><radialGradient id="halo"><stop offset="0" stop-color="#c8f2ff" stop-opacity="0.7"/>'
+            '<stop offset="1" stop-color="#c8f2ff" stop-opacity="0"/></radialGradient></defs>')
+    b = [halo, ellipse(110, 130, 105, 128, "url(#halo)", 0, extra=f'opacity="{0.6 * fade + 0.4 * (i % 2):.2f}"')]
     for k in range(4):
         a0 = rnd.uniform(0, 2 * math.pi)
         x0, y0 = 110 + 95 * math.cos(a0), 130 + 120 * math.sin(a0)
