@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Global.h"
+#include "app/SaveHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -198,6 +199,7 @@ void GameLayer::check(float) {
   unschedule("check");
   if (player) player->setLevelPassed();
   scheduleOnce("gameOver", [this](float dt) { gameOver(dt); }, 0);
+  saveAndAdd("task4", 1);
 }
 
 void GameLayer::doInGameOver() {

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "presentation/AnimationData.h"
+#include "presentation/FrameAnimations.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
@@ -63,7 +64,7 @@ run::RunnerWorld Player::currentWorld() const {
     world.containerX = layer->getMap()->getPositionX();
     world.solidRects = layer->getRectVector();
     world.moveRects = layer->getMoveRectVector();
-    if (!layer->getIsInGoldScene()) world.furnitureRects = layer->getFurnitureRects();
+    // Furniture blocks and carries the runner once the world's furniture exists (enemyList).
   }
   return world;
 }
