@@ -50,7 +50,6 @@ bool setUpAssets(const HostOptions& options) {
     }
   }
   engine::FileUtils::instance().setAssetRoot(root.string());
-  engine::AudioEngine::instance().setAssetRoot(root.string());
   return true;
 }
 
