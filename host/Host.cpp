@@ -24,6 +24,8 @@
 namespace host {
 namespace {
 
+SDL_Window* currentWindow = nullptr;
+
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
@@ -70,6 +72,7 @@ void openSave(const HostOptions& options) {
 }
 
 std::unique_ptr<engine::Platform> makePlatform(const HostOptions& options) {
+  currentWindow = nullptr;
   if (options.headless) {
     engine::HeadlessPlatform::Settings settings;
     settings.width = options.windowWidth;
@@ -81,7 +84,9 @@ std::unique_ptr<engine::Platform> makePlatform(const HostOptions& options) {
   settings.height = options.windowHeight;
   settings.fullscreen = options.fullscreen;
   settings.fixedStep = options.fixedStep;
-  return engine::WindowPlatform::create(settings);
+  auto platform = engine::WindowPlatform::create(settings);
+  if (platform) currentWindow = platform->window();
+  return platform;
 }
 
 // Prepares the loop's automation; false (after one error line) when a file cannot be used.
@@ -130,12 +135,17 @@ int runApplication(const HostOptions& options, const ApplicationFactory& makeApp
   // Scenes go before the platform's renderer, the application last (it may end the audio).
   engine::Director::reset();
   platform.reset();
+  currentWindow = nullptr;
   app.reset();
   engine::AudioEngine::instance().end();
   return code != 0 ? code : loop.exitCode();
 }
 
 }  // namespace
+
+SDL_Window* hostWindow() {
+  return currentWindow;
+}
 
 int runHost(int argc, char** argv, const ApplicationFactory& makeApplication) {
   const std::string program =

@@ -36,6 +36,8 @@ class WindowPlatform : public Platform {
   ~WindowPlatform() override;
 
   int run(Application& app, LoopObserver& observer) override;
+  /// The window (owned by the platform).
+  SDL_Window* window() const { return window_; }
 
   /// Window coordinates (pixels from the top left) → design points of the stretched area.
   static Vec2 windowToDesign(float x, float y, int windowWidth, int windowHeight, Size design);
