@@ -6,9 +6,13 @@
 
 using namespace engine;
 
-Ptr<LoadInstance> LoadInstance::create() { return createWith<LoadInstance>(); }
+Ptr<LoadInstance> LoadInstance::create() {
+  return createWith<LoadInstance>();
+}
 
-bool LoadInstance::init() { return Node::init(); }
+bool LoadInstance::init() {
+  return Node::init();
+}
 
 void LoadInstance::loadImg(const std::string& file) {
   images.push_back(file);
@@ -25,7 +29,9 @@ void LoadInstance::loadArmatureJson(const std::string& file) {
   armatureCount = static_cast<int>(armatures.size());
 }
 
-void LoadInstance::startLoad() { scheduleUpdate(); }
+void LoadInstance::startLoad() {
+  scheduleUpdate();
+}
 
 void LoadInstance::update(float) {
   if (imageCount == 0 && atlasCount == 0 && armatureCount == 0) {

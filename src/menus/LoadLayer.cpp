@@ -28,10 +28,10 @@ namespace {
 
 /// The armature files of the characters and roommates, released whichever side is left.
 constexpr const char* kFigureArmatures[] = {
-    "player/Player_mirelda.ExportJson", "player/Player_quennick.ExportJson",
+    "player/Player_mirelda.ExportJson",  "player/Player_quennick.ExportJson",
     "player/Player_dorabeth.ExportJson", "player/Player_sibbonet.ExportJson",
-    "boss/Boss_hestrafel.ExportJson",   "boss/Boss_grumwald.ExportJson",
-    "boss/Boss_zorbleck.ExportJson",    "boss/Boss_trimbaud.ExportJson",
+    "boss/Boss_hestrafel.ExportJson",    "boss/Boss_grumwald.ExportJson",
+    "boss/Boss_zorbleck.ExportJson",     "boss/Boss_trimbaud.ExportJson",
 };
 
 constexpr const char* kRoommateArmatures[] = {
@@ -39,7 +39,8 @@ constexpr const char* kRoommateArmatures[] = {
     "boss/Boss_zorbleck.ExportJson", "boss/Boss_trimbaud.ExportJson"};
 
 void releaseShared() {
-  for (const char* file : kFigureArmatures) ArmatureDataManager::instance().removeArmatureFileInfo(file);
+  for (const char* file : kFigureArmatures)
+    ArmatureDataManager::instance().removeArmatureFileInfo(file);
   ui::GUIReader::instance().purge();
   SpriteFrameCache::instance().removeUnusedSpriteFrames();
   TextureCache::instance().removeUnusedTextures();
@@ -47,7 +48,9 @@ void releaseShared() {
 
 }  // namespace
 
-Ptr<LoadLayer> LoadLayer::create(int mode) { return createWith<LoadLayer>(mode); }
+Ptr<LoadLayer> LoadLayer::create(int mode) {
+  return createWith<LoadLayer>(mode);
+}
 
 bool LoadLayer::init(int mode) {
   if (!TouchGroup::init()) return false;
@@ -69,7 +72,8 @@ void LoadLayer::onEnter() {
   atlasExpected = atlasTexturesLoaded = atlasesAdded = 0;
   imagesExpected = imagesLoaded = 0;
   atlasNames.clear();
-  scheduleOnce("releaseAndLoad", [this](float) { releaseAndLoad(); }, 0.2f);
+  scheduleOnce(
+      "releaseAndLoad", [this](float) { releaseAndLoad(); }, 0.2f);
 }
 
 void LoadLayer::showTip() {
@@ -137,7 +141,8 @@ void LoadLayer::loadGame() {
   loadAtlasAsync("effect/Eff_white");
   ArmatureDataManager::instance().addArmatureFileInfo("cartoon/kaichang.ExportJson");
   AnimationData::initPlayerArmature(Global::instance().currentRole);
-  for (const char* file : kRoommateArmatures) ArmatureDataManager::instance().addArmatureFileInfo(file);
+  for (const char* file : kRoommateArmatures)
+    ArmatureDataManager::instance().addArmatureFileInfo(file);
   // Each picture once, even where two strips share it.
   std::vector<std::string> images;
   for (const auto& strip : run::sceneryStrips())

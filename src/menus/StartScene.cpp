@@ -57,7 +57,9 @@ constexpr Balloon kBalloons[] = {
 
 }  // namespace
 
-Ptr<StartScene> StartScene::create() { return createWith<StartScene>(); }
+Ptr<StartScene> StartScene::create() {
+  return createWith<StartScene>();
+}
 
 bool StartScene::init() {
   if (!Layer::init()) return false;
@@ -68,7 +70,8 @@ bool StartScene::init() {
     addChild(background, 0);
   }
   showTitleAnimation();
-  scheduleOnce("loadUI", [this](float) { loadUI(); }, kMinimumShowSeconds);
+  scheduleOnce(
+      "loadUI", [this](float) { loadUI(); }, kMinimumShowSeconds);
 
   ArmatureDataManager::instance().addArmatureFileInfo(kTitleEffectFile);
   if (Ptr<Armature> effect = Armature::create("ZJ_DH")) {

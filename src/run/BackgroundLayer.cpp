@@ -46,7 +46,9 @@ std::vector<Sprite*> buildSceneryStrip(Node& layer, const run::SceneryStrip& str
   return sprites;
 }
 
-Ptr<BackgroundLayer> BackgroundLayer::create() { return createWith<BackgroundLayer>(); }
+Ptr<BackgroundLayer> BackgroundLayer::create() {
+  return createWith<BackgroundLayer>();
+}
 
 bool BackgroundLayer::init() {
   if (!Layer::init()) return false;
@@ -82,8 +84,10 @@ void BackgroundLayer::toChangeScene(int set) {
   flash->setOpacity(0);
   addChild(flash, kFlashZ);
   flash->runAction(FadeIn::create(0.5f));
-  // The rebuild removes the flash, so it runs from the layer's own schedule, not the flash's action.
-  scheduleOnce("changeSet", [this](float) { rebuildAfterFlash(); }, 1.0f);
+  // The rebuild removes the flash, so it runs from the layer's own schedule, not the flash's
+  // action.
+  scheduleOnce(
+      "changeSet", [this](float) { rebuildAfterFlash(); }, 1.0f);
 }
 
 void BackgroundLayer::rebuildAfterFlash() {

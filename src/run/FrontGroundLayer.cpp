@@ -4,9 +4,13 @@
 
 using namespace engine;
 
-Ptr<FrontGroundLayer> FrontGroundLayer::create() { return createWith<FrontGroundLayer>(); }
+Ptr<FrontGroundLayer> FrontGroundLayer::create() {
+  return createWith<FrontGroundLayer>();
+}
 
-bool FrontGroundLayer::init() { return Layer::init(); }
+bool FrontGroundLayer::init() {
+  return Layer::init();
+}
 
 void FrontGroundLayer::initLayer(int set) {
   unscheduleAllSelectors();

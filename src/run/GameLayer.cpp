@@ -22,16 +22,26 @@ namespace {
 
 // Every atlas the run's objects and effects draw from.
 constexpr const char* kRunAtlases[] = {
-    "plist/actionEffect.plist",         "plist/attackBow.plist",
-    "plist/balkBowEffect.plist",        "plist/eat.plist",
-    "plist/enemy1Bow.plist",            "plist/fireTail.plist",
-    "plist/jump_light.plist",           "effect/Eff_electricShock.plist",
-    "effect/Eff_firing.plist",          "effect/Eff_fly.plist",
-    "effect/Eff_ice.plist",             "effect/Eff_shield.plist",
-    "effect/Eff_blast.plist",           "obstacle/item.plist",
-    "obstacle/obstacle_butter.plist",   "obstacle/obstacle_creepage.plist",
-    "obstacle/obstacle_dumbbell.plist", "obstacle/obstacle_gastank.plist",
-    "obstacle/obstacle_pushpin.plist",  "obstacle/obstacle_static.plist",
+    "plist/actionEffect.plist",
+    "plist/attackBow.plist",
+    "plist/balkBowEffect.plist",
+    "plist/eat.plist",
+    "plist/enemy1Bow.plist",
+    "plist/fireTail.plist",
+    "plist/jump_light.plist",
+    "effect/Eff_electricShock.plist",
+    "effect/Eff_firing.plist",
+    "effect/Eff_fly.plist",
+    "effect/Eff_ice.plist",
+    "effect/Eff_shield.plist",
+    "effect/Eff_blast.plist",
+    "obstacle/item.plist",
+    "obstacle/obstacle_butter.plist",
+    "obstacle/obstacle_creepage.plist",
+    "obstacle/obstacle_dumbbell.plist",
+    "obstacle/obstacle_gastank.plist",
+    "obstacle/obstacle_pushpin.plist",
+    "obstacle/obstacle_static.plist",
 };
 
 int intProperty(const ValueMap& object, const char* name) {
@@ -41,7 +51,9 @@ int intProperty(const ValueMap& object, const char* name) {
 
 }  // namespace
 
-Ptr<GameLayer> GameLayer::create() { return createWith<GameLayer>(); }
+Ptr<GameLayer> GameLayer::create() {
+  return createWith<GameLayer>();
+}
 
 bool GameLayer::init() {
   if (!Layer::init()) return false;
@@ -122,7 +134,7 @@ Ptr<TMXTiledMap> GameLayer::loadMap(const std::string& file) {
 
 void GameLayer::createMap() {
   Global& global = Global::instance();
-  run::MapChoiceInput in{mapCount,        inGold,           global.gameMode,
+  run::MapChoiceInput in{mapCount,          inGold,           global.gameMode,
                          global.levelIndex, global.isTeached, endlessTheme};
   run::MapRandom random{[] { srand48(static_cast<long>(engine::clock().now())); },
                         [](int n) { return static_cast<int>(lrand48() % n); }};
@@ -167,8 +179,8 @@ void GameLayer::createRect() {
       TMXObjectGroup* objects = map->objectGroupNamed(group);
       if (!objects) continue;
       for (const ValueMap& o : objects->getObjects())
-        solids.rects.push_back({intProperty(o, "x"), intProperty(o, "y"),
-                                intProperty(o, "width"), intProperty(o, "height")});
+        solids.rects.push_back({intProperty(o, "x"), intProperty(o, "y"), intProperty(o, "width"),
+                                intProperty(o, "height")});
     }
     live.push_back(std::move(solids));
   }
@@ -198,7 +210,8 @@ void GameLayer::check(float) {
   doInGameOver();
   unschedule("check");
   if (player) player->setLevelPassed();
-  scheduleOnce("gameOver", [this](float dt) { gameOver(dt); }, 0);
+  scheduleOnce(
+      "gameOver", [this](float dt) { gameOver(dt); }, 0);
   saveAndAdd("task4", 1);
 }
 

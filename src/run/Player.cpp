@@ -18,7 +18,9 @@ Player* focusedPlayer = nullptr;
 constexpr int kArmatureZ = 2;
 }  // namespace
 
-Ptr<Player> Player::create() { return createWith<Player>(); }
+Ptr<Player> Player::create() {
+  return createWith<Player>();
+}
 
 Player::~Player() {
   if (focusedPlayer == this) focusedPlayer = nullptr;
@@ -52,9 +54,15 @@ void Player::initBody() {
   addChild(built, kArmatureZ);
 }
 
-Player* Player::sharePlayer() { return focusedPlayer; }
-void Player::setFoucs() { focusedPlayer = this; }
-bool Player::isFoucs() const { return focusedPlayer == this; }
+Player* Player::sharePlayer() {
+  return focusedPlayer;
+}
+void Player::setFoucs() {
+  focusedPlayer = this;
+}
+bool Player::isFoucs() const {
+  return focusedPlayer == this;
+}
 
 run::RunnerWorld Player::currentWorld() const {
   run::RunnerWorld world;
@@ -129,7 +137,9 @@ void Player::doJump() {
   }
 }
 
-void Player::jumpEnd() { run::releaseJump(body); }
+void Player::jumpEnd() {
+  run::releaseJump(body);
+}
 
 void Player::doRun() {
   runnerState = 0;
@@ -172,14 +182,19 @@ void Player::doDie() {
   playSound("music/bow.ogg");
   inDie = true;
   mapMoveTime = 0;
-  if (FrontGroundLayer* front = GameScene::shareFrontGroundLayer()) front->pauseSchedulerAndActions();
+  if (FrontGroundLayer* front = GameScene::shareFrontGroundLayer())
+    front->pauseSchedulerAndActions();
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("death", 0, -1, 0);
   runAction(MoveTo::create(0.4f, {getPositionX(), 128}));
 }
 
-Rect Player::getRect() { return run::runnerRect(getPosition()); }
-Rect Player::getFightRect() { return run::runnerFightRect(getPosition()); }
+Rect Player::getRect() {
+  return run::runnerRect(getPosition());
+}
+Rect Player::getFightRect() {
+  return run::runnerFightRect(getPosition());
+}
 
 void Player::armatureCallBack(Armature*, MovementEventType type, const std::string& movementID) {
   if (type == MovementEventType::Start) return;

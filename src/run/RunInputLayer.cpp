@@ -8,7 +8,9 @@
 
 using namespace engine;
 
-Ptr<RunInputLayer> RunInputLayer::create() { return createWith<RunInputLayer>(); }
+Ptr<RunInputLayer> RunInputLayer::create() {
+  return createWith<RunInputLayer>();
+}
 
 bool RunInputLayer::init() {
   if (!Layer::init()) return false;
@@ -32,7 +34,9 @@ void RunInputLayer::onTouchEnded(Touch*) {
   if (Player* runner = Player::sharePlayer()) runner->jumpEnd();
 }
 
-void RunInputLayer::onTouchCancelled(Touch* touch) { onTouchEnded(touch); }
+void RunInputLayer::onTouchCancelled(Touch* touch) {
+  onTouchEnded(touch);
+}
 
 void RunInputLayer::onKey(int keycode, bool pressed) {
   Player* runner = Player::sharePlayer();

@@ -4,7 +4,9 @@
 
 using namespace engine;
 
-Ptr<TeachPoint> TeachPoint::create() { return createWith<TeachPoint>(); }
+Ptr<TeachPoint> TeachPoint::create() {
+  return createWith<TeachPoint>();
+}
 
 bool TeachPoint::init() {
   if (!Node::init()) return false;
