@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/FileUtils.h"
 #include "tests/support/CapturedWarnings.h"
 
@@ -174,4 +176,27 @@ TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
     EXPECT_NE(lines[0].find("bad.tmx"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << c.what << ": " << lines[0];
   }
+}
+
+// The maps the game ships (written by tools/mapgen, editable in Tiled) open with their tileset.
+TEST(TMXMapInfoTest, EveryShippedMapOpens) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(FD_SOURCE_DIR) / "assets" / "map";
+  FileUtils::instance().setAssetRoot(std::string(FD_SOURCE_DIR) + "/assets");
+  int maps = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".tmx") continue;
+    const std::string path = "map/" + entry.path().filename().string();
+    auto text = FileUtils::instance().readText(path);
+    ASSERT_TRUE(text) << path;
+    auto lines = testsupport::capturedWarnings([&] {
+      auto map = TMXMapInfo::parse(*text, path);
+      ASSERT_TRUE(map) << path;
+      EXPECT_FALSE(map->tilesets.empty()) << path;
+      EXPECT_EQ(float(map->width) * map->tileSize.width, 2560) << path;
+    });
+    EXPECT_TRUE(lines.empty()) << path << ": " << (lines.empty() ? "" : lines[0]);
+    ++maps;
+  }
+  if (maps == 0) GTEST_SKIP() << "no maps in " << folder;
 }
