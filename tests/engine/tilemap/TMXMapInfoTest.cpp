@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <filesystem>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/tilemap/TileData.h"
 #include "tests/support/CapturedWarnings.h"
 
 using namespace engine;
@@ -129,6 +132,19 @@ TEST(TMXMapInfoTest, LayerGroupsAndOffsetsAreFlattened) {
 
 TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
   const std::string csv = "<data encoding=\"csv\">1,2</data>";
+  // Three layers of 1448 x 1448 (2^21 tiles each, zlib-packed to a few kB) exceed the map's bound.
+  std::string bigLayers;
+  {
+    std::vector<uint8_t> zeros(size_t(1448) * 1448 * 4, 0);
+    uLongf size = compressBound(uLong(zeros.size()));
+    std::vector<uint8_t> packed(size);
+    compress(packed.data(), &size, zeros.data(), uLong(zeros.size()));
+    packed.resize(size);
+    std::string layer = layerWith(
+        "<data encoding=\"base64\" compression=\"zlib\">" + encodeBase64(packed) + "</data>",
+        "width=\"1448\" height=\"1448\"");
+    bigLayers = layer + layer + layer;
+  }
   std::string deepGroups;
   for (int i = 0; i < 40; ++i) deepGroups = "<group>" + deepGroups + "</group>";
   struct Case {
@@ -167,6 +183,7 @@ TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
        mapWith("<layer name=\"l\" width=\"2\" height=\"1\" offsetx=\"nan\">" + csv + "</layer>"),
        "offsetx"},
       {"deep groups", mapWith(deepGroups), "nested"},
+      {"zlib bombs", mapWith(bigLayers), "too many tiles"},
   };
   auto noFiles = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
   for (const Case& c : cases) {
@@ -199,4 +216,17 @@ TEST(TMXMapInfoTest, EveryShippedMapOpens) {
     ++maps;
   }
   if (maps == 0) GTEST_SKIP() << "no maps in " << folder;
+}
+
+TEST(TMXMapInfoTest, Base64RoundTripsEveryTailLength) {
+  for (size_t size = 0; size < 7; ++size) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < size; ++i) bytes.push_back(uint8_t(0xF0 + i * 37));
+    std::string text = encodeBase64(bytes);
+    EXPECT_EQ(text.size() % 4, 0u);
+    EXPECT_EQ(decodeBase64(text), bytes) << text;
+    std::string unpadded = text.substr(0, text.find('='));
+    EXPECT_EQ(decodeBase64(" " + unpadded + "\n"), bytes) << unpadded;
+  }
+  EXPECT_FALSE(decodeBase64("QQ=A"));  // nothing may follow the padding
 }
