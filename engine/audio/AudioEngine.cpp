@@ -1,8 +1,8 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 
@@ -35,19 +35,8 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_->setEffectsVolume(effectsVolume_);
 }
 
-void AudioEngine::setPathResolver(std::function<std::string(const std::string&)> resolver) {
-  resolver_ = std::move(resolver);
-}
-
-std::string AudioEngine::resolve(const std::string& path) const {
-  if (resolver_) return resolver_(path);
-  std::filesystem::path p(path);
-  if (p.is_absolute() || assetRoot_.empty()) return path;
-  return (std::filesystem::path(assetRoot_) / p).string();
-}
-
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-  backend().playMusic(resolve(path), loop);
+  backend().playMusic(FileUtils::instance().fullPathFor(path), loop);
 }
 
 void AudioEngine::stopBackgroundMusic() {
@@ -69,7 +58,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned AudioEngine::playEffect(const std::string& path) {
-  return backend().playEffect(resolve(path));
+  return backend().playEffect(FileUtils::instance().fullPathFor(path));
 }
 
 void AudioEngine::stopAllEffects() {

@@ -1,12 +1,11 @@
 #pragma once
 // The game's one door to sound: background music (one track at a time) and effects, each with a
-// volume from 0 to 1. Asset paths ("music/hurt.ogg") are resolved against the asset root; absolute
-// paths are used as they stand. Main thread only.
+// volume from 0 to 1. Asset paths ("music/hurt.ogg") are resolved in the asset root (FileUtils);
+// absolute paths are used as they stand. Main thread only.
 //
 // The backend is chosen on first use: SDL_mixer when an audio device opens, silence otherwise.
 // Tests install a RecordingAudioBackend with setBackend before the game plays anything.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,21 +36,14 @@ class AudioEngine {
   void setBackend(std::unique_ptr<AudioBackend> backend);
   /// The backend in use (chosen now if none is yet). Transient: do not store.
   AudioBackend& backend();
-  /// Maps a game path to a file path. The default joins relative paths to the asset root.
-  void setPathResolver(std::function<std::string(const std::string&)> resolver);
-  /// The folder that the default resolver joins relative paths to ("" = the working directory).
-  void setAssetRoot(std::string root) { assetRoot_ = std::move(root); }
 
   /// Stops everything and closes the device; the next call chooses a backend afresh.
   void end();
 
  private:
   AudioEngine() = default;
-  std::string resolve(const std::string& path) const;
 
   std::unique_ptr<AudioBackend> backend_;
-  std::function<std::string(const std::string&)> resolver_;
-  std::string assetRoot_;
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
 };

@@ -31,7 +31,9 @@ class Director {
   void runWithScene(Ptr<Scene> scene);
   /// Replaces the running scene at the start of the next frame; the old scene exits, is cleaned up
   /// and destroyed. With fadeSeconds > 0 the screen fades through black (first half out, second
-  /// in).
+  /// in): the old scene keeps running and stays getRunningScene() until the screen is black, then
+  /// the new one enters. Input is dropped while a fade runs, and touches in progress are cancelled
+  /// when the scenes swap. The latest request wins.
   void replaceScene(Ptr<Scene> scene, float fadeSeconds = 0);
   Scene* getRunningScene() const;
 
@@ -57,10 +59,11 @@ class Director {
   void end();
   bool hasEnded() const;
 
-  /// Runs one frame with frame time `dt` (seconds). The platform calls it; tests call it directly.
+  /// Runs one frame with frame time `dt` (seconds); does nothing while the loop is stopped. The
+  /// platform calls it; tests call it directly.
   void mainLoop(float dt);
-  /// Draws the current frame (scene and fade) with `renderer`. Called by mainLoop when a renderer
-  /// is attached; headless hosts call it only for screenshots.
+  /// Draws one whole frame (beginFrame, the scene, the fade overlay, endFrame) with `renderer`.
+  /// Called by mainLoop when a renderer is attached; headless hosts call it only for screenshots.
   void drawScene(Renderer& renderer);
   void setRenderer(Renderer* renderer);
   /// Frames run so far.

@@ -129,12 +129,14 @@ class Node : public Ref {
 
   // --- schedules (run by the director's scheduler) ----------------------------------------------
   /// Calls update(dt) every frame, after the actions. Registration order is call order; a node that
-  /// unschedules and schedules again moves to the end.
+  /// unschedules and schedules again moves to the end (scheduling again without unscheduling first
+  /// changes nothing).
   void scheduleUpdate();
   void unscheduleUpdate();
   virtual void update(float dt) {}
-  /// An interval callback named `key` (one per key and node): every `interval` seconds (0: every
-  /// frame), `repeat` + 1 times in all (kRepeatForever: until unscheduled), after `delay`.
+  /// An interval callback named `key` (one per key and node; scheduling the key again changes it in
+  /// place): every `interval` seconds (0: every frame), `repeat` + 1 times in all (kRepeatForever:
+  /// until unscheduled), the first after `delay`.
   void schedule(const std::string& key, std::function<void(float)> callback, float interval = 0,
                 unsigned repeat = kRepeatForever, float delay = 0);
   /// One call after `delay` seconds.

@@ -23,6 +23,9 @@ void ActionManager::flag(Entry& entry) {
   if (entry.removed) return;
   entry.removed = true;
   needsSweep_ = true;
+  // Stopped actions let go of their target (a blink shows it again), also mid-step: composites
+  // check their target after every callback and end there.
+  if (entry.action->target()) entry.action->stop();
   auto state = targets_.find(entry.target.get());
   if (state != targets_.end() && --state->second.actions == 0) targets_.erase(state);
 }

@@ -2,7 +2,7 @@
 // Runs actions. Every running action is stepped once per frame with the frame time, in the order
 // the actions were added. A target is retained while it has actions, so an action's end callback
 // may remove (and so release) its own target. Actions added while the manager is stepping take
-// their first step in the next frame; removed ones are never stepped again.
+// their first step in the next frame; removed ones are stopped and never stepped again.
 
 #include <unordered_map>
 #include <vector>

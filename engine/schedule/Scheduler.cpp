@@ -8,7 +8,8 @@ struct Scheduler::Entry {
   const void* owner = nullptr;
   Node* node = nullptr;  // retained while called; for updates without a callback, node->update
   std::string key;       // empty for per-frame updates
-  Callback callback;
+  // Shared so that a callback may replace or unschedule itself while it runs.
+  std::shared_ptr<Callback> callback;
   bool isUpdate = false;
   float interval = 0;
   float delay = 0;
@@ -32,6 +33,7 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(Node* node, bool paused) {
+  if (isUpdateScheduled(node)) return;
   auto entry = std::make_unique<Entry>();
   entry->owner = node;
   entry->node = node;
@@ -41,9 +43,10 @@ void Scheduler::scheduleUpdate(Node* node, bool paused) {
 }
 
 void Scheduler::scheduleUpdate(Callback callback, const void* owner, bool paused) {
+  if (isUpdateScheduled(owner)) return;
   auto entry = std::make_unique<Entry>();
   entry->owner = owner;
-  entry->callback = std::move(callback);
+  entry->callback = std::make_shared<Callback>(std::move(callback));
   entry->isUpdate = true;
   entry->paused = paused;
   add(std::move(entry));
@@ -53,15 +56,23 @@ void Scheduler::schedule(Callback callback, Node* target, const std::string& key
                          unsigned repeat, float delay, bool paused) {
   schedule(std::move(callback), static_cast<const void*>(target), key, interval, repeat, delay,
            paused);
-  owners_[target].timers.back()->node = target;
+  findTimer(target, key)->node = target;
 }
 
 void Scheduler::schedule(Callback callback, const void* owner, const std::string& key,
                          float interval, unsigned repeat, float delay, bool paused) {
+  if (Entry* existing = findTimer(owner, key)) {
+    // Scheduling a key again changes it where it stands; its time so far still counts.
+    existing->callback = std::make_shared<Callback>(std::move(callback));
+    existing->interval = std::max(0.0f, interval);
+    existing->repeat = repeat;
+    existing->delay = std::max(0.0f, delay);
+    return;
+  }
   auto entry = std::make_unique<Entry>();
   entry->owner = owner;
   entry->key = key;
-  entry->callback = std::move(callback);
+  entry->callback = std::make_shared<Callback>(std::move(callback));
   entry->interval = std::max(0.0f, interval);
   entry->repeat = repeat;
   entry->delay = std::max(0.0f, delay);
@@ -69,16 +80,17 @@ void Scheduler::schedule(Callback callback, const void* owner, const std::string
   add(std::move(entry));
 }
 
-Scheduler::Entry* Scheduler::add(std::unique_ptr<Entry> entry) {
-  bool ownerPaused = isTargetPaused(entry->owner);
-  // Scheduling again replaces the old entry and moves to the end.
-  if (entry->isUpdate)
-    unscheduleUpdate(entry->owner);
-  else
-    unschedule(entry->owner, entry->key);
+Scheduler::Entry* Scheduler::findTimer(const void* owner, const std::string& key) const {
+  auto found = owners_.find(owner);
+  if (found == owners_.end()) return nullptr;
+  for (Entry* e : found->second.timers)
+    if (e->key == key) return e;
+  return nullptr;
+}
+
+void Scheduler::add(std::unique_ptr<Entry> entry) {
   Owner& owner = owners_[entry->owner];
-  owner.paused = ownerPaused;
-  entry->paused = entry->paused || ownerPaused;
+  entry->paused = entry->paused || owner.paused;
   Entry* raw = entry.get();
   if (raw->isUpdate)
     owner.update = raw;
@@ -88,7 +100,6 @@ Scheduler::Entry* Scheduler::add(std::unique_ptr<Entry> entry) {
     additions_.push_back(std::move(entry));
   else
     (raw->isUpdate ? updates_ : timers_).push_back(std::move(entry));
-  return raw;
 }
 
 // Flags the entry and drops it from its owner's index; the lists are swept after the next frame.
@@ -103,8 +114,8 @@ void Scheduler::remove(Entry* entry) {
     std::erase(owner.timers, entry);
     if (owner.empty()) owners_.erase(found);
   }
-  // Captured objects go now, unless the callback is the one running.
-  if (entry != calling_) Callback().swap(entry->callback);
+  // Captured objects go now (a running callback keeps its own share until it returns).
+  entry->callback.reset();
 }
 
 void Scheduler::unscheduleUpdate(const void* owner) {
@@ -118,17 +129,11 @@ bool Scheduler::isUpdateScheduled(const void* owner) const {
 }
 
 void Scheduler::unschedule(const void* owner, const std::string& key) {
-  auto found = owners_.find(owner);
-  if (found == owners_.end()) return;
-  for (Entry* e : found->second.timers)
-    if (e->key == key) return remove(e);
+  if (Entry* e = findTimer(owner, key)) remove(e);
 }
 
 bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
-  auto found = owners_.find(owner);
-  if (found == owners_.end()) return false;
-  const auto& timers = found->second.timers;
-  return std::any_of(timers.begin(), timers.end(), [&](Entry* e) { return e->key == key; });
+  return findTimer(owner, key) != nullptr;
 }
 
 void Scheduler::unscheduleAll(const void* owner) {
@@ -206,13 +211,12 @@ void Scheduler::runTimers(float dt) {
 
 void Scheduler::call(Entry& entry, float dt) {
   Ptr<Node> keepAlive(entry.node);
-  Entry* outer = calling_;
-  calling_ = &entry;
-  if (entry.callback)
-    entry.callback(dt);
-  else if (entry.node)
+  if (!entry.callback) {
     entry.node->update(dt);
-  calling_ = outer;
+    return;
+  }
+  std::shared_ptr<Callback> running = entry.callback;
+  (*running)(dt);
 }
 
 void Scheduler::mergeAdditions() {

@@ -31,14 +31,15 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  /// Calls node->update(dt) every frame.
+  /// Calls node->update(dt) every frame. Nothing happens if the node's update is scheduled already.
   void scheduleUpdate(Node* node, bool paused);
-  /// Calls `callback(dt)` every frame on behalf of `owner`.
+  /// Calls `callback(dt)` every frame on behalf of `owner` (one update per owner).
   void scheduleUpdate(Callback callback, const void* owner, bool paused = false);
   void unscheduleUpdate(const void* owner);
   bool isUpdateScheduled(const void* owner) const;
 
-  /// An interval callback (one per owner and key; scheduling the key again replaces it): every
+  /// An interval callback (one per owner and key; scheduling the key again changes the callback and
+  /// timing in place, keeping the time it has run so far): every
   /// `interval` seconds (0: every frame), `repeat` + 1 calls in all (kRepeatForever: until
   /// unscheduled), the first after `delay`. A callback with an interval receives the time since its
   /// previous call. A node target is retained while its callback runs.
@@ -65,7 +66,8 @@ class Scheduler {
  private:
   struct Entry;
   struct Owner;
-  Entry* add(std::unique_ptr<Entry> entry);
+  void add(std::unique_ptr<Entry> entry);
+  Entry* findTimer(const void* owner, const std::string& key) const;
   void remove(Entry* entry);
   void runUpdates(float dt);
   void runTimers(float dt);
@@ -79,7 +81,6 @@ class Scheduler {
   std::unordered_map<const void*, Owner> owners_;
   bool iterating_ = false;
   bool needsSweep_ = false;
-  Entry* calling_ = nullptr;
 };
 
 }  // namespace engine

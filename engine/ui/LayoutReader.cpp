@@ -96,7 +96,7 @@ void readCommon(const JsonObject& obj, WidgetData& w) {
   w.visible = obj.boolean("visible", true);
   w.opacity = readByte(obj, "opacity", 255);
   w.color = readColor(obj, "color").value_or(Color3B::white());
-  w.touchable = obj.boolean("touchable", false);
+  w.touchable = obj.boolean("touchable", w.kind == WidgetKind::ScrollView);
   w.zOrder = obj.integer("zOrder", 0);
   w.tag = obj.integer("tag", -1);
 }

@@ -28,6 +28,7 @@ class BakeTreeTest(support.TreeCase):
             {"template": "ring.svg.in", "count": 3, "name": "ring%d.png", "width": 8, "height": 8}))
         self.write("assets/fx/pop.atlas/ring.svg.in", support.svg(8, 8, '<circle cx="4" cy="4" r="{1 + 3 * t}"/>'))
         self.write("assets/music/beep.ogg.sound", "tone sine A5 at 0 for 0.05\n")
+        self.write("assets/music/menu.mp3.sound", "tone triangle C5>C6 at 0 for 0.05\n")
         self.write("assets/gui/ui.json", '{"text": "开始"}')
         self.write("assets/map/m.tmx", "<map/>")
         self.write("assets/NOTES.md", "ignored")
@@ -39,15 +40,14 @@ class BakeTreeTest(support.TreeCase):
         counts, errors = self.bake()
         self.assertEqual(errors, [])
         expected = {"bg/wall.png", "bg/far.jpg", "fx/pop.plist", "fx/pop.png", "music/beep.ogg",
-                    "gui/ui.json", "map/m.tmx", ".bake-manifest.json"}
+                    "music/menu.mp3", "gui/ui.json", "map/m.tmx"}
         self.assertEqual(set(_tree_bytes(self.out)), expected)
         self.assertEqual(support.open_picture(os.path.join(self.out, "bg", "wall.png")).size, (64, 32))
         self.assertEqual(support.read_bytes(os.path.join(self.out, "bg", "far.jpg"))[:2], b"\xff\xd8")
 
     def test_unchanged_tree_bakes_nothing_and_touched_files_only_rehash(self):
         self.bake(workers=2)
-        before = {p: os.stat(os.path.join(self.out, p)).st_mtime_ns for p in _tree_bytes(self.out)
-                  if p != ".bake-manifest.json"}
+        before = {p: os.stat(os.path.join(self.out, p)).st_mtime_ns for p in _tree_bytes(self.out)}
         counts, _ = self.bake()
         self.assertEqual(counts["baked"], 0)
         os.utime(os.path.join(self.src, "bg", "wall.png.svg"))  # same content, new time
@@ -72,14 +72,25 @@ class BakeTreeTest(support.TreeCase):
     def test_deleted_sources_take_their_outputs_along(self):
         self.bake()
         os.remove(os.path.join(self.src, "music", "beep.ogg.sound"))
+        os.remove(os.path.join(self.src, "music", "menu.mp3.sound"))
         for name in os.listdir(os.path.join(self.src, "fx", "pop.atlas")):
             os.remove(os.path.join(self.src, "fx", "pop.atlas", name))
         os.rmdir(os.path.join(self.src, "fx", "pop.atlas"))
         counts, _ = self.bake()
-        self.assertEqual(counts["removed"], 3)
+        self.assertEqual(counts["removed"], 4)
         left = set(_tree_bytes(self.out))
         self.assertFalse({"music/beep.ogg", "fx/pop.plist", "fx/pop.png"} & left)
         self.assertFalse(os.path.exists(os.path.join(self.out, "music")))  # empty folder gone
+
+    def test_renamed_source_keeps_the_output_it_now_writes(self):
+        self.write("assets/gui/logo.png.svg", support.svg(9, 9))
+        self.bake()
+        picture = support.read_bytes(os.path.join(self.out, "gui", "logo.png"))
+        os.remove(os.path.join(self.src, "gui", "logo.png.svg"))  # now a bitmap copied as it is
+        self.write("assets/gui/logo.png", picture)
+        _, errors = self.bake()
+        self.assertEqual(errors, [])
+        self.assertEqual(support.read_bytes(os.path.join(self.out, "gui", "logo.png")), picture)
 
     def test_same_sources_give_identical_bytes(self):
         self.bake(workers=2)

@@ -71,8 +71,8 @@ class SequenceTest(support.TreeCase):
 
     def test_recipe_errors_name_the_recipe(self):
         self.write("assets/fx/ring.atlas/ring.svg.in", support.svg(20, 10))
-        cases = [({"count": 0}, "positive whole number"), ({"template": "gone.svg.in"}, "not found"),
-                 ({"colour": "red"}, "unknown keys: colour"), ({"width": "20"}, "positive whole")]
+        cases = [({"count": 0}, "whole number, at least 1"), ({"template": "gone.svg.in"}, "not found"),
+                 ({"colour": "red"}, "unknown keys: colour"), ({"width": "20"}, "whole number")]
         for fields, reason in cases:
             with self.subTest(fields=fields), self.assertRaisesRegex(BakeError, reason) as caught:
                 sequence.render_sequence(self.recipe(**fields), "assets/fx/ring.atlas/ring.seq.json")

@@ -45,6 +45,7 @@ class RecipeTest(unittest.TestCase):
             "tempo 100\nvoice v sine\nnotes v 1: - C4\n": "line 3: '-' holds a note",
             "voice v sine\nnotes v 1: C4\n": "line 2: 'notes' needs a 'tempo'",
             "tone sine A4 at 0 for 1\nloop yes\n": "needs 'bars'",
+            "tone sine A4 at 0 for 1\necho 0.2 1\n": "line 2: echo feedback must be below 1",
             "# nothing\n": "no tone, noise or notes",
         }
         for text, reason in cases.items():
@@ -62,11 +63,22 @@ class SynthTest(unittest.TestCase):
     def test_loop_end_flows_into_its_start(self):
         # A chord held across the loop point and a note ringing past the end: on a circle the jump
         # from the last sample to the first is no bigger than the steps inside the track.
-        samples = _render("tempo 120\nbars 1\nloop yes\nvoice pad triangle attack 0.01 release 0.01\n"
+        samples = _render("tempo 120\nbars 1\nloop yes\necho 0.3 0.5\nvoice pad triangle attack 0.01 release 0.01\n"
                           "notes pad 1 at 3: C3 - -\nnotes pad 1/2 at 3.5: G3 - - -\n")
         inner = np.max(np.abs(np.diff(samples)))
         self.assertLessEqual(abs(samples[0] - samples[-1]), inner)
         self.assertGreater(np.max(np.abs(samples[:2000])), 0.1)  # the tail wrapped to the start
+
+    def test_bright_waves_keep_their_energy_on_the_harmonics(self):
+        # Naive square and saw jumps fold energy back between the harmonics of a high note (an
+        # audible whistle); the band-limited ones keep it on the harmonics of 3 kHz.
+        hz = np.fft.rfftfreq(20000, 1 / synth.RATE)
+        harmonic = np.any([np.abs(hz - 3000 * k) < 40 for k in range(1, 8)], axis=0)
+        for wave in ("square", "saw"):
+            with self.subTest(wave=wave):
+                samples = _render(f"tone {wave} 3000 at 0 for 0.5 attack 0 release 0\n")
+                spectrum = np.abs(np.fft.rfft(samples[1000:21000] * np.hanning(20000)))
+                self.assertLess(spectrum[~harmonic].sum() / spectrum[harmonic].sum(), 0.1)
 
     def test_same_recipe_same_samples(self):
         text = "noise pink at 0 for 0.1\nnoise brown at 0.05 for 0.1 lowpass 4000>200\n"

@@ -30,13 +30,13 @@ PEOPLE = {
 ROOMMATES = {
     # big and unlike the runners: older, odd, each with a prop
     "hestrafel": dict(skin="#ffe0c4", hair="#cfd6de", hair_style="curlers", top="#f3a0c0", top2="#d27a9c",
-                      bottom="#f3a0c0", shoe="#7fb8a4", eyes="#3a2414", extra="robe", scale=1.35, belly=0.2),
+                      bottom="#f3a0c0", shoe="#7fb8a4", eyes="#3a2414", extra="robe", scale=1.35, belly=0.2, prop="mug"),
     "grumwald": dict(skin="#e9b48a", hair="#6b3f22", hair_style="beard", top="#fffaf0", top2="#d9d0c0",
-                     bottom="#4f5a6e", shoe="#3a2414", eyes="#3a2414", extra="tank", scale=1.5, belly=1.0),
+                     bottom="#4f5a6e", shoe="#3a2414", eyes="#3a2414", extra="tank", scale=1.5, belly=1.0, prop="sandwich"),
     "zorbleck": dict(skin="#d8e6b0", hair="#5cc25a", hair_style="messy", top="#3f4656", top2="#2b303c",
-                     bottom="#7d8794", shoe="#e8432e", eyes="#3a2414", extra="headphones", scale=1.3, belly=0.3),
+                     bottom="#7d8794", shoe="#e8432e", eyes="#3a2414", extra="headphones", scale=1.3, belly=0.3, prop="pad"),
     "trimbaud": dict(skin="#a8714a", hair="#2b2b2b", hair_style="bun", top="#e8432e", top2="#b52f1f",
-                     bottom="#3f4656", shoe="#3a2414", eyes="#3a2414", extra="apron", scale=1.4, belly=0.6),
+                     bottom="#3f4656", shoe="#3a2414", eyes="#3a2414", extra="apron", scale=1.4, belly=0.6, prop="ladle"),
 }
 
 
@@ -120,7 +120,7 @@ def head_svg(p, face="normal"):
 
 def torso_svg(p):
     belly = p.get("belly", 0)
-    W, H = 76 + int(18 * belly), 80
+    W, H = 76 + int(36 * belly), 80
     x0, x1 = 8, W - 8
     b = []
     ex = p["extra"]
@@ -146,6 +146,7 @@ def torso_svg(p):
     elif ex == "tank":
         b.append(path(f"M{x0 + 14},{8} Q{W / 2},{30} {x1 - 14},{8}", "none", 5, INK))
         b.append(ellipse(W / 2 + 8, 50, 12 + 8 * belly, 8, top2, 0))
+        b.append(path(f"M{W / 2 - 6},{44} q10,6 20,0", "none", 3, INK, 'opacity="0.5"'))
     elif ex == "headphones":
         b.append(rect(W / 2 - 2, 36, 24, 16, top2, 4, 5))
         b.append(path(f"M{x0 + 4},{14} Q{W / 2},{30} {x1 - 4},{14}", "none", 5, top2))
@@ -156,16 +157,33 @@ def torso_svg(p):
 
 
 def upper_arm_svg(p, back=False):
-    W, H = 28, 50
+    t = int(8 * p.get("belly", 0))
+    W, H = 28 + t, 50
     c = mix(p["top"], INK, 0.2) if back else p["top"]
-    b = [rect(3, 3, 22, 44, c, SW, 11)]
-    return doc(W, H, "".join(b)), (14, 14)  # shoulder; elbow 28 below
+    if p.get("extra") == "tank":
+        c = mix(p["skin"], SKIN_S, 0.6) if back else p["skin"]
+    b = [rect(3, 3, 22 + t, 44, c, SW, 11)]
+    return doc(W, H, "".join(b)), (14 + t / 2, 14)  # shoulder; elbow 28 below
 
 
 def forearm_svg(p, back=False):
     W, H = 28, 52
     skin = mix(p["skin"], SKIN_S, 0.6) if back else p["skin"]
-    b = [rect(4, 3, 20, 30, skin, SW, 10), circle(14, 38, 11, skin, SW)]
+    b = [rect(4, 3, 20, 30, skin, SW, 10)]
+    prop = p.get("prop") if not back else None
+    if prop == "mug":
+        b.append(rect(16, 30, 26, 28, "#fffaf0", 5, 5) + path("M42,36 q10,2 0,14", "none", 5) +
+                 path("M22,26 q-4,-8 2,-14 M32,26 q-4,-8 2,-14", "none", 3, "#ffffff"))
+    elif prop == "sandwich":
+        b.append(poly([(10, 30), (46, 34), (16, 58)], "#f2c27a", 5) + path("M14,36 L40,38", "none", 5, "#5cc25a"))
+    elif prop == "pad":
+        b.append(rect(2, 34, 44, 20, "#4f5a6e", 5, 10) + circle(12, 44, 4, "#e8432e", 0) + circle(36, 44, 4, "#5fc8f0", 0))
+    elif prop == "ladle":
+        b.append(line(14, 38, 14, 2, "#9aa3ad", 6) + circle(14, 60, 9, "#cfd6de", 5))
+    b.append(circle(14, 38, 11, skin, SW))
+    if prop:
+        W, H = 52, 72
+        return doc(W, H, "".join(b)), (14, 12)
     return doc(W, H, "".join(b)), (14, 12)  # elbow
 
 
@@ -395,7 +413,14 @@ def build_rig(folder, name, p, moves):
             d["parent"] = parent
         return d
 
-    bones = [
+    bones = []
+    if s == 1.0:
+        # the body box: an empty 200 x 220 display centred on the feet, so that the armature's
+        # content (its setup pose's bounding box) centres the effects the game places by it:
+        # the shield at (width / 2 - 100, height / 2), the tail at (-120, 100) from its corner
+        write(f"{folder}/{name}.rig/parts/box.svg", doc(200, 220, ""))
+        bones.append({"name": "box", "x": 0, "y": 0, "z": -1, "parts": ["box.svg"], "pivot": [0.5, 0.0]})
+    bones += [
         B("hip", "", 0, 82, 0, [], [0.5, 0.5]),
         B("legBack", "hip", -6, 0, 1, ["legBack.svg"], pv_th),
         B("shinBack", "legBack", 0, -36, 2, ["shinBack.svg"], pv_sh),

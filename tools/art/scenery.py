@@ -7,6 +7,7 @@ stripes and planks use periods that divide the width. Full-height pictures put t
 128 points above the bottom edge (SVG y 640), where the maps' floor tiles begin.
 """
 import random
+import re
 from svg import *
 
 FLOOR_Y = 640  # SVG y of the floor line in 768-high pictures
@@ -38,6 +39,12 @@ def planks(w, y0, y1, rows, c1, c2, seed, sw=3):
             x = (off + k * p) % w
             out.append(line(x, y + 2, x, y + h - 2, INK, sw * 0.7, 'opacity="0.45"'))
     return "".join(out)
+
+
+def under_floor(w, y0, h, c1="#5b3a24", c2="#4f3220", seed=0):
+    """What a gap in the floor shows: dark joists under the boards, shaded at the top edge."""
+    return (planks(w, y0, h, 3, c1, c2, seed) +
+            rect(-10, y0, w + 20, 18, INK, 0, extra='opacity="0.35"'))
 
 
 def window(x, y, w, h, sky_top, sky_bot, frame="#f7efe2", night=False, seed=1):
@@ -234,7 +241,7 @@ def scene5_bg():
     b.append(rect(-10, 462, W + 20, 16, "#e7a877", 5))
     # back floor and the dark under-floor below the line (shows through gaps)
     b.append(rect(-10, FLOOR_Y - 14, W + 20, 16, "#8f5530", 4))
-    b.append(planks(W, FLOOR_Y + 2, H, 3, "#5b3a24", "#4f3220", 21))
+    b.append(under_floor(W, FLOOR_Y + 2, H, seed=21))
     return doc(W, H, "".join(b))
 
 
@@ -318,8 +325,8 @@ def scene5_front0():
 def scene5_front2():
     W, H = 128, 160
     # a near potted plant, dark and a little see-through so the runner stays readable
-    body = plant(64, 156, 0.8, "#7a3426", "#2c5e36", 6)
-    return doc(W, H, g(body, extra='opacity="0.9"'))
+    body = plant(64, 156, 0.62, "#7a3426", "#2c5e36", 6)
+    return doc(W, H, g(body, extra='opacity="0.85"'))
 
 
 # ---------------------------------------------------------------- set 2: the kitchen
@@ -387,12 +394,7 @@ def scene6_bg():
     b.append(wrap(W, 1250, lambda x: clock(x + 40, 140, 46)))
     # floor: checkerboard (even count so it tiles)
     b.append(rect(-10, FLOOR_Y - 6, W + 20, 10, "#b0703f", 4))
-    n = 30
-    p = W / n
-    for r in range(3):
-        for k in range(n):
-            c = "#5e4a6e" if (k + r) % 2 == 0 else "#3f3150"
-            b.append(rect(k * p, FLOOR_Y + 4 + r * 42, p + 0.5, 42.5, c, 0))
+    b.append(under_floor(W, FLOOR_Y + 4, H, "#4a3a58", "#3f3150", 61))
     return doc(W, H, "".join(b))
 
 
@@ -436,13 +438,7 @@ def scene8_bg():
     b.append(wrap(W, 1460, lambda x: cabinet(x, FLOOR_Y - 4, 200, 420, "#6b4b9a", 5, 2)))
     # carpet floor
     b.append(rect(-10, FLOOR_Y - 8, W + 20, 12, "#2e2e5c", 4))
-    b.append(rect(-10, FLOOR_Y + 4, W + 20, H - FLOOR_Y, "#2b2b52", 0))
-    p = fit_period(W, 40)
-    x = 0.0
-    while x < W:
-        b.append(line(x, FLOOR_Y + 20, x + 20, FLOOR_Y + 20, "#3b3b6c", 4))
-        b.append(line(x + 20, FLOOR_Y + 60, x + 40, FLOOR_Y + 60, "#3b3b6c", 4))
-        x += p
+    b.append(under_floor(W, FLOOR_Y + 4, H, "#2b2b52", "#24244a", 81))
     return doc(W, H, "".join(b), LAMPGLOW)
 
 
@@ -503,7 +499,7 @@ def scene7_bg():
         b.append(wrap(W, sx, lambda xx, sy=sy, r=r: poly(star_points(xx, sy, r, r * 0.35, 4), "#fffbe0", 0)))
     # stage floor
     b.append(rect(-10, FLOOR_Y - 10, W + 20, 14, "#b8461e", 4))
-    b.append(planks(W, FLOOR_Y + 4, H, 3, "#8a3a1c", "#7a3018", 71))
+    b.append(under_floor(W, FLOOR_Y + 4, H, "#6a2a14", "#5a2210", 71))
     return doc(W, H, "".join(b), defs)
 
 
@@ -540,18 +536,38 @@ def scene7_front0():
     return doc(W, H, "".join(b))
 
 
+def far(fn, amount, toward="#fff3e0"):
+    """Push a far picture back behind the world: softer, thinner outlines and its colours drawn
+    `amount` of the way toward `toward` (haze), so furniture and items in front read first."""
+    def picture():
+        text = fn().replace(f'stroke="{INK}"', f'stroke="{INK_SOFT}"')
+        text = re.sub(r'stroke-width="(\d+(?:\.\d+)?)"',
+                      lambda m: f'stroke-width="{max(2.0, float(m.group(1)) * 0.65):g}"', text)
+        head, rest = text.split(">", 1)
+        w = head.split('width="')[1].split('"')[0]
+        h = head.split('height="')[1].split('"')[0]
+        body = rest.rsplit("</svg>", 1)[0]
+        k = 1 - amount
+        r, gg, b = (int(toward[i:i + 2], 16) / 255 * amount for i in (1, 3, 5))
+        flt = (f'<filter id="far" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}" '
+               f'color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+               f'values="{k:.3f} 0 0 0 {r:.3f} 0 {k:.3f} 0 0 {gg:.3f} 0 0 {k:.3f} 0 {b:.3f} 0 0 0 1 0"/></filter>')
+        return f'{head}><defs>{flt}</defs><g filter="url(#far)">{body}</g></svg>\n'
+    return picture
+
+
 PICTURES = {
-    "bg/scene5_bg.png.svg": scene5_bg,
-    "bg/scene5_mid_0.png.svg": scene5_mid_0,
-    "bg/scene5_mid_1.png.svg": scene5_mid_1,
-    "bg/scene5_front1.png.svg": scene5_front1,
-    "bg/scene5_front0.png.svg": scene5_front0,
+    "bg/scene5_bg.png.svg": far(scene5_bg, 0.32),
+    "bg/scene5_mid_0.png.svg": far(scene5_mid_0, 0.28),
+    "bg/scene5_mid_1.png.svg": far(scene5_mid_1, 0.3),
+    "bg/scene5_front1.png.svg": far(scene5_front1, 0.12, "#3a2414"),
+    "bg/scene5_front0.png.svg": far(scene5_front0, 0.15),
     "bg/scene5_front2.png.svg": scene5_front2,
-    "bg/scene6_bg.jpg.svg": scene6_bg,
-    "bg/scene8_bg.jpg.svg": scene8_bg,
+    "bg/scene6_bg.jpg.svg": far(scene6_bg, 0.3),
+    "bg/scene8_bg.jpg.svg": far(scene8_bg, 0.3, "#4a4a86"),
     "bg/scene8_front0.png.svg": scene8_front0,
-    "bg/scene7_bg.jpg.svg": scene7_bg,
-    "bg/scene7_front0.png.svg": scene7_front0,
+    "bg/scene7_bg.jpg.svg": far(scene7_bg, 0.2),
+    "bg/scene7_front0.png.svg": far(scene7_front0, 0.15),
 }
 
 if __name__ == "__main__":

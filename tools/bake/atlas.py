@@ -8,6 +8,7 @@ import packing
 import plist
 import sequence
 from errors import BakeError
+from recipe_json import load_object, whole_number
 
 DEFAULT_PADDING = 2
 
@@ -52,15 +53,11 @@ def _atlas_options(folder, label):
     path = os.path.join(folder, "atlas.json")
     if not os.path.isfile(path):
         return {}
-    options = sequence.load_json(path, os.path.join(label, "atlas.json"))
-    if not isinstance(options, dict) or set(options) - _OPTION_KEYS:
-        raise BakeError(os.path.join(label, "atlas.json"),
-                        f"must be an object with only {', '.join(sorted(_OPTION_KEYS))}")
+    where = os.path.join(label, "atlas.json")
+    options = load_object(path, where, _OPTION_KEYS)
     if not isinstance(options.get("trim", False), bool):
-        raise BakeError(os.path.join(label, "atlas.json"), "\"trim\" must be true or false")
-    padding = options.get("padding", DEFAULT_PADDING)
-    if isinstance(padding, bool) or not isinstance(padding, int) or not 0 <= padding <= 64:
-        raise BakeError(os.path.join(label, "atlas.json"), "\"padding\" must be 0 … 64 pixels")
+        raise BakeError(where, "\"trim\" must be true or false")
+    whole_number(options, "padding", where, minimum=0, maximum=64, default=DEFAULT_PADDING)
     return options
 
 

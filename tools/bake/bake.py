@@ -73,15 +73,18 @@ def bake(src, out, root=None, workers=1, force=False):
             errors.append(result)
             record.mark_failed(job.source)
             continue
-        for old in set(record.outputs(job.source)) - set(result):
-            _remove(out, old)
-        record.record(job, code, result)
+        record.replace(job, code, result)
         counts["baked"] += 1
+    # Outputs no source writes any more; a path another source now writes (a renamed source) stays.
+    claimed = {o for j in jobs for o in j.outputs + record.outputs(j.source)}
     for gone in record.sources() - {j.source for j in jobs}:
-        for old in record.outputs(gone):
+        for old in set(record.outputs(gone)) - claimed:
             _remove(out, old)
             counts["removed"] += 1
         record.forget(gone)
+    for job in jobs:
+        for old in record.dropped_outputs(job.source) - claimed:
+            _remove(out, old)
     record.save()
     return counts, sorted(errors, key=lambda e: e.path)
 

@@ -8,7 +8,7 @@ import glyphs
 import images
 import packing
 from errors import BakeError
-from sequence import load_json
+from recipe_json import load_json, load_object, whole_number
 
 _KEYS = glyphs.STYLE_KEYS | {"chars", "extraChars", "padding"}
 
@@ -19,12 +19,7 @@ def page_names(name, count):
 
 
 def read_font_recipe(path, label):
-    recipe = load_json(path, label)
-    if not isinstance(recipe, dict):
-        raise BakeError(label, "must be a JSON object")
-    unknown = set(recipe) - _KEYS
-    if unknown:
-        raise BakeError(label, f"unknown keys: {', '.join(sorted(unknown))}")
+    recipe = load_object(path, label, _KEYS)
     for key in ("chars", "extraChars"):
         if not isinstance(recipe.get(key, ""), str):
             raise BakeError(label, f"\"{key}\" must be a string")
@@ -52,7 +47,7 @@ def bake_font(path, label, fnt_path, root):
     """Writes `fnt_path` and its pages. Returns the page file names written."""
     recipe = read_font_recipe(path, label)
     style = glyphs.GlyphStyle(recipe, label)
-    padding = recipe.get("padding", 1)
+    padding = whole_number(recipe, "padding", label, minimum=0, maximum=16, default=1)
     rendered = {ch: style.render(ch) for ch in font_chars(recipe, root)}
     sizes = {ch: g[0].size for ch, g in rendered.items() if g[0] is not None}
     try:

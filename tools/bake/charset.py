@@ -7,6 +7,7 @@ import re
 
 _LITERAL = re.compile(r'(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"')
 _UNICODE_ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})")
+_RECIPES = (".digits.json", ".fnt.json", ".seq.json")  # bake recipes, not texts
 ASCII = "".join(chr(c) for c in range(32, 127))
 
 
@@ -14,7 +15,8 @@ def auto_sources(root):
     """Files whose texts the "auto" character set covers (sorted, so the manifest is stable)."""
     code = [p for pattern in ("src/**/*.cpp", "src/**/*.h")
             for p in glob.glob(os.path.join(root, pattern), recursive=True)]
-    layouts = glob.glob(os.path.join(root, "assets", "gui", "*.json"))
+    layouts = [p for p in glob.glob(os.path.join(root, "assets", "gui", "*.json"))
+               if not p.endswith(_RECIPES)]
     return sorted(code + layouts)
 
 

@@ -4,18 +4,13 @@ from PIL import Image
 import glyphs
 import images
 from errors import BakeError
-from sequence import load_json
+from recipe_json import load_object, whole_number
 
 _KEYS = glyphs.STYLE_KEYS | {"chars", "itemWidth", "itemHeight"}
 
 
 def read_strip_recipe(path, label):
-    recipe = load_json(path, label)
-    if not isinstance(recipe, dict):
-        raise BakeError(label, "must be a JSON object")
-    unknown = set(recipe) - _KEYS
-    if unknown:
-        raise BakeError(label, f"unknown keys: {', '.join(sorted(unknown))}")
+    recipe = load_object(path, label, _KEYS)
     chars = recipe.get("chars", "0123456789")
     if not isinstance(chars, str) or not chars:
         raise BakeError(label, "\"chars\" must be a non-empty string")
@@ -24,9 +19,7 @@ def read_strip_recipe(path, label):
             raise BakeError(label, f"\"chars\" must be consecutive characters: '{after}' does not "
                                    f"follow '{before}'")
     for key in ("itemWidth", "itemHeight"):
-        value = recipe.get(key)
-        if isinstance(value, bool) or not isinstance(value, int) or value < 1:
-            raise BakeError(label, f"\"{key}\" must be a whole number of pixels")
+        whole_number(recipe, key, label, maximum=1024)
     return recipe, chars
 
 

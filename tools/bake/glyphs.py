@@ -2,6 +2,7 @@
 from PIL import Image, ImageColor, ImageDraw, ImageFont
 
 from errors import BakeError
+from recipe_json import whole_number
 
 FONTS = {"wqy-microhei": ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0)}
 STYLE_KEYS = {"font", "size", "color", "outline", "outlineColor"}
@@ -22,11 +23,8 @@ class GlyphStyle:
         face = recipe.get("font", "wqy-microhei")
         if face not in FONTS:
             raise BakeError(label, f"unknown font '{face}' (known: {', '.join(FONTS)})")
-        size = recipe.get("size", 32)
-        outline = recipe.get("outline", 0)
-        for key, value in (("size", size), ("outline", outline)):
-            if isinstance(value, bool) or not isinstance(value, int) or value < (1 if key == "size" else 0):
-                raise BakeError(label, f"\"{key}\" must be a whole number, not {value!r}")
+        size = whole_number(recipe, "size", label, maximum=512, default=32)
+        outline = whole_number(recipe, "outline", label, minimum=0, maximum=32, default=0)
         path, index = FONTS[face]
         try:
             self.font = ImageFont.truetype(path, size, index=index)

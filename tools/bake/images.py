@@ -37,9 +37,8 @@ def svg_size(svg_bytes, label):
 
 def rasterise_svg(svg_bytes, label, size=None):
     """Renders SVG text to an RGBA image of exactly `size` (default: the SVG's own size)."""
-    width, height = size or svg_size(svg_bytes, label)
-    if size:
-        svg_size(svg_bytes, label)  # still refuse malformed files
+    declared = svg_size(svg_bytes, label)  # refuses malformed files even when resized
+    width, height = size or declared
     run = subprocess.run(["rsvg-convert", "-f", "png", "-w", str(width), "-h", str(height)],
                          input=svg_bytes, capture_output=True)
     if run.returncode != 0:

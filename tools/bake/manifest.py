@@ -5,7 +5,6 @@ import hashlib
 import json
 import os
 
-NAME = ".bake-manifest.json"
 
 
 def file_hash(path):
@@ -33,7 +32,12 @@ def _stat(path):
 class Manifest:
     def __init__(self, out_dir):
         self.out_dir = out_dir
-        self.path = os.path.join(out_dir, NAME)
+        # Beside the tree, not in it, so installing the tree never ships it.
+        self.path = out_dir.rstrip(os.sep) + ".manifest.json"
+        legacy = os.path.join(out_dir, ".bake-manifest.json")  # where early bakes kept it
+        if os.path.exists(legacy):
+            os.remove(legacy)
+        self._dropped = {}
         try:
             with open(self.path, encoding="utf-8") as f:
                 self.entries = json.load(f)["sources"]
@@ -65,13 +69,20 @@ class Manifest:
     def sources(self):
         return set(self.entries)
 
-    def record(self, job, code, outputs):
+    def replace(self, job, code, outputs):
+        """Records a successful bake; the outputs it no longer writes are kept aside in
+        dropped_outputs() for the caller to delete."""
+        previous = set(self.outputs(job.source))
         self.entries[job.source] = {
             "kind": job.kind,
             "code": code,
             "inputs": {p: [*_stat(p), file_hash(p)] for p in job.inputs},
             "outputs": sorted(outputs),
         }
+        self._dropped[job.source] = previous - set(outputs)
+
+    def dropped_outputs(self, source):
+        return self._dropped.get(source, set())
 
     def mark_failed(self, source):
         """Keeps the outputs on record (so they are still cleaned up later) but forces a retry."""
@@ -82,7 +93,7 @@ class Manifest:
         self.entries.pop(source, None)
 
     def save(self):
-        os.makedirs(self.out_dir, exist_ok=True)
+        os.makedirs(os.path.dirname(self.path), exist_ok=True)
         temporary = self.path + ".part"
         with open(temporary, "w", encoding="utf-8") as f:
             json.dump({"version": 1, "sources": self.entries}, f, indent=1, sort_keys=True)

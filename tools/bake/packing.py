@@ -38,8 +38,8 @@ def _shelves(names, sizes, width, padding, max_height):
 
 
 def pack_page(sizes, padding, max_size=MAX_PAGE):
-    """Packs every rectangle onto one page, choosing the page width (a power of two) that gives the
-    smallest page. Returns None when they do not fit on one max_size × max_size page."""
+    """Packs every rectangle onto one page, choosing the page width (a power of two) whose page is
+    the squarest, then the smallest. None when they do not fit one max_size × max_size page."""
     names = packing_order(sizes)
     best = None
     for width in (w for w in _WIDTHS if w <= max_size):

@@ -45,6 +45,7 @@ class Recipe:
     loop: bool = False
     peak_db: float = -1.0
     seed: int = 1
+    echo: tuple = None         # (delay in seconds, feedback 0 … 1)
 
 
 def note_frequency(token):
@@ -174,6 +175,15 @@ class _Parser:
 
     def do_seed(self, args):
         self.recipe.seed = int(self.number(self.single(args, "seed"), "seed", 0))
+
+    def do_echo(self, args):
+        if len(args) != 2:
+            self.fail("expected 'echo SECONDS FEEDBACK'")
+        delay = self.number(args[0], "echo delay", 0.001)
+        feedback = self.number(args[1], "echo feedback", 0)
+        if feedback >= 1:
+            self.fail("echo feedback must be below 1")
+        self.recipe.echo = (delay, feedback)
 
     def do_loop(self, args):
         value = self.single(args, "loop")

@@ -6,7 +6,7 @@ import os
 import atlas
 import images
 from errors import BakeError
-from sequence import load_json
+from recipe_json import load_json
 
 EASINGS = {"linear", "none", "sineIn", "sineOut", "sineInOut", "quadIn", "quadOut", "quadInOut",
            "backOut"}

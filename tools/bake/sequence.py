@@ -1,28 +1,13 @@
 """Frame sequences: one `.seq.json` recipe plus its SVG template give the numbered frames of an
 effect inside an atlas folder."""
-import json
 import os
 
 import images
 from errors import BakeError
+from recipe_json import load_json, load_object, whole_number
 from template import Template
 
 _KEYS = {"template", "count", "name", "first", "width", "height", "params"}
-
-
-def load_json(path, label=None):
-    try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except (json.JSONDecodeError, UnicodeDecodeError) as e:
-        raise BakeError(label or path, f"not valid JSON ({e})") from None
-
-
-def _positive_int(recipe, key, label, default=None):
-    value = recipe.get(key, default)
-    if not isinstance(value, int) or isinstance(value, bool) or value < (0 if key == "first" else 1):
-        raise BakeError(label, f"\"{key}\" must be a positive whole number, not {value!r}")
-    return value
 
 
 def frame_names(pattern, first, count, label):
@@ -48,19 +33,14 @@ def sequence_inputs(seq_path):
 
 def render_sequence(seq_path, label):
     """Frame name -> RGBA image for every frame of the recipe at `seq_path`."""
-    recipe = load_json(seq_path, label)
-    if not isinstance(recipe, dict):
-        raise BakeError(label, "must be a JSON object")
-    unknown = set(recipe) - _KEYS
-    if unknown:
-        raise BakeError(label, f"unknown keys: {', '.join(sorted(unknown))}")
+    recipe = load_object(seq_path, label, _KEYS)
     for key in ("template", "count", "name", "width", "height"):
         if key not in recipe:
             raise BakeError(label, f"missing \"{key}\"")
-    count = _positive_int(recipe, "count", label)
-    first = _positive_int(recipe, "first", label, default=1)
-    width = _positive_int(recipe, "width", label)
-    height = _positive_int(recipe, "height", label)
+    count = whole_number(recipe, "count", label)
+    first = whole_number(recipe, "first", label, minimum=0, default=1)
+    width = whole_number(recipe, "width", label, maximum=4096)
+    height = whole_number(recipe, "height", label, maximum=4096)
     params = recipe.get("params", {})
     if not isinstance(params, dict):
         raise BakeError(label, "\"params\" must be an object")

@@ -26,17 +26,34 @@ def _frequency(sound, count):
     return freq
 
 
+def _blep(t, dt):
+    """PolyBLEP correction around a wave's jumps: keeps square and saw waves free of the aliasing
+    whistle that naive jumps make at high pitches."""
+    out = np.zeros_like(t)
+    rising = t < dt
+    x = t[rising] / dt[rising]
+    out[rising] = 2 * x - x * x - 1
+    falling = t > 1 - dt
+    x = (t[falling] - 1) / dt[falling]
+    out[falling] = x * x + 2 * x + 1
+    return out
+
+
 def _oscillator(sound, count):
-    phase = np.cumsum(_frequency(sound, count)) / RATE  # in cycles
+    freq = _frequency(sound, count)
+    phase = np.cumsum(freq) / RATE  # in cycles
     cycle = phase % 1.0
+    dt = np.clip(freq / RATE, 1e-9, 0.5)
     wave = sound.voice.wave
     if wave == "sine":
         return np.sin(2 * np.pi * phase)
     if wave == "square":
-        return np.where(cycle < sound.voice.duty, 1.0, -1.0)
+        duty = sound.voice.duty
+        naive = np.where(cycle < duty, 1.0, -1.0)
+        return naive + _blep(cycle, dt) - _blep((cycle - duty) % 1.0, dt)
     if wave == "triangle":
         return 4 * np.abs(cycle - 0.5) - 1
-    return 2 * cycle - 1  # saw
+    return 2 * cycle - 1 - _blep(cycle, dt)  # saw
 
 
 def _noise(colour, count, rng):
@@ -103,6 +120,21 @@ def render_sound(sound, rng):
     return _filter(signal, sound.voice) * _envelope(sound.voice, count) * sound.voice.vol
 
 
+def _echo(mix, delay, feedback, circular):
+    """Repeats of the mix, each `feedback` times quieter; a loop's repeats wrap to its start."""
+    dry, out = mix, mix.copy()
+    shift, gain = int(round(delay * RATE)), feedback
+    k = 1
+    while gain > 0.01 and (circular or k * shift < len(mix)):
+        if circular:
+            out += np.roll(dry, k * shift) * gain
+        else:
+            out[k * shift:] += dry[: len(mix) - k * shift] * gain
+        gain *= feedback
+        k += 1
+    return out
+
+
 def render(recipe, label):
     """The mixed, normalised samples of a recipe. A looping recipe is rendered on a circle: what
     rings past the end is added at the start, so the last sample flows into the first."""
@@ -118,6 +150,8 @@ def render(recipe, label):
         elif first < length:
             part = signal[: length - first]
             mix[first:first + len(part)] += part
+    if recipe.echo:
+        mix = _echo(mix, *recipe.echo, circular=recipe.loop)
     peak = np.max(np.abs(mix))
     if peak < 1e-6:
         raise BakeError(label, "the recipe renders silence")

@@ -86,7 +86,7 @@ def atlas_sheet(frames, title):
 def _sample_frames(movement):
     duration = movement["duration"]
     count = min(_POSES, duration + 1)
-    return [duration * k / (count - 1) for k in range(count)] if count > 1 else [0]
+    return [round(duration * k / (count - 1)) for k in range(count)] if count > 1 else [0]
 
 
 def _pose_bounds(armature, frames, movements):

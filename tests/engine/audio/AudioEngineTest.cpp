@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioBackend.h"
 
 namespace engine {
@@ -18,11 +19,10 @@ class AudioEngineTest : public ::testing::Test {
     recorder = backend.get();
     audio().setBackend(std::move(backend));
     recorder->clear();  // the volumes handed over on installation
-    audio().setAssetRoot("/assets");
+    FileUtils::instance().setAssetRoot("/assets");
   }
   void TearDown() override {
-    audio().setPathResolver(nullptr);
-    audio().setAssetRoot("");
+    FileUtils::instance().setAssetRoot("");
     audio().setBackgroundMusicVolume(1);
     audio().setEffectsVolume(1);
     audio().end();
@@ -66,12 +66,6 @@ TEST_F(AudioEngineTest, EffectsGetDistinctIdsAndResolvedPaths) {
   EXPECT_EQ(recorder->effectsPlayed(),
             (std::vector<std::string>{"/assets/music/hurt.ogg", "/abs/coin.mp3"}));
   EXPECT_EQ(recorder->count(Kind::StopAllEffects), 1u);
-}
-
-TEST_F(AudioEngineTest, ResolverReplacesTheAssetRoot) {
-  audio().setPathResolver([](const std::string& p) { return "/packed/" + p; });
-  audio().playEffect("music/jump.ogg");
-  EXPECT_EQ(recorder->count(Kind::PlayEffect, "/packed/music/jump.ogg"), 1u);
 }
 
 TEST_F(AudioEngineTest, VolumesAreClampedAndPassedToANewBackend) {

@@ -1,0 +1,66 @@
+#include "app/GameApp.h"
+
+#include "app/Global.h"
+#include "app/HostBridge.h"
+#include "app/SavedKeys.h"
+#include "app/SceneWithLayer.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "run/GameScene.h"
+
+namespace {
+
+/// The first screen. The start screen (StartScene) takes this place once it is written; until then
+/// the game opens on an empty scene.
+engine::Ptr<engine::Node> createStartScreen() {
+  return engine::Layer::create();
+}
+
+}  // namespace
+
+GameApp::~GameApp() {
+  engine::AudioEngine::instance().end();
+}
+
+void applyHostSoundPreference(int preference) {
+  if (preference != 0 && preference != 1) return;
+  auto& store = engine::KeyValueStore::instance();
+  store.setBoolForKey(keys::isMusic, preference == 1);
+  store.setBoolForKey(keys::isSound, preference == 1);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+  auto& store = engine::KeyValueStore::instance();
+  writeFirstRunValues(store);
+  Global::instance().isTeached = store.getBoolForKey(keys::isTeached);
+
+  auto& director = engine::Director::instance();
+  director.setDesignResolutionSize({1280, 768});
+  director.setAnimationInterval(1.0 / 60);
+
+  auto& audio = engine::AudioEngine::instance();
+  audio.setBackgroundMusicVolume(kMusicVolume);
+  audio.setEffectsVolume(kEffectsVolume);
+
+  applyHostSoundPreference(GetSound());
+
+  director.runWithScene(getSceneWithLayer(createStartScreen()));
+  return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+  Global& global = Global::instance();
+  if (global.isInRun == 1 && global.gameScene) {
+    global.gameScene->pauseCallBack(nullptr);  // the frame loop goes on behind the pause board
+    return;
+  }
+  engine::Director::instance().stopAnimation();
+  engine::AudioEngine::instance().pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+  if (Global::instance().isInRun == 1) return;  // the run waits behind its pause board
+  engine::Director::instance().startAnimation();
+  engine::AudioEngine::instance().resumeBackgroundMusic();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The game's application object: start-up (first-run values, display, audio, the host's sound
+// preference, the start screen) and the life cycle (a run pauses behind its pause board when the
+// window goes away; the menus stop their frame loop and music).
+
+#include "engine/platform/Application.h"
+
+class GameApp : public engine::Application {
+ public:
+  ~GameApp() override;
+  bool applicationDidFinishLaunching() override;
+  void applicationDidEnterBackground() override;
+  void applicationWillEnterForeground() override;
+
+  static constexpr float kMusicVolume = 0.4f;
+  static constexpr float kEffectsVolume = 1.0f;
+};
+
+/// Applies the host's sound preference to the player's switches: 0 both off, 1 both on, anything
+/// else leaves them as stored.
+void applyHostSoundPreference(int preference);

@@ -1,0 +1,110 @@
+#include "run/GameScene.h"
+
+#include "app/Global.h"
+#include "app/Sound.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "run/RunObjectLists.h"
+#include "run/TSprite.h"
+
+namespace {
+GameScene* current = nullptr;
+}  // namespace
+
+engine::Ptr<GameScene> GameScene::create() {
+  return engine::createWith<GameScene>();
+}
+
+bool GameScene::init() {
+  if (!engine::Scene::init()) return false;
+  Global& global = Global::instance();
+  global.needMenuMusic = true;
+  global.isInRun = 1;
+  global.gameScene = this;
+  createRunObjectLists();
+  current = this;
+  splash();
+  return true;
+}
+
+GameScene* GameScene::shareGameScene() {
+  return current;
+}
+GameLayer* GameScene::shareGameLayer() {
+  return current ? current->gameLayer_ : nullptr;
+}
+GameUILayer* GameScene::shareUILayer() {
+  return current ? current->uiLayer_ : nullptr;
+}
+BackgroundLayer* GameScene::shareBackgroundLayer() {
+  return current ? current->backgroundLayer_ : nullptr;
+}
+FrontGroundLayer* GameScene::shareFrontGroundLayer() {
+  return current ? current->frontGroundLayer_ : nullptr;
+}
+
+void GameScene::splash() {
+  engine::Ptr<engine::Armature> cartoon = engine::Armature::create(kCartoon);
+  if (!cartoon) {
+    // Without its cartoon nothing would ever end the opening: the run starts at once.
+    start();
+    return;
+  }
+  cartoon->getAnimation()->setMovementEventCallFunc(
+      [this](engine::Armature* armature, engine::MovementEventType type, const std::string& name) {
+        armatureCallBack(armature, type, name);
+      });
+  cartoon->getAnimation()->play(kCartoon, 0);
+  cartoon->setPosition(640, 384);
+  addChild(cartoon, kCartoonZ, kCartoonTag);
+
+  engine::Ptr<TSprite> skip = TSprite::createWithSpriteFrameName(kSkipFrame);
+  if (!skip) return;  // the cartoon still ends by itself
+  skip->setPosition(640, 384);
+  skip->setScale(100);
+  skip->setOpacity(0);
+  addChild(skip, kSkipSpriteZ);
+  skipSprite_ = skip.get();
+}
+
+void GameScene::armatureCallBack(engine::Armature* armature, engine::MovementEventType type,
+                                 const std::string& movementName) {
+  if (type == engine::MovementEventType::Start) return;
+  armature->removeFromParent();
+  if (movementName != kCartoon) return;
+  if (skipSprite_) skipSprite_->removeFromParent();
+  skipSprite_ = nullptr;
+  start();
+}
+
+void GameScene::callBack_splash() {
+  if (skipSprite_) skipSprite_->removeFromParent();
+  skipSprite_ = nullptr;
+  removeChildByTag(kCartoonTag);
+  start();
+}
+
+void GameScene::start() {
+  if (started_) return;  // a skip and the cartoon's own end may meet in one frame
+  started_ = true;
+  // The world comes first, so that the scenery and the HUD find it when they set themselves up.
+  // Each layer joins here, in this order, as its class is written:
+  //   gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
+  //   frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
+  //   backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
+  //   uiLayer_ = addLayer(GameUILayer::create(), kUILayerZ);
+}
+
+void GameScene::pauseCallBack(engine::Ref*) {
+  if (engine::Director::instance().isPaused()) return;
+  playSound(kPauseSound);
+  // The pause board (PauseBoard::create(), z kPauseBoardZ) is added here once it is written; it
+  // pauses the director, which keeps a second call from adding a second board.
+  engine::AudioEngine::instance().pauseBackgroundMusic();
+}
+
+void GameScene::gameOver() {
+  // The results need the world's distance goal and targets, the HUD's distance and score and the
+  // loading screen's results mode (LoadLayer::create(2), LoadLayer::setNum); they are handed over
+  // here as those classes are written.
+}

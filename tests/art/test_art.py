@@ -1,0 +1,278 @@
+#!/usr/bin/env python3
+"""Checks the baked asset tree against what the game reads: paths, frame names and counts,
+movement names, image widths and sizes, and that scenery strips tile without a seam.
+
+Run: test_art.py BUILD/assets   (CTest passes the build's asset tree)
+"""
+import json
+import os
+import plistlib
+import struct
+import sys
+import unittest
+import zlib
+
+ASSETS = None
+
+
+def frames_of(plist_rel):
+    with open(os.path.join(ASSETS, plist_rel), "rb") as f:
+        return plistlib.load(f)["frames"]
+
+
+def seq(pattern, count, first=1):
+    return [pattern % k for k in range(first, first + count)]
+
+
+def image_size(rel):
+    with open(os.path.join(ASSETS, rel), "rb") as f:
+        data = f.read()
+    if data[:8] == b"\x89PNG\r\n\x1a\n":
+        return struct.unpack(">II", data[16:24])
+    assert data[:2] == b"\xff\xd8", rel + " is neither PNG nor JPEG"
+    i = 2
+    while i < len(data):
+        marker, length = data[i + 1], struct.unpack(">H", data[i + 2:i + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            h, w = struct.unpack(">HH", data[i + 5:i + 9])
+            return w, h
+        i += 2 + length
+    raise AssertionError(rel + ": no JPEG frame header")
+
+
+def png_rgba(rel):
+    """Decode an 8-bit RGBA, non-interlaced PNG (what the bake writes) into rows of bytes."""
+    with open(os.path.join(ASSETS, rel), "rb") as f:
+        data = f.read()
+    pos, idat, w = 8, b"", 0
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert (depth, ctype, interlace) == (8, 6, 0), f"{rel}: not 8-bit RGBA"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    stride, bpp = w * 4, 4
+    rows, prev = [], bytearray(stride)
+    for y in range(h):
+        ft, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b = prev[x]
+            c = prev[x - bpp] if x >= bpp else 0
+            if ft == 1:
+                line[x] = (line[x] + a) & 255
+            elif ft == 2:
+                line[x] = (line[x] + b) & 255
+            elif ft == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif ft == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return w, h, rows
+
+
+def column(rows, x):
+    return [r[4 * x:4 * x + 4] for r in rows]
+
+
+def col_diff(c1, c2):
+    return sum(sum(abs(p - q) for p, q in zip(a, b)) for a, b in zip(c1, c2)) / len(c1)
+
+
+ATLASES = {
+    # atlas: expected frame names (exact set)
+    "plist/actionEffect.plist": seq("jump1Effect_%02d.png", 3) + seq("runEffect_%02d.png", 3),
+    "plist/attackBow.plist": seq("attackBow_%02d.png", 4),
+    "plist/balkBowEffect.plist": seq("quan%d.png", 5),
+    "plist/eat.plist": seq("eat%d.png", 12),
+    "plist/enemy1Bow.plist": seq("enemy1Bow%02d.png", 4),
+    "plist/fireTail.plist": seq("fireTail_%02d.png", 4),
+    "plist/jump_light.plist": seq("jump_light%d.png", 7),
+    "imgs/NewAnimation20.plist": seq("star%02d.png", 3),
+    "effect/Eff_electricShock.plist": seq("electricShock_%02d.png", 12),
+    "effect/Eff_firing.plist": seq("firing_%02d.png", 4),
+    "effect/Eff_fly.plist": seq("fly_%02d.png", 7),
+    "effect/Eff_ice.plist": seq("ice_%02d.png", 18),
+    "effect/Eff_shield.plist": seq("shield_%02d.png", 38),
+    "effect/Eff_blast.plist": seq("blast_%02d.png", 3),
+    "effect/Eff_white.plist": ["whiteGrid.png"],
+    "effect/Eff_tail1.plist": seq("tail1_%02d.png", 30),
+    "effect/Eff_tail2.plist": seq("tail2_%02d.png", 30),
+    "effect/Eff_tail3.plist": seq("tail3_%02d.png", 30),
+    "effect/Eff_tail4.plist": seq("tail4_%02d.png", 30),
+    "obstacle/item.plist": ["item_copper.png", "item_silive.png", "item_gold.png"] + seq("item_badge%d.png", 4) +
+                           ["item_getGold.png", "item_shield.png", "item_rush.png", "item_shoe.png", "item_getPower.png",
+                            "item_phone.png", "item_fork.png", "item_glue.png", "item_pillow.png", "item_food.png"],
+    "obstacle/obstacle_static.plist": ["obstacle_stool.png", "obstacle_TVbench.png", "obstacle_cushion.png",
+                                       "obstacle_fridge.png", "obstacle_sofa.png"],
+    "obstacle/obstacle_pushpin.plist": seq("pushpin_%02d.png", 31),
+    "obstacle/obstacle_creepage.plist": seq("creepage_%02d.png", 8),
+    "obstacle/obstacle_butter.plist": seq("butter_%02d.png", 6),
+    "obstacle/obstacle_dumbbell.plist": seq("dumbbell_%02d.png", 13),
+    "obstacle/obstacle_gastank.plist": seq("gastank_%02d.png", 8),
+    "player/RoleIcon.plist": seq("RoleIcon_%d.png", 4),
+    "gui/welcome.plist": ["welcome_camera.png", "welcome_logo.png"] + seq("welcome_role%d.png", 6) +
+                         ["welcome_ladder.png"] + seq("welcome_balloon%d.png", 3),
+}
+
+RUNNER_MOVES = {"run": True, "jump1A": False, "downpublic": False, "jump2C": False, "rundefense1": False,
+                "injured": False, "death": False, "jump1": True}
+ROOMMATE_MOVES = {"pao": True, "pudao": False}
+ARMATURES = {
+    "player/Player_mirelda.ExportJson": RUNNER_MOVES,
+    "player/Player_quennick.ExportJson": RUNNER_MOVES,
+    "player/Player_dorabeth.ExportJson": RUNNER_MOVES,
+    "player/Player_sibbonet.ExportJson": RUNNER_MOVES,
+    "boss/Boss_hestrafel.ExportJson": ROOMMATE_MOVES,
+    "boss/Boss_grumwald.ExportJson": ROOMMATE_MOVES,
+    "boss/Boss_zorbleck.ExportJson": ROOMMATE_MOVES,
+    "boss/Boss_trimbaud.ExportJson": ROOMMATE_MOVES,
+    "cartoon/kaichang.ExportJson": {"kaichang": False, "pao": True},
+    "effect/ZJ_DH.ExportJson": {"effcet": True},
+}
+
+# (image, width, height or None for "ours"); widths are the ones the scenery layers scroll by
+IMAGES = [
+    ("bg/scene5_bg.png", 1734, 768), ("bg/scene5_mid_0.png", 1616, None), ("bg/scene5_mid_1.png", 2123, None),
+    ("bg/scene5_front1.png", 641, None), ("bg/scene5_front0.png", 957, None), ("bg/scene5_front2.png", 128, None),
+    ("bg/scene6_bg.jpg", 1868, 768), ("bg/scene8_bg.jpg", 1698, 768), ("bg/scene8_front0.png", 1645, None),
+    ("bg/scene7_bg.jpg", 1578, 768), ("bg/scene7_front0.png", 1578, None),
+    ("gui/welcomeBg.jpg", 1280, 768), ("gui/LoadBg.jpg", 1280, 768), ("gui/readyBg.jpg", 1280, 768),
+    ("gui/chooseModBg.jpg", 1280, 768), ("gui/rankBg.jpg", 1280, 768),
+    ("imgs/warning.png", 1280, None), ("map/tiles.png", 512, 192),
+]
+
+# furniture content sizes: the runner is blocked by and stands on these (docs/maps.md)
+FURNITURE = {"obstacle_stool.png": (80, 90), "obstacle_TVbench.png": (220, 100), "obstacle_cushion.png": (110, 50),
+             "obstacle_fridge.png": (130, 290), "obstacle_sofa.png": (280, 170)}
+
+SOUNDS = ["scenebg.ogg", "uibgm.ogg", "menu.mp3", "jiemiananniu.ogg", "r_jump.ogg", "hurt.ogg", "bow.ogg", "balkBow.ogg",
+          "fly.ogg", "protect1.ogg", "doInGold.ogg", "die.ogg", "money1.ogg", "money2.ogg", "money3.ogg", "tangguo.ogg",
+          "gift.ogg", "warn.ogg", "shengli.ogg", "shibai.ogg", "over.ogg"]
+
+
+def size_of(frame):
+    w, h = frame["sourceSize"].strip("{}").split(",")
+    return int(w), int(h)
+
+
+class Atlases(unittest.TestCase):
+    def test_every_atlas_has_exactly_its_frames(self):
+        for rel, names in ATLASES.items():
+            with self.subTest(atlas=rel):
+                self.assertTrue(os.path.exists(os.path.join(ASSETS, rel[:-6] + ".png")), rel + ": no page image")
+                self.assertEqual(sorted(frames_of(rel)), sorted(names))
+
+    def test_furniture_has_the_collision_sizes(self):
+        frames = frames_of("obstacle/obstacle_static.plist")
+        for name, size in FURNITURE.items():
+            with self.subTest(frame=name):
+                self.assertEqual(size_of(frames[name]), size)
+
+    def test_items_are_about_64_points(self):
+        for name, fr in frames_of("obstacle/item.plist").items():
+            w, h = size_of(fr)
+            with self.subTest(frame=name):
+                self.assertTrue(48 <= max(w, h) <= 100, (name, w, h))
+
+    def test_the_flash_covers_the_screen_at_scale_100(self):
+        w, h = size_of(frames_of("effect/Eff_white.plist")["whiteGrid.png"])
+        self.assertGreaterEqual(w * 100, 1280)
+        self.assertGreaterEqual(h * 100, 768)
+
+
+class Armatures(unittest.TestCase):
+    def test_armatures_have_their_movements_and_displays(self):
+        for rel, moves in ARMATURES.items():
+            with self.subTest(armature=rel):
+                with open(os.path.join(ASSETS, rel)) as f:
+                    data = json.load(f)
+                stem = os.path.basename(rel)[:-len(".ExportJson")]
+                arm = {a["name"]: a for a in data["armatures"]}
+                self.assertIn(stem, arm)
+                got = {m["name"]: m["loop"] for m in arm[stem]["movements"]}
+                for name, loop in moves.items():
+                    self.assertIn(name, got)
+                    self.assertEqual(got[name], loop, name)
+                frames = {}
+                for atlas in data["atlases"]:
+                    frames.update(frames_of(os.path.join(os.path.dirname(rel), atlas)))
+                for bone in arm[stem]["bones"]:
+                    for d in bone["displays"]:
+                        self.assertIn(d, frames, f"{bone['name']} shows a missing frame")
+
+    def test_opening_cartoon_lasts_two_to_four_seconds(self):
+        with open(os.path.join(ASSETS, "cartoon/kaichang.ExportJson")) as f:
+            data = json.load(f)
+        mv = {m["name"]: m for m in data["armatures"][0]["movements"]}["kaichang"]
+        self.assertTrue(2 <= mv["duration"] / data["frameRate"] <= 4)
+
+    def test_runners_fit_the_body_box(self):
+        # head top about 200 above the feet: the setup pose's content stays within the box + 20
+        for rel in [r for r in ARMATURES if r.startswith("player/")]:
+            with self.subTest(armature=rel):
+                with open(os.path.join(ASSETS, rel)) as f:
+                    data = json.load(f)
+                bones = {b["name"]: b for b in data["armatures"][0]["bones"]}
+
+                def world_y(b):
+                    return b["y"] + (world_y(bones[b["parent"]]) if b["parent"] else 0)
+                head = bones["head"]
+                frames = frames_of(os.path.join("player", data["atlases"][0]))
+                hh = size_of(frames[head["displays"][0]])[1]
+                top = world_y(head) + hh * (1 - head["pivotY"])
+                self.assertTrue(190 <= top <= 225, top)
+
+
+class Pictures(unittest.TestCase):
+    def test_widths_and_sizes(self):
+        for rel, w, h in IMAGES:
+            with self.subTest(image=rel):
+                size = image_size(rel)
+                self.assertEqual(size[0], w)
+                if h is not None:
+                    self.assertEqual(size[1], h)
+
+    def test_scenery_strips_tile_without_a_seam(self):
+        # the step from the last column to the first is no rougher than 95 % of the steps inside
+        # (a cut-off object or a jump in a pattern at the edge is far rougher)
+        for rel in ["bg/scene5_bg.png", "bg/scene5_mid_0.png", "bg/scene5_mid_1.png", "bg/scene5_front1.png",
+                    "bg/scene8_front0.png", "bg/scene7_front0.png"]:
+            with self.subTest(image=rel):
+                w, h, rows = png_rgba(rel)
+                seam = col_diff(column(rows, w - 1), column(rows, 0))
+                steps = sorted(col_diff(column(rows, x), column(rows, x + 1)) for x in range(0, w - 1, 3))
+                inside = steps[int(len(steps) * 0.95)]
+                self.assertLessEqual(seam, inside + 2.0, f"seam {seam:.1f} vs inside {inside:.1f}")
+
+    def test_spaced_scenery_has_clear_ends(self):
+        # strips spaced wider than their width must not be cut off at their edges
+        for rel in ["bg/scene5_front0.png", "bg/scene5_front2.png"]:
+            with self.subTest(image=rel):
+                w, h, rows = png_rgba(rel)
+                for x in (0, w - 1):
+                    self.assertTrue(all(px[3] == 0 for px in column(rows, x)), f"column {x} not transparent")
+
+
+class Sounds(unittest.TestCase):
+    def test_every_sound_is_there_and_encoded(self):
+        for name in SOUNDS:
+            with self.subTest(sound=name):
+                with open(os.path.join(ASSETS, "music", name), "rb") as f:
+                    head = f.read(4)
+                if name.endswith(".ogg"):
+                    self.assertEqual(head, b"OggS")
+                else:
+                    self.assertTrue(head[:3] == b"ID3" or (head[0] == 0xFF and head[1] & 0xE0 == 0xE0))
+
+
+if __name__ == "__main__":
+    ASSETS = sys.argv.pop(1)
+    unittest.main(verbosity=1)

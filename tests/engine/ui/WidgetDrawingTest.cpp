@@ -1,0 +1,102 @@
+// What widgets put on screen, drawn into an offscreen picture one point per pixel. The picture
+// "armature/two_bone.png" (64 × 64) is red in its left 20 columns (top 40 rows), and green then
+// blue in columns 20–49 of its top 10 and next 10 rows; the rest is transparent.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr const char* kPicture = "armature/two_bone.png";
+constexpr Color4B kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+
+class WidgetDrawingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    FileUtils::instance().setAssetRoot(FD_FIXTURES);
+    target = OffscreenTarget::create(64, 64);
+    ASSERT_TRUE(target);
+    renderer = std::make_unique<Renderer>(target->sdl(), Size{64, 64});
+  }
+  void TearDown() override {
+    renderer.reset();
+    target.reset();
+    TextureCache::instance().removeAllTextures();
+    FileUtils::instance().setAssetRoot("");
+  }
+  /// Draws `widget` with its bottom-left corner at the origin; (x, y) of `pixel` count from the
+  /// top.
+  void draw(Widget& widget) {
+    widget.setAnchorPoint({0, 0});
+    renderer->beginFrame();
+    widget.visit(*renderer, Affine::identity(), 255);
+    renderer->endFrame();
+  }
+  Color4B pixel(int x, int y) const { return target->pixel(x, y); }
+
+  std::unique_ptr<OffscreenTarget> target;
+  std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(WidgetDrawingTest, LoadingBarShowsItsPercentFromEitherEdge) {
+  auto bar = LoadingBar::create();
+  bar->loadTexture(kPicture);
+  EXPECT_EQ(bar->getContentSize(), Size(64, 64));
+  struct Case {
+    float percent;
+    LoadingBarDirection direction;
+    Color4B left, middleRight;  // pixels (10, 10) and (40, 5)
+  } cases[] = {
+      {100, LoadingBarDirection::Left, kRed, kGreen},
+      {50, LoadingBarDirection::Left, kRed, kBlack},
+      {50, LoadingBarDirection::Right, kBlack, kGreen},
+      {0, LoadingBarDirection::Left, kBlack, kBlack},
+  };
+  for (const auto& c : cases) {
+    bar->setPercent(c.percent);
+    bar->setDirection(c.direction);
+    draw(*bar);
+    EXPECT_EQ(pixel(10, 10), c.left) << c.percent;
+    EXPECT_EQ(pixel(40, 5), c.middleRight) << c.percent;
+  }
+  bar->setPercent(150);
+  EXPECT_EQ(bar->getPercent(), 100);
+}
+
+TEST_F(WidgetDrawingTest, DimmedButtonWithoutADisabledPictureIsDarkened) {
+  auto button = Button::create();
+  button->loadTextureNormal(kPicture);
+  draw(*button);
+  EXPECT_EQ(pixel(10, 10), kRed);
+  button->setBright(false);
+  draw(*button);
+  EXPECT_EQ(pixel(10, 10), (Color4B{140, 0, 0, 255}));
+}
+
+TEST_F(WidgetDrawingTest, ScrollViewClipsItsContentToTheView) {
+  auto view = ScrollView::create();
+  view->setContentSize({32, 64});
+  view->setInnerContainerSize({64, 64});
+  auto image = ImageView::create();
+  image->loadTexture(kPicture);
+  image->setAnchorPoint({0, 0});
+  view->getInnerContainer()->addChild(image);
+  draw(*view);
+  EXPECT_EQ(pixel(10, 10), kRed);
+  EXPECT_EQ(pixel(40, 5), kBlack);     // outside the view
+  view->jumpToPercentHorizontal(100);  // the picture moves 32 points left
+  draw(*view);
+  EXPECT_EQ(pixel(10, 5), kGreen);
+}
+
+}  // namespace
+}  // namespace engine::ui

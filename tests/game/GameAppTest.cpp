@@ -1,0 +1,108 @@
+#include "app/GameApp.h"
+
+#include "app/HostBridge.h"
+#include "engine/scene/Scene.h"
+#include "run/GameScene.h"
+#include "tests/game/support/GameTestEnvironment.h"
+
+namespace {
+
+using Kind = engine::AudioCall::Kind;
+
+/// A host whose sound preference the test picks.
+class FixedHost : public HostBridge {
+ public:
+  explicit FixedHost(int sound) : sound_(sound) {}
+  int getSound() override { return sound_; }
+  void quitGame() override {}
+
+ private:
+  int sound_;
+};
+
+class GameAppTest : public GameTestEnvironment {
+ protected:
+  void TearDown() override {
+    setHostBridge(nullptr);
+    GameTestEnvironment::TearDown();
+  }
+  void launch(int hostSound) {
+    setHostBridge(std::make_shared<FixedHost>(hostSound));
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    frames(1);
+  }
+  GameApp app;
+};
+
+TEST_F(GameAppTest, StartUpFixesDisplayAndAudioAndShowsTheFirstScene) {
+  store().setBoolForKey("isFirstPlay", true);  // an existing save …
+  store().setBoolForKey("isTeached", true);    // … of a player past the tutorial
+  launch(2);
+  EXPECT_TRUE(Global::instance().isTeached);
+  EXPECT_EQ(director().getVisibleSize(), engine::Size(1280, 768));
+  EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60);
+  EXPECT_FLOAT_EQ(engine::AudioEngine::instance().getBackgroundMusicVolume(), 0.4f);
+  EXPECT_FLOAT_EQ(engine::AudioEngine::instance().getEffectsVolume(), 1.0f);
+  EXPECT_NE(director().getRunningScene(), nullptr);
+}
+
+TEST_F(GameAppTest, AFreshInstallationIsWrittenOnceAndThePlayersChangesStay) {
+  launch(2);
+  EXPECT_EQ(store().getIntegerForKey("currentMoney"), 1000);
+  EXPECT_EQ(store().getIntegerForKey("bloodNum"), 10);
+  EXPECT_FALSE(Global::instance().isTeached);
+  store().setIntegerForKey("currentMoney", 40);
+  store().setIntegerForKey("equipLevel_0_1", 6);
+  launch(2);
+  EXPECT_EQ(store().getIntegerForKey("currentMoney"), 40);
+  EXPECT_EQ(store().getIntegerForKey("equipLevel_0_1"), 6);
+}
+
+TEST_F(GameAppTest, TheHostsSoundPreferenceIsAppliedOnEveryLaunch) {
+  struct Case {
+    int preference;
+    bool music, sound;
+  } cases[] = {{0, false, false}, {1, true, true}, {2, false, true}, {-5, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.preference);
+    store().setBoolForKey("isFirstPlay", true);
+    store().setBoolForKey("isMusic", false);  // the player's own choice in the settings
+    store().setBoolForKey("isSound", true);
+    launch(c.preference);
+    EXPECT_EQ(store().getBoolForKey("isMusic"), c.music);
+    EXPECT_EQ(store().getBoolForKey("isSound"), c.sound);
+  }
+}
+
+TEST_F(GameAppTest, InAMenuTheBackgroundStopsTheLoopAndTheMusic) {
+  launch(1);
+  audio->clear();
+  app.applicationDidEnterBackground();
+  EXPECT_FALSE(director().isAnimating());
+  EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
+  app.applicationWillEnterForeground();
+  EXPECT_TRUE(director().isAnimating());
+  EXPECT_EQ(audio->count(Kind::ResumeMusic), 1u);
+}
+
+TEST_F(GameAppTest, DuringARunTheBackgroundPausesTheRunOnce) {
+  launch(1);
+  ASSERT_TRUE(
+      engine::ArmatureDataManager::instance().addArmatureFileInfo("game/kaichang.ExportJson"));
+  director().replaceScene(GameScene::create());
+  frames(1);
+  audio->clear();
+  app.applicationDidEnterBackground();
+  EXPECT_TRUE(director().isAnimating());  // the run keeps drawing behind its pause board
+  EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
+  EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
+
+  director().pause();  // as the pause board does
+  audio->clear();
+  app.applicationDidEnterBackground();
+  app.applicationWillEnterForeground();
+  EXPECT_TRUE(audio->calls().empty());
+  EXPECT_TRUE(director().isAnimating());
+}
+
+}  // namespace

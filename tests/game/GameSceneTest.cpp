@@ -1,0 +1,98 @@
+#include "run/GameScene.h"
+
+#include "run/RunObjectLists.h"
+#include "run/TSprite.h"
+#include "tests/game/support/GameTestEnvironment.h"
+
+namespace {
+
+using Kind = engine::AudioCall::Kind;
+
+class GameSceneTest : public GameTestEnvironment {
+ protected:
+  void SetUp() override {
+    GameTestEnvironment::SetUp();
+    ASSERT_TRUE(
+        engine::ArmatureDataManager::instance().addArmatureFileInfo("game/kaichang.ExportJson"));
+    store().setBoolForKey("isSound", true);
+  }
+  engine::Ptr<GameScene> show() {
+    engine::Ptr<GameScene> scene = GameScene::create();
+    director().runWithScene(scene);
+    frames(1);
+    return scene;
+  }
+  static TSprite* skipSprite(GameScene* scene) {
+    for (const auto& child : scene->getChildren())
+      if (auto* skip = dynamic_cast<TSprite*>(child.get())) return skip;
+    return nullptr;
+  }
+};
+
+TEST_F(GameSceneTest, SetUpMarksTheRunAndPlaysTheCartoonUnderTheSkipSprite) {
+  engine::Ptr<GameScene> scene = show();
+  const Global& global = Global::instance();
+  EXPECT_EQ(global.isInRun, 1);
+  EXPECT_TRUE(global.needMenuMusic);
+  EXPECT_EQ(global.gameScene, scene.get());
+  EXPECT_EQ(GameScene::shareGameScene(), scene.get());
+  EXPECT_NE(enemyList, nullptr);
+  EXPECT_NE(chaserList, nullptr);
+  EXPECT_NE(trapList, nullptr);
+  EXPECT_NE(fireList, nullptr);
+
+  engine::Node* cartoon = scene->getChildByTag(GameScene::kCartoonTag);
+  ASSERT_NE(cartoon, nullptr);
+  EXPECT_EQ(cartoon->getZOrder(), 10000);
+  EXPECT_EQ(cartoon->getPosition(), engine::Vec2(640, 384));
+  TSprite* skip = skipSprite(scene);
+  ASSERT_NE(skip, nullptr);
+  EXPECT_EQ(skip->getZOrder(), 10001);
+  EXPECT_EQ(skip->getScale(), 100);
+  EXPECT_EQ(skip->getOpacity(), 0);
+  EXPECT_EQ(skip->getRect(), engine::Rect(638, 382, 4, 4));  // unscaled, around its position
+  EXPECT_FALSE(scene->isStarted());
+  EXPECT_EQ(GameScene::shareGameLayer(), nullptr);
+}
+
+TEST_F(GameSceneTest, ATouchOnTheScreenSkipsTheCartoon) {
+  engine::Ptr<GameScene> scene = show();
+  tap({1000, 700});  // beyond the skip sprite's 400-point square
+  EXPECT_FALSE(scene->isStarted());
+  tap({820, 200});  // inside it, near a corner
+  EXPECT_TRUE(scene->isStarted());
+  EXPECT_EQ(scene->getChildByTag(GameScene::kCartoonTag), nullptr);
+  EXPECT_EQ(skipSprite(scene), nullptr);
+  frames(30);  // the removed cartoon sends no late end
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(GameSceneTest, TheCartoonEndsByItselfAndTakesTheSkipSpriteAlong) {
+  engine::Ptr<GameScene> scene = show();
+  engine::TouchDelegate* skip = skipSprite(scene);
+  frames(30);
+  EXPECT_TRUE(scene->isStarted());
+  EXPECT_EQ(scene->getChildByTag(GameScene::kCartoonTag), nullptr);
+  EXPECT_EQ(skipSprite(scene), nullptr);
+  EXPECT_FALSE(director().getTouchDispatcher().hasDelegate(skip));
+}
+
+TEST_F(GameSceneTest, WithoutItsCartoonTheRunStartsAtOnce) {
+  engine::ArmatureDataManager::instance().removeAll();
+  engine::Ptr<GameScene> scene = show();
+  EXPECT_TRUE(scene->isStarted());
+  EXPECT_EQ(skipSprite(scene), nullptr);
+}
+
+TEST_F(GameSceneTest, PauseCallBackDoesNothingWhileTheDirectorIsPaused) {
+  engine::Ptr<GameScene> scene = show();
+  scene->pauseCallBack(nullptr);
+  EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
+  EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
+  director().pause();
+  audio->clear();
+  scene->pauseCallBack(nullptr);
+  EXPECT_TRUE(audio->calls().empty());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+package com.velmarisk.sdk;
+
+// A host that answers: sound off, and the player agrees to leave.
+public class SdkManager {
+  static int soundAsked = 0;
+  static boolean quitOffered = false;
+
+  public static int GetSound() {
+    soundAsked++;
+    return 0;
+  }
+
+  public static void QuitGame() {
+    quitOffered = true;
+    ExitApp();
+  }
+
+  public static native void ExitApp();
+  public static native void GetLotteryResult(int a, int b);
+  public static native void GetInfoResult(int result);
+  public static native void GetRedeemResult(int result);
+
+  static native int probeGetSound();
+  static native void probeQuitGame();
+  static native boolean probeHasEnded();
+
+  static void check(boolean ok, String what) {
+    if (!ok) {
+      System.out.println("FAILED: " + what);
+      System.exit(1);
+    }
+  }
+
+  public static void main(String[] args) {
+    System.load(args[0]);
+    check(!probeHasEnded(), "the loop runs before anyone quits");
+    check(probeGetSound() == 0 && soundAsked == 1, "GetSound reaches the host and returns its answer");
+    probeQuitGame();
+    check(quitOffered, "QuitGame reaches the host");
+    check(probeHasEnded(), "ExitApp, called back by the host, ends the loop");
+    GetLotteryResult(1, 2);
+    GetInfoResult(3);
+    GetRedeemResult(4);
+    System.out.println("ok");
+  }
+}
