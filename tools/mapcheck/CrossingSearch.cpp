@@ -33,9 +33,7 @@ struct State {
   float x, y, dropSpeed;
   int16_t jumpCount;
   uint16_t rects;  ///< which solid rectangle list the world holds for this runner
-  bool operator==(const State& o) const {
-    return std::memcmp(this, &o, sizeof(State)) == 0;
-  }
+  bool operator==(const State& o) const { return std::memcmp(this, &o, sizeof(State)) == 0; }
 };
 static_assert(sizeof(State) == 16, "State is hashed and compared as bytes");
 
@@ -215,8 +213,8 @@ class CrossingSearch {
       Layer& layer = layers_[t];
       layer.wins.assign(layer.states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i)
-        layer.wins[i] = leadsToCrossing(t, layer.next[i][kIdle]) ||
-                        leadsToCrossing(t, layer.next[i][kPress]);
+        layer.wins[i] =
+            leadsToCrossing(t, layer.next[i][kIdle]) || leadsToCrossing(t, layer.next[i][kPress]);
     }
   }
 
@@ -243,7 +241,8 @@ class CrossingSearch {
     for (std::size_t t = 0; t < layers_.size(); ++t) {
       Layer& layer = layers_[t];
       layer.windowBehind.resize(layer.states.size(), 0);
-      if (t + 1 < layers_.size()) layers_[t + 1].windowBehind.assign(layers_[t + 1].states.size(), 0);
+      if (t + 1 < layers_.size())
+        layers_[t + 1].windowBehind.assign(layers_[t + 1].states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i) {
         if (!pressWins(t, i)) {
           layer.windowBehind[i] = 0;
@@ -294,6 +293,8 @@ class CrossingSearch {
 
 }  // namespace
 
-CrossingReport checkCrossing(const MapGeometry& map) { return CrossingSearch(map).run(); }
+CrossingReport checkCrossing(const MapGeometry& map) {
+  return CrossingSearch(map).run();
+}
 
 }  // namespace mapcheck

@@ -35,8 +35,8 @@ int property(const engine::ValueMap& object, const char* key) {
 void readRects(const engine::TMXMapInfo& map, const char* group, std::vector<run::MapRect>& out) {
   if (const engine::TMXObjectGroupInfo* found = findGroup(map, group)) {
     for (const engine::ValueMap& o : found->objects)
-      out.push_back({property(o, "x"), property(o, "y"), property(o, "width"),
-                     property(o, "height")});
+      out.push_back(
+          {property(o, "x"), property(o, "y"), property(o, "width"), property(o, "height")});
   }
 }
 

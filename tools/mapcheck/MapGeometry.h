@@ -22,8 +22,8 @@ struct PlacedObject {
 };
 
 struct MapGeometry {
-  std::string name;                 ///< file name without folder and ".tmx"
-  std::vector<run::MapRect> solids; ///< "collision" then "collision1", in group order
+  std::string name;                  ///< file name without folder and ".tmx"
+  std::vector<run::MapRect> solids;  ///< "collision" then "collision1", in group order
   std::vector<PlacedObject> enemies, fires, helps;
   std::vector<std::string> problems;  ///< empty when the map's frame is sound
 };

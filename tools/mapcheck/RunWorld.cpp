@@ -7,7 +7,9 @@ namespace mapcheck {
 namespace {
 
 /// Enemy types that are furniture (`Enemy`): 5–8 have no body, 11–15 are the pieces.
-bool isFurniture(int type) { return (type >= 5 && type <= 8) || (type >= 11 && type <= 15); }
+bool isFurniture(int type) {
+  return (type >= 5 && type <= 8) || (type >= 11 && type <= 15);
+}
 
 }  // namespace
 

@@ -18,7 +18,9 @@ constexpr int kDefenceLesson = 3;
 constexpr int kFrameLimit = 20000;
 
 /// A teach point's own rectangle, which the runner touches (container coordinates).
-engine::Rect teachRect(engine::Vec2 p) { return {p.x - 32, p.y, 65, 50}; }
+engine::Rect teachRect(engine::Vec2 p) {
+  return {p.x - 32, p.y, 65, 50};
+}
 
 class TutorialRun {
  public:
@@ -31,11 +33,7 @@ class TutorialRun {
     for (int frame = 0; frame < kFrameLimit && report_.failure.empty(); ++frame) {
       if (lesson_) takeLesson(*lesson_);
       lesson_.reset();
-      std::vector<int> liveBefore = world_.liveMaps();
-      if (world_.scroll()) {
-        checkNoLessonMissed(liveBefore);
-        rebuildRects();
-      }
+      if (world_.scroll()) rebuildRects();
       run::RunnerWorld around;
       around.containerX = world_.containerX();
       around.solidRects = rects_;
@@ -60,7 +58,14 @@ class TutorialRun {
     engine::Rect runner = run::runnerRect(body_.position);
     for (const LiveTeachPoint& point : world_.teachPoints()) {
       auto key = std::make_pair(point.mapNumber, point.index);
-      if (taken_.count(key) || !teachRect(point.position).intersectsRect(runner)) continue;
+      if (taken_.count(key)) continue;
+      engine::Rect touch = teachRect(point.position);
+      if (runner.minX() > touch.maxX()) {
+        fail(point.mapNumber, static_cast<int>(point.position.x) % kMapWidth,
+             "the runner passes lesson " + std::to_string(point.type) + " by");
+        return;
+      }
+      if (!touch.intersectsRect(runner)) continue;
       taken_.insert(key);
       report_.lessonsTaken.push_back(point.type);
       if (point.type == kLastLesson) {
@@ -68,19 +73,6 @@ class TutorialRun {
         return;
       }
       if (!lesson_) lesson_ = point.type;
-    }
-  }
-
-  /// A teach point whose map is gone without the runner touching it was passed by.
-  void checkNoLessonMissed(const std::vector<int>& liveBefore) {
-    const std::vector<int>& live = world_.liveMaps();
-    for (int n : liveBefore) {
-      if (std::find(live.begin(), live.end(), n) != live.end()) continue;
-      const std::vector<PlacedObject>& helps = maps_[n % maps_.size()].helps;
-      for (std::size_t i = 0; i < helps.size(); ++i) {
-        if (!taken_.count({n, static_cast<int>(i)}))
-          fail(n, helps[i].x, "the runner passes lesson " + std::to_string(helps[i].type) + " by");
-      }
     }
   }
 

@@ -13,8 +13,8 @@ namespace mapcheck {
 
 struct TutorialReport {
   bool finished = false;
-  std::string failure;           ///< what went wrong, naming the map and its x
-  std::vector<int> lessonsTaken; ///< teach point types in the order the runner met them
+  std::string failure;            ///< what went wrong, naming the map and its x
+  std::vector<int> lessonsTaken;  ///< teach point types in the order the runner met them
 };
 
 /// `teachMaps` holds "teach1" … "teach5" in this order.

@@ -34,7 +34,9 @@ struct Options {
   std::vector<std::string> files;
 };
 
-bool isTeachMap(const std::string& name) { return name.rfind("teach", 0) == 0; }
+bool isTeachMap(const std::string& name) {
+  return name.rfind("teach", 0) == 0;
+}
 
 /// "map2" for "map2Pass17", "teach" for the tutorial, the name itself otherwise.
 std::string setOf(const std::string& name) {
@@ -73,7 +75,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
     }
   }
   std::sort(options.files.begin(), options.files.end(), byNumber);
-  if (options.files.empty()) std::fprintf(stderr, "usage: mapcheck [--min-margin FRAMES] PATH...\n");
+  if (options.files.empty())
+    std::fprintf(stderr, "usage: mapcheck [--min-margin FRAMES] PATH...\n");
   return !options.files.empty();
 }
 
@@ -159,15 +162,16 @@ class Checker {
       return;
     }
     std::string lessons;
-    for (int type : report.lessonsTaken) lessons += (lessons.empty() ? "" : " ") + std::to_string(type);
+    for (int type : report.lessonsTaken)
+      lessons += (lessons.empty() ? "" : " ") + std::to_string(type);
     if (!options_.quiet) std::printf("tutorial     followed, lessons %s\n", lessons.c_str());
   }
 
   void printSummary() {
     for (const auto& [name, set] : sets_) {
-      std::string tightest = set.tightest < 0 ? "no jump needed"
-                                              : std::to_string(set.tightest) + " frames (" +
-                                                    set.where + ")";
+      std::string tightest = set.tightest < 0
+                                 ? "no jump needed"
+                                 : std::to_string(set.tightest) + " frames (" + set.where + ")";
       if (name == "teach") tightest = "followed lesson by lesson";
       std::printf("set %-6s %3d maps, smallest margin %s\n", name.c_str(), set.maps,
                   tightest.c_str());

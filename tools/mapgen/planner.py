@@ -11,8 +11,8 @@ import math
 import jumps
 from layout import (COLUMNS, FLOOR, FURNITURE_SIZE, TILE, TRAP_HEIGHT, WIDTH, Layout)
 
-START_COLUMNS = 6  # plain floor where the runner enters and settles at its pace
-END_COLUMN = 34  # plain floor from here on, so any map may follow
+START_COLUMNS = 3  # plain floor where the runner enters
+END_COLUMN = 36  # plain floor from here on: with the next map's start, room to settle at its pace
 BODY_FRONT = 200 / 3  # the body reaches this far ahead of the feet
 COIN_SPACING = 60
 POWER_UPS = {12: 3, 13: 2, 14: 2, 11: 2, 15: 2, 16: 1}  # shield, rush, shoe, gold touch, drink, phone
@@ -33,9 +33,9 @@ class MapPlanner:
         self.rewards = []  # (x, y) spots worth a badge or power-up: tops of arcs and surfaces
 
     def build(self):
-        features = {self.gap: 5, self.furniture: 4, self.raised: 2, self.traps: 2 + 3 * self.d,
-                    self.chaser: 3 * self.d, self.bridge: 3 * self.d if self.d > 0.3 else 0,
-                    self.coin_run: 2 - self.d}
+        features = {self.gap: 5 + 2 * self.d, self.furniture: 4, self.raised: 2 - self.d,
+                    self.traps: 2 + 3 * self.d, self.chaser: 3 * self.d,
+                    self.bridge: 3 * self.d if self.d > 0.3 else 0, self.coin_run: 2 - 1.5 * self.d}
         failures = 0
         while self.cursor < END_COLUMN - 3 and failures < 12:
             if not self.chance.pick(features)():
@@ -79,7 +79,11 @@ class MapPlanner:
 
     def runup(self):
         """Columns of plain floor before the next feature: fewer as maps get harder."""
-        return self.chance.integer(2, 4 - round(self.d))
+        return self.chance.integer(1 + (self.d < 0.5), 3 - round(self.d))
+
+    def landing(self):
+        """Columns of plain floor after a jump before anything else comes."""
+        return 2 + (self.d < 0.5)
 
     # --- features --------------------------------------------------------------------------------
 
@@ -96,7 +100,7 @@ class MapPlanner:
             return False
         width = self.chance.integer(least, most)
         edge = self.cursor + self.runup()
-        if edge + width + 3 > END_COLUMN:
+        if edge + width + self.landing() > END_COLUMN:
             return False
         far = (edge + width) * TILE
         takeoff = (edge * TILE + far - reach) / 2  # the middle of the window that makes it
@@ -105,7 +109,7 @@ class MapPlanner:
         self.coin_arc(takeoff, self.height, second, landing_height)
         self.open_floor(edge + width, landing_height)
         self.busy.append((takeoff - 100, far + 150))
-        self.cursor = edge + width + 3
+        self.cursor = edge + width + self.landing()
         return True
 
     def next_height(self, double):
@@ -125,7 +129,7 @@ class MapPlanner:
         width, _, blocking = FURNITURE_SIZE[kind]
         columns = math.ceil(width / TILE)
         first = self.cursor + self.runup() + 1
-        if first + columns + 3 > END_COLUMN:
+        if first + columns + self.landing() > END_COLUMN:
             return False
         left = first * TILE + (columns * TILE - width) / 2
         self.layout.add_object("enemy", kind, left + width / 2, self.height)
@@ -133,7 +137,7 @@ class MapPlanner:
         takeoff = self.takeoff_over(left, blocking, second)
         self.coin_arc(takeoff, self.height, second)
         self.busy.append((takeoff - 100, left + width + 200))
-        self.cursor = first + columns + 3
+        self.cursor = first + columns + self.landing()
         return True
 
     def raised(self):
@@ -161,7 +165,7 @@ class MapPlanner:
         # Two columns on, a runner may simply drop off the shelf; four or five ask for a jump.
         after = 2 if self.chance.happens(0.4) else self.chance.integer(4, 5)
         edge = self.cursor + self.runup()
-        if edge + before + shelf + after + 3 > END_COLUMN:
+        if edge + before + shelf + after + self.landing() > END_COLUMN:
             return False
         shelf_top = self.height + 2 * TILE
         self.close_floor(edge)
@@ -172,18 +176,18 @@ class MapPlanner:
         self.open_floor(far_first, FLOOR if self.chance.happens(0.5) else self.height)
         self.rewards.append(((edge + before + 1.5) * TILE, shelf_top + 100))
         self.busy.append((takeoff - 100, far_first * TILE + 150))
-        self.cursor = far_first + 3
+        self.cursor = far_first + self.landing()
         return True
 
     def traps(self):
         count = 1 + self.chance.happens(self.d) + self.chance.happens(self.d - 0.4)
         first = self.cursor + self.runup() + 1
-        spacing = 5
-        if first + spacing * (count - 1) + 3 > END_COLUMN:
+        spacing = 5 - round(self.d)
+        if first + spacing * (count - 1) + self.landing() > END_COLUMN:
             return False
         for i in range(count):
             self.add_trap((first + spacing * i) * TILE + TILE / 2)
-        self.cursor = first + spacing * (count - 1) + 3
+        self.cursor = first + spacing * (count - 1) + self.landing()
         return True
 
     def add_trap(self, x):
@@ -257,8 +261,8 @@ class MapPlanner:
     def place_missiles(self):
         if self.d < 0.12:
             return
-        count = int(self.d * 3 + self.chance.fraction())
-        for _ in range(count * 4):  # a few tries per missile to find open floor
+        count = int(self.d * 4 + self.chance.fraction())
+        for _ in range(count * 6):  # a few tries per missile to find open floor
             if count == 0:
                 break
             meet = self.chance.integer(START_COLUMNS * TILE, END_COLUMN * TILE)
@@ -273,10 +277,13 @@ class MapPlanner:
             count -= 1
 
     def open_floor_around(self, x):
+        """Floor at one height around x, and (but in the hardest maps) no planned jump there."""
         height = self.layout.floor_at(x)
-        if height is None or any(a < x + 250 and x - 250 < b for a, b in self.busy):
+        if height is None:
             return False
-        return all(self.layout.floor_at(p) == height for p in range(int(x) - 250, int(x) + 251, 50))
+        if self.d < 0.6 and any(a < x + 150 and x - 150 < b for a, b in self.busy):
+            return False
+        return all(self.layout.floor_at(p) == height for p in range(int(x) - 150, int(x) + 151, 50))
 
     def place_rewards(self):
         spots = sorted(self.rewards, key=lambda spot: self.chance.fraction())
