@@ -1,2 +1,10 @@
-// The host's entry point (the platform and options land in this folder).
-int main() { return 0; }
+// The game's binary: the desktop host around the game's application object.
+
+#include <memory>
+
+#include "app/GameApp.h"
+#include "host/Host.h"
+
+int main(int argc, char** argv) {
+  return host::runHost(argc, argv, [] { return std::make_unique<GameApp>(); });
+}

@@ -22,14 +22,12 @@ class Armature : public Node {
  public:
   /// An armature of the data store's armature `name`, in its setup pose; null when unknown.
   static Ptr<Armature> create(const std::string& name);
+  using Node::init;
   bool init(const std::string& name);
 
   /// Owned by the armature: valid as long as it lives.
   ArmatureAnimation* getAnimation() const { return animation_.get(); }
   const ArmatureData& getArmatureData() const { return *data_; }
-  /// The current transform of bone `boneName` into the armature's content space (identity when
-  /// there is no such bone).
-  Affine boneToNodeTransform(const std::string& boneName) const;
 
   void onEnter() override;
   void onExit() override;
