@@ -22,6 +22,7 @@ class Armature : public Node {
  public:
   /// An armature of the data store's armature `name`, in its setup pose; null when unknown.
   static Ptr<Armature> create(const std::string& name);
+  using Node::init;
   bool init(const std::string& name);
 
   /// Owned by the armature: valid as long as it lives.

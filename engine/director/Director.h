@@ -30,10 +30,10 @@ class Director {
   /// Shows `scene` as the first scene (takes effect at the start of the next frame).
   void runWithScene(Ptr<Scene> scene);
   /// Replaces the running scene at the start of the next frame; the old scene exits, is cleaned up
-  /// and destroyed. With fadeSeconds > 0 the screen fades through black (first half out, second in):
-  /// the old scene keeps running and stays getRunningScene() until the screen is black, then the
-  /// new one enters. Input is dropped while a fade runs, and touches in progress are cancelled when
-  /// the scenes swap. The latest request wins.
+  /// and destroyed. With fadeSeconds > 0 the screen fades through black (first half out, second
+  /// in): the old scene keeps running and stays getRunningScene() until the screen is black, then
+  /// the new one enters. Input is dropped while a fade runs, and touches in progress are cancelled
+  /// when the scenes swap. The latest request wins.
   void replaceScene(Ptr<Scene> scene, float fadeSeconds = 0);
   Scene* getRunningScene() const;
 

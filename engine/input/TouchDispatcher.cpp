@@ -128,17 +128,8 @@ void TouchDispatcher::continued(TouchPhase phase, int id, Vec2 point) {
   active.touch.moveTo(point);
   if (!last) found->second.touch = active.touch;
   ++delivering_;
-  for (TouchDelegate* delegate : active.claimants) {
-    if (!isLive(delegate)) continue;
-    if (!last) {
-      // The claimant may have been dropped from this touch by a removal meanwhile.
-      auto still = touches_.find(id);
-      if (still == touches_.end()) break;
-      auto& claimants = still->second.claimants;
-      if (std::find(claimants.begin(), claimants.end(), delegate) == claimants.end()) continue;
-    }
-    deliver(delegate, phase, &active.touch);
-  }
+  for (TouchDelegate* delegate : active.claimants)
+    if (isLive(delegate)) deliver(delegate, phase, &active.touch);  // not removed meanwhile
   --delivering_;
   if (!delivering_) sweep();
 }

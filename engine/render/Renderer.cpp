@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/QuadTexCoords.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -14,10 +15,8 @@ SDL_Color toSdl(Color4B c) {
   return {c.r, c.g, c.b, c.a};
 }
 
-// Corners of a quad in the order bottom left, bottom right, top right, top left (local space).
-enum Corner { kBottomLeft, kBottomRight, kTopRight, kTopLeft };
-constexpr int kQuadIndices[6] = {kBottomLeft, kBottomRight, kTopRight,
-                                 kBottomLeft, kTopRight,    kTopLeft};
+constexpr int kQuadIndices[6] = {kQuadBottomLeft, kQuadBottomRight, kQuadTopRight,
+                                 kQuadBottomLeft, kQuadTopRight,    kQuadTopLeft};
 
 // Batches are drawn every frame: their converted vertices and indices keep their storage.
 std::vector<SDL_Vertex>& scratchVertices() {
@@ -120,7 +119,26 @@ void Renderer::beginFrame(Color4B clear) {
 }
 
 void Renderer::endFrame() {
+  if (beforePresent_) beforePresent_();
   SDL_RenderPresent(sdl_);
+}
+
+SDL_Surface* Renderer::readPixels() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return nullptr;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!picture) return nullptr;
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels,
+                           picture->pitch) != 0) {
+    SDL_FreeSurface(picture);
+    return nullptr;
+  }
+  return picture;
+}
+
+void Renderer::setDesignSize(Size size) {
+  design_ = size;
+  updateScale();
 }
 
 bool Renderer::clippedAway() const {
@@ -174,7 +192,10 @@ void Renderer::drawQuad(const Quad& quad, const Affine& toWorld, Size size) {
     if (!sdlTexture) return;
   }
   const Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-  const Corners uv = quad.texture ? textureCorners(quad) : Corners{};
+  const std::array<Vec2, 4> uv = quad.texture
+                                     ? quadTexCoords(quad.texture->contentSize(), quad.source,
+                                                     quad.rotated, quad.flipX, quad.flipY)
+                                     : std::array<Vec2, 4>{};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     toPixels(toWorld.apply(local[i]), vertices[i].position.x, vertices[i].position.y);
@@ -185,34 +206,6 @@ void Renderer::drawQuad(const Quad& quad, const Affine& toWorld, Size size) {
   indices.assign(kQuadIndices, kQuadIndices + 6);
   if (sdlTexture) avoidBrokenQuadCopies(vertices, indices);
   SDL_RenderGeometry(sdl_, sdlTexture, vertices, 4, indices.data(), 6);
-}
-
-Renderer::Corners Renderer::textureCorners(const Quad& quad) {
-  const float w = float(quad.texture->pixelsWide()), h = float(quad.texture->pixelsHigh());
-  const float u0 = quad.source.minX() / w, u1 = quad.source.maxX() / w;
-  const float v0 = quad.source.minY() / h, v1 = quad.source.maxY() / h;  // v grows downwards
-  Corners uv;
-  if (quad.rotated) {
-    // Stored turned 90° clockwise: the picture's left edge runs along the stored top edge.
-    uv[kBottomLeft] = {u0, v0};
-    uv[kBottomRight] = {u0, v1};
-    uv[kTopRight] = {u1, v1};
-    uv[kTopLeft] = {u1, v0};
-  } else {
-    uv[kBottomLeft] = {u0, v1};
-    uv[kBottomRight] = {u1, v1};
-    uv[kTopRight] = {u1, v0};
-    uv[kTopLeft] = {u0, v0};
-  }
-  if (quad.flipX) {
-    std::swap(uv[kBottomLeft], uv[kBottomRight]);
-    std::swap(uv[kTopLeft], uv[kTopRight]);
-  }
-  if (quad.flipY) {
-    std::swap(uv[kBottomLeft], uv[kTopLeft]);
-    std::swap(uv[kBottomRight], uv[kTopRight]);
-  }
-  return uv;
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated,

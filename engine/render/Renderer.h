@@ -3,7 +3,7 @@
 // left, y up); the renderer maps the design area onto its whole output (exact fit: stretched in
 // both directions). Works the same over a window's renderer and a software renderer on a surface.
 
-#include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Affine.h"
@@ -11,6 +11,7 @@
 #include "engine/base/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -32,6 +33,14 @@ class Renderer {
   void beginFrame(Color4B clear = {0, 0, 0, 255});
   /// Presents the frame (window) or finishes it (software surface).
   void endFrame();
+  /// Called by endFrame with the finished picture still readable (screenshots of a window, whose
+  /// picture is gone once presented). Empty: none.
+  void setBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
+  /// A copy of the output in RGBA32 (the caller frees it), or null. For a window, call it from
+  /// the before-present hook.
+  SDL_Surface* readPixels() const;
+  /// Changes the design area mapped onto the output.
+  void setDesignSize(Size size);
 
   /// Draws the `source` rectangle of `texture` (pixels, origin top left; for a frame stored rotated
   /// 90° clockwise pass rotated = true and the rectangle as stored) as a quad of `size` points
@@ -74,11 +83,9 @@ class Renderer {
     bool rotated, flipX, flipY;
     Color4B color;
   };
-  using Corners = std::array<Vec2, 4>;  // bottom left, bottom right, top right, top left
   void drawQuad(const Quad& quad, const Affine& toWorld, Size size);
   /// Draws quads that are not turned with a straight copy; false when the quad is turned.
   bool drawAxisAligned(const Quad& quad, const Affine& toWorld, Size size);
-  static Corners textureCorners(const Quad& quad);
   /// The upload of `texture` with blending and `tint` as its colour and alpha modulation.
   SDL_Texture* prepareTexture(Texture* texture, Color4B tint);
 
@@ -88,6 +95,7 @@ class Renderer {
   int outputHeight_ = 0;
   std::vector<PixelRect> clips_;  // already intersected with their parents
   int drawCalls_ = 0;
+  std::function<void()> beforePresent_;
 };
 
 }  // namespace engine

@@ -70,7 +70,7 @@ long number(const Line& line, std::string_view key, bool required = true) {
   auto [end, error] =
       std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
   if (error != std::errc() || end != found->second.data() + found->second.size() ||
-      std::labs(value) > 1000000) {
+      std::labs(value) > (1L << 24)) {
     throw ParseError{std::string(line.tag) + " " + std::string(key) + " is not a number"};
   }
   return value;

@@ -57,28 +57,36 @@ def go_word():
     return doc(int(w) + 40, 240, g(t, "translate(20,20)"))
 
 
-def dasher():
-    """A flatmate mid-stride, leaning into the dash, in a dust cloud with speed lines."""
-    W, H = 420, 420
-    p = ch.PEOPLE["mirelda"]
+def dust_cloud():
+    """The runner dashing in, cartoon style: a rolling dust cloud with stars and a glimpse of arms."""
+    W, H = 440, 300
     b = []
-    for y, L in ((150, 160), (210, 220), (270, 180), (330, 140)):
-        b.append(line(10, y, 10 + L, y, "#ffffff", 12, 'opacity="0.8"'))
-    for x, y, r in ((90, 380, 40), (150, 395, 30), (40, 390, 26)):
-        b.append(circle(x, y, r, "#fff1d6", 5))
-    body = gui.figure(p, 1.6, wave=True)
-    b.append(g(body, "translate(250,330) rotate(14)"))
-    # legs in a stride
-    th = gui.inner(ch.thigh_svg(p)[0])
-    sh = gui.inner(ch.shin_svg(p)[0])
-    b.append(g(th + g(sh, "translate(0,36) rotate(60 16 12)"), "translate(214,300) rotate(50 16 14) scale(1.6)"))
-    b.append(g(th + g(sh, "translate(0,36) rotate(20 16 12)"), "translate(250,300) rotate(-50 16 14) scale(1.6)"))
+    for x, y, r in ((120, 190, 90), (220, 140, 110), (320, 180, 90), (170, 230, 70), (290, 235, 70), (380, 215, 50)):
+        b.append(circle(x, y, r, "#fff1d6", 7))
+    for x, y, r in ((120, 190, 86), (220, 140, 106), (320, 180, 86), (170, 230, 66), (290, 235, 66), (380, 215, 46)):
+        b.append(circle(x, y, r, "#fff1d6", 0))
+    b.append(path("M150,150 q30,-40 70,-30 M240,120 q30,-20 60,10", "none", 6, "#e9d2b0"))
+    b.append(poly(star_points(200, 170, 22, 9), "#ffc83a", 5) + poly(star_points(300, 130, 14, 6), "#ffc83a", 4))
+    b.append(g(rect(0, 0, 20, 54, "#5cc25a", 6, 10) + circle(10, 58, 12, "#ffd9b3", 6), "translate(350,70) rotate(40)"))
+    b.append(g(rect(0, 0, 20, 54, "#4f8fd6", 6, 10) + circle(10, 58, 12, "#c68b5e", 6), "translate(90,80) rotate(-50)"))
+    return doc(W, H, "".join(b))
+
+
+def shoe_part(color):
+    return doc(80, 44, path("M6,28 V14 Q6,6 14,6 H34 Q44,20 60,22 Q76,24 76,34 V38 H6z", color, 6) +
+               line(10, 36, 72, 36, "#ffffff", 4))
+
+
+def speed_lines():
+    W, H = 260, 240
+    b = [line(10 + 30 * (k % 2), 30 + k * 45, 230, 30 + k * 45, "#ffffff", 12, 'opacity="0.85"') for k in range(5)]
     return doc(W, H, "".join(b))
 
 
 def kaichang():
     parts = {"panel.svg": panel(), "doorway.svg": doorway(), "doorL.svg": door("L"), "doorR.svg": door("R"),
-             "go.svg": go_word(), "dasher.svg": dasher()}
+             "go.svg": go_word(), "dust.svg": dust_cloud(), "shoeA.svg": shoe_part("#e8432e"),
+             "shoeB.svg": shoe_part("#5cc25a"), "lines.svg": speed_lines()}
     names = list(ch.PEOPLE)
     for n in names:
         parts[f"head_{n}.svg"] = head_of(n)
@@ -93,22 +101,35 @@ def kaichang():
         {"name": "doorL", "x": -170, "y": -40, "z": 10, "parts": ["doorL.svg"]},
         {"name": "doorR", "x": 170, "y": -40, "z": 10, "parts": ["doorR.svg"]},
         {"name": "go", "x": 0, "y": 200, "z": 12, "parts": ["go.svg"]},
-        {"name": "dasher", "x": 0, "y": 0, "z": 20, "parts": ["dasher.svg"]},
+        # the dash: feet 44 below the origin (the world plays it at scale 0.5 with its origin 22
+        # above the floor line), the cloud over them, speed lines behind
+        {"name": "lines", "x": -300, "y": 110, "z": 19, "parts": ["lines.svg"]},
+        {"name": "shoeA", "x": -40, "y": -26, "z": 22, "parts": ["shoeA.svg"]},
+        {"name": "shoeB", "x": 60, "y": -26, "z": 22, "parts": ["shoeB.svg"]},
+        {"name": "dust", "x": 0, "y": 106, "z": 21, "parts": ["dust.svg"]},
     ]
+    dash = ["lines", "shoeA", "shoeB", "dust"]
     scene = ["panel", "doorway", "doorL", "doorR", "go"] + [f"mate{k + 1}" for k in range(4)]
-    kc = {"dasher": [K(0, display=-1, easing="none"), K(180, display=-1)],
+    kc = {b: [K(0, display=-1, easing="none"), K(180, display=-1)] for b in dash}
+    kc.update({
           "doorL": [K(0, x=0, easing="none"), K(20, x=0, easing="quadInOut"), K(60, x=-380), K(150, x=-380, opacity=255), K(180, x=-380, opacity=0)],
           "doorR": [K(0, x=0, easing="none"), K(20, x=0, easing="quadInOut"), K(60, x=380), K(150, x=380, opacity=255), K(180, x=380, opacity=0)],
           "go": [K(0, scale=0.01, easing="none"), K(90, scale=0.01, rotation=-20, easing="backOut"), K(115, scale=1.0, rotation=0, easing="sineInOut"),
                  K(130, scale=1.1, easing="sineInOut"), K(150, scale=1.0, opacity=255), K(180, scale=1.4, opacity=0)],
           "panel": [K(0, opacity=255), K(150, opacity=255), K(180, opacity=0)],
-          "doorway": [K(0, opacity=255), K(150, opacity=255), K(180, opacity=0)]}
+          "doorway": [K(0, opacity=255), K(150, opacity=255), K(180, opacity=0)]})
     for k in range(4):
         start = 40 + k * 10
         kc[f"mate{k + 1}"] = [K(0, y=-260, opacity=0, easing="none"), K(start, y=-260, opacity=255, easing="backOut"), K(start + 24, y=0, easing="sineInOut"),
                               K(start + 50, y=12, rotation=(-1) ** k * 6, easing="sineInOut"), K(150, y=0, opacity=255), K(180, y=0, opacity=0)]
-    pao = {"dasher": [K(0, y=0, rotation=0, easing="sineInOut"), K(6, y=16, rotation=3, easing="sineInOut"), K(12, y=0, rotation=0, easing="sineInOut"),
-                      K(18, y=16, rotation=3, easing="sineInOut"), K(24, y=0, rotation=0)]}
+    pao = {
+        "dust": [K(0, y=0, rotation=-4, scale=1.0, easing="sineInOut"), K(6, y=10, rotation=4, scale=1.05, easing="sineInOut"),
+                 K(12, y=0, rotation=-4, scale=1.0, easing="sineInOut"), K(18, y=10, rotation=4, scale=1.05, easing="sineInOut"),
+                 K(24, y=0, rotation=-4, scale=1.0)],
+        "shoeA": [K(0, x=-30, y=0, rotation=-20, easing="sineInOut"), K(12, x=50, y=20, rotation=20, easing="sineInOut"), K(24, x=-30, y=0, rotation=-20)],
+        "shoeB": [K(0, x=0, y=20, rotation=20, easing="sineInOut"), K(12, x=-80, y=0, rotation=-20, easing="sineInOut"), K(24, x=0, y=20, rotation=20)],
+        "lines": [K(0, x=0, opacity=255, easing="linear"), K(12, x=-40, opacity=120, easing="none"), K(13, x=0, opacity=255), K(24, x=-40, opacity=120)],
+    }
     for bname in scene:
         pao[bname] = [K(0, display=-1, easing="none"), K(24, display=-1)]
     write_rig("cartoon", "kaichang", parts, bones,

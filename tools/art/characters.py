@@ -413,7 +413,14 @@ def build_rig(folder, name, p, moves):
             d["parent"] = parent
         return d
 
-    bones = [
+    bones = []
+    if s == 1.0:
+        # the body box: an empty 200 x 220 display centred on the feet, so that the armature's
+        # content (its setup pose's bounding box) centres the effects the game places by it:
+        # the shield at (width / 2 - 100, height / 2), the tail at (-120, 100) from its corner
+        write(f"{folder}/{name}.rig/parts/box.svg", doc(200, 220, ""))
+        bones.append({"name": "box", "x": 0, "y": 0, "z": -1, "parts": ["box.svg"], "pivot": [0.5, 0.0]})
+    bones += [
         B("hip", "", 0, 82, 0, [], [0.5, 0.5]),
         B("legBack", "hip", -6, 0, 1, ["legBack.svg"], pv_th),
         B("shinBack", "legBack", 0, -36, 2, ["shinBack.svg"], pv_sh),

@@ -139,16 +139,17 @@ def shield(i, n):
 def tail(color, light):
     """A character's trail: a ribbon of wisps and sparkles streaming to the left; loops over 30."""
     def frame(i, n):
-        W, H = 180, 120
+        # 300 wide: centred 120 behind the runner's box, its right end reaches the runner's back
+        W, H = 300, 120
         ph = i / n
         b = []
         for k in range(3):
             y = 60 + 16 * math.sin(2 * math.pi * (ph + k / 3))
-            b.append(path(f"M175,{60 + (k - 1) * 10} C130,{y - 20:.1f} 80,{y + 20:.1f} 10,{y:.1f}", "none", 14 - 4 * k,
+            b.append(path(f"M295,{60 + (k - 1) * 10} C220,{y - 20:.1f} 120,{y + 20:.1f} 10,{y:.1f}", "none", 14 - 4 * k,
                           color if k != 1 else light, f'opacity="{0.75 - 0.2 * k:.2f}"'))
-        for k in range(5):
-            p = (ph + k / 5) % 1
-            x = 170 - 160 * p
+        for k in range(6):
+            p = (ph + k / 6) % 1
+            x = 285 - 270 * p
             y = 60 + 30 * math.sin(2 * math.pi * (p * 1.5 + k / 5))
             b.append(poly(star_points(x, y, 10 * (1 - p) + 3, 4 * (1 - p) + 1, 4), light, 0, extra=f'opacity="{1 - p:.2f}"'))
         return doc(W, H, "".join(b))
@@ -211,7 +212,8 @@ def jump_light(i, n):
     W, H = 160, 100
     t = i / (n - 1)
     rx, ry = 30 + 45 * t, 10 + 16 * t
-    b = [ellipse(80, 60, rx, ry, "none", 10 * (1 - t) + 2, GOLDL, f'opacity="{1 - t:.2f}"'),
+    fade = 1 - t ** 1.6
+    b = [ellipse(80, 60, rx, ry, "none", 10 * (1 - t) + 2, GOLDL, f'opacity="{fade:.2f}"'),
          ellipse(80, 60, rx * 0.7, ry * 0.7, "none", 4, "#ffffff", f'opacity="{1 - t:.2f}"')]
     for k in range(5):
         a = math.radians(-160 + k * 35)
@@ -247,13 +249,14 @@ def eat(i, n):
     """Pick-up sparkle: a bright flash with stars flying out, gone by the last frame."""
     W = H = 96
     t = i / (n - 1)
-    b = [circle(48, 48, 10 + 30 * min(1, t * 3), LIGHT, 0, extra=f'opacity="{max(0, 0.9 - t * 1.5):.2f}"')]
+    b = [circle(48, 48, 12 + 28 * min(1, t * 3), LIGHT, 0, extra=f'opacity="{max(0, 0.9 - t * 1.2):.2f}"'),
+         circle(48, 48, 10 + 30 * t, "none", 4 * (1 - t) + 1, "#ffffff", f'opacity="{max(0, 1 - t * 1.4):.2f}"')]
     for k in range(8):
-        a = math.radians(k * 45 + 20)
-        r = 10 + 34 * t
-        s = 9 * (1 - t) + 2
+        a = math.radians(k * 45 + 20 + 30 * t)
+        r = 8 + 32 * (1 - (1 - t) ** 2)
+        s = 10 * (1 - t) + 3
         b.append(poly(star_points(48 + r * math.cos(a), 48 + r * math.sin(a), s, s * 0.38, 4),
-                      GOLDL if k % 2 else "#ffffff", 0, extra=f'opacity="{1 - t:.2f}"'))
+                      GOLDL if k % 2 else "#ffffff", 0, extra=f'opacity="{1 - t * t:.2f}"'))
     return doc(W, H, "".join(b))
 
 
@@ -265,7 +268,7 @@ def blast(i, n):
          poly(star_points(80, 80, 30 + 10 * t, 16, 9), "#f3a0c0", 0, extra=f'opacity="{1 - 0.6 * t:.2f}"')]
     for k in range(5):
         a = math.radians(k * 72 + 10)
-        r = 45 + 25 * t
+        r = 42 + 20 * t
         b.append(g(ellipse(0, 0, 10, 4, "#ffffff", 3), f"translate({80 + r * math.cos(a):.1f},{80 + r * math.sin(a):.1f}) rotate({k * 72 + 40 * t:.0f})"))
     return doc(W, H, "".join(b))
 

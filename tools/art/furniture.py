@@ -76,7 +76,7 @@ def pushpin_frame(i, n=31):
     b = []
     t = i / (n - 1)
     fall_end = 0.55
-    pins = [(-30, 0.0), (-12, 0.08), (8, 0.03), (26, 0.12), (-22, 0.16), (16, 0.2)]
+    pins = [(-34, 0.0), (-14, 0.08), (6, 0.03), (26, 0.12), (-24, 0.16), (36, 0.2)]
     # the box tipping at the top
     tip = min(1, t / 0.25)
     b.append(g(rect(-26, -14, 52, 28, RED_D, 5, 5) + rect(-20, -8, 40, 8, WARN, 0, 2),
@@ -92,11 +92,11 @@ def pushpin_frame(i, n=31):
         else:
             # landed: a small bounce then rest, point up
             after = min(1, (local - 1) * 3)
-            y = H - 16 - 10 * math.sin(math.pi * after) * (1 - after)
+            y = H - 14 - 10 * math.sin(math.pi * after) * (1 - after)
             rot = 0
         pin = (poly([(-2, -4), (2, -4), (0, -20)], "#cfd6de", 2) +
                ellipse(0, 0, 11, 5, WARN if k % 2 else RED_D, 3) + rect(-5, -4, 10, 6, WARN if k % 2 else RED_D, 3, 2))
-        b.append(g(pin, f"translate({50 + dx},{y:.1f}) rotate({rot:.0f}) scale(1.1)"))
+        b.append(g(pin, f"translate({50 + dx},{y:.1f}) rotate({rot:.0f}) scale(1.5)"))
     return doc(W, H, "".join(b))
 
 
@@ -123,8 +123,8 @@ def butter_frame(i, n=6):
     """A pat of butter on the floor; trodden, it squashes into a slick smear."""
     W, H = 120, 40
     t = i / (n - 1)
-    w = lerp(46, 110, t)
-    h = lerp(26, 8, t)
+    w = lerp(62, 116, t)
+    h = lerp(32, 9, t)
     b = [ellipse(60, 36, w / 2 + 4, 4 + 2 * t, "#ffe89a", 0, extra=f'opacity="{0.3 + 0.5 * t:.2f}"'),
          rect(60 - w / 2, 38 - h, w, h, "#ffe27a", 4, min(6, h / 2)),
          rect(60 - w / 2 + 6, 38 - h + 2, w * 0.4, max(2, h * 0.25), "#fff6c8", 0, 2)]
@@ -142,13 +142,13 @@ def dumbbell_frame(i, n=13):
     W, H = 120, 40
     t = i / (n - 1)
     e = 1 - (1 - t) ** 3
-    x = lerp(80, 60, e)
+    x = lerp(74, 60, e)
     wobble = 8 * math.sin(math.pi * 3 * e) * (1 - e)
-    bell = (rect(-30, -3, 60, 6, "#9aa3ad", 3, 2) +
-            rect(-32, -17, 14, 34, "#4f5a6e", 4, 4) + rect(18, -17, 14, 34, "#4f5a6e", 4, 4) +
-            rect(-38, -12, 8, 24, RED_D, 3, 3) + rect(30, -12, 8, 24, RED_D, 3, 3))
+    bell = (rect(-30, -4, 60, 8, "#9aa3ad", 4, 3) +
+            rect(-32, -18, 15, 36, "#4f5a6e", 4, 4) + rect(17, -18, 15, 36, "#4f5a6e", 4, 4) +
+            rect(-40, -13, 9, 26, RED_D, 4, 3) + rect(31, -13, 9, 26, RED_D, 4, 3))
     b = [ellipse(x, 37, 40, 3, INK, 0, extra='opacity="0.25"'),
-         g(bell, f"translate({x:.1f},20) rotate({wobble:.1f}) scale(0.92)")]
+         g(bell, f"translate({x:.1f},20) rotate({wobble:.1f}) scale(1.08, 1.0)", f'opacity="{min(1.0, 0.3 + t * 3):.2f}"')]
     if t < 0.7:
         for k in range(2):
             b.append(line(x + 40 + k * 6, 12 + k * 14, x + 52 + k * 6, 12 + k * 14, "#ffffff", 3,

@@ -4,6 +4,7 @@ scenery of a set, a floor of map tiles with a gap, furniture, items, a trap, a r
 in a pose and an effect, all at their game sizes and places (design points = pixels).
 
   tools/art/mockup.py build/assets OUT_DIR
+  tools/art/mockup.py map build/assets MAP.tmx OUT_DIR     (a map with its objects, as two screens)
 """
 import json
 import os
@@ -99,6 +100,10 @@ def world(s, runner="player/Player_mirelda.ExportJson", pose=("run", 10), runner
     s.frame("obstacle/obstacle_creepage.plist", "creepage_03.png", 780, FLOOR + 30)
     s.frame("obstacle/item.plist", "item_fork.png", 980, 420, 0, 0)
     s.image("imgs/warning.png", 0, 450, 0, 0.5)
+    if fx is None:
+        # the tail as the game places it: (-120, 100) from the corner of the armature's box
+        tail = {"mirelda": 1, "quennick": 2, "dorabeth": 3, "sibbonet": 4}[runner.split("_")[1].split(".")[0]]
+        s.frame(f"effect/Eff_tail{tail}.plist", f"tail{tail}_07.png", 420 - 220, runner_y + 100)
     s.armature(runner, pose[0], pose[1], 420, runner_y)
     if fx:
         fx(s, 420, runner_y)
@@ -109,7 +114,69 @@ def chaser(s):
     s.armature("boss/Boss_grumwald.ExportJson", "pao", 5, 1190, FLOOR)
 
 
+FURNITURE_FRAMES = {11: "obstacle_stool.png", 12: "obstacle_TVbench.png", 13: "obstacle_cushion.png",
+                    14: "obstacle_fridge.png", 15: "obstacle_sofa.png"}
+TRAPS = {21: ("pushpin", 31, 170), 22: ("creepage", 3, 30), 23: ("butter", 1, 20), 24: ("dumbbell", 13, 20),
+         25: ("gastank", 3, 100)}
+CHASERS = {1: "grumwald", 2: "hestrafel", 3: "zorbleck", 4: "trimbaud"}
+ITEMS = {1: "item_copper.png", 2: "item_silive.png", 3: "item_gold.png", 4: "item_badge1.png", 5: "item_badge2.png",
+         6: "item_badge3.png", 7: "item_badge4.png", 11: "item_getGold.png", 12: "item_shield.png", 13: "item_rush.png",
+         14: "item_shoe.png", 15: "item_getPower.png", 16: "item_phone.png"}
+
+
+def map_screens(assets, tmx, out):
+    """A TMX map drawn with the tileset and its objects at their game places, as two screens."""
+    import xml.etree.ElementTree as ET
+    root = ET.parse(tmx).getroot()
+    big = Screen(assets)
+    big.img = Image.new("RGBA", (2560, 768), (0, 0, 0, 255))
+    global W
+    saved, W = W, 2560
+    try:
+        for x in (0, 1734):
+            big.image("bg/scene5_bg.png", x, 768, 0, 1)
+        for x in (0, 2123):
+            big.image("bg/scene5_mid_1.png", x, 0, 0, 0)
+        for k in range(4):
+            big.image("bg/scene5_front1.png", 641 * k, 0, 0, 0)
+        for layer in root.findall("layer"):
+            rows = layer.find("data").text.strip().splitlines()
+            sheet = Image.open(os.path.join(assets, "map/tiles.png")).convert("RGBA")
+            for r, row in enumerate(rows):
+                for c, gid in enumerate(int(v) for v in row.strip().rstrip(",").split(",")):
+                    if gid:
+                        t = gid - 1
+                        big.img.alpha_composite(sheet.crop(((t % 8) * 64, (t // 8) * 64, (t % 8) * 64 + 64, (t // 8) * 64 + 64)),
+                                                (c * 64, r * 64))
+        for group in root.findall("objectgroup"):
+            name = group.get("name")
+            for obj in group.findall("object"):
+                props = {p.get("name"): p.get("value") for p in obj.iter("property")}
+                x = float(obj.get("x"))
+                y = 768 - float(obj.get("y")) - float(obj.get("height", 0))
+                kind = int(props.get("type", 0) or 0)
+                if name == "enemy" and kind in FURNITURE_FRAMES:
+                    big.frame("obstacle/obstacle_static.plist", FURNITURE_FRAMES[kind], x, y, 0.5, 0)
+                elif name == "enemy" and kind in TRAPS:
+                    n, f, dy = TRAPS[kind]
+                    big.frame(f"obstacle/obstacle_{n}.plist", f"{n}_{f:02d}.png", x, y + dy)
+                elif name == "enemy" and kind in CHASERS:
+                    big.armature(f"boss/Boss_{CHASERS[kind]}.ExportJson", "pao", 0, x, y)
+                elif name == "item" and kind in ITEMS:
+                    big.frame("obstacle/item.plist", ITEMS[kind], x, y)
+                elif name == "fire" and kind in (1, 2, 3):
+                    big.frame("obstacle/item.plist", ("item_fork.png", "item_glue.png", "item_pillow.png")[kind - 1], x, y, 0, 0)
+    finally:
+        W = saved
+    base = os.path.splitext(os.path.basename(tmx))[0]
+    for k in range(2):
+        big.img.crop((1280 * k, 0, 1280 * (k + 1), 768)).convert("RGB").save(os.path.join(out, f"{base}_{k}.png"))
+
+
 def main():
+    if sys.argv[1] == "map":
+        map_screens(sys.argv[2], sys.argv[3], sys.argv[4])
+        return
     assets, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     shots = {
@@ -117,7 +184,8 @@ def main():
         "rush_set1": (set1, {"pose": ("jump1", 6), "runner_y": 300,
                              "fx": lambda s, x, y: s.frame("effect/Eff_fly.plist", "fly_03.png", x + 200, y + 100, 1.0, 0.5, 1.5)}),
         "shield_set1": (set1, {"runner": "player/Player_dorabeth.ExportJson",
-                               "fx": lambda s, x, y: s.frame("effect/Eff_shield.plist", "shield_05.png", x - 30, y + 110)}),
+                               "fx": lambda s, x, y: (s.frame("effect/Eff_tail3.plist", "tail3_05.png", x - 220, y + 100),
+                                                      s.frame("effect/Eff_shield.plist", "shield_05.png", x + 0, y + 111))}),
     }
     for name, (bg, kw) in shots.items():
         s = Screen(assets)
@@ -149,6 +217,17 @@ def main():
             if name == "run_set3":
                 s.image("bg/scene8_front0.png", -200, 0, 0, 0)
         s.img.convert("RGB").save(os.path.join(out, name + ".png"))
+    # the entry cartoon: "pao" at scale 0.5 from (0, 150) across the screen, over set 1
+    s = Screen(assets)
+    set1(s)
+    s.tiles(["01111111111111111112", "34444444444444444445"], FLOOR)
+    for k, x in enumerate((200, 640, 1080)):
+        s.armature("cartoon/kaichang.ExportJson", "pao", 4 * k, x, 150, scale=0.5)
+    s.img.convert("RGB").save(os.path.join(out, "entry.png"))
+    # the opening cartoon at its middle, full screen
+    s = Screen(assets)
+    s.armature("cartoon/kaichang.ExportJson", "kaichang", 120, 640, 384)
+    s.img.convert("RGB").save(os.path.join(out, "opening.png"))
     # line-up: the four runners and the four roommates side by side on one floor
     s = Screen(assets)
     s.img.paste((246, 215, 167, 255), (0, 0, W, H))

@@ -436,6 +436,25 @@ def scene8_bg():
     b.append(wrap(W, 1380, guitar))
     # wardrobe
     b.append(wrap(W, 1460, lambda x: cabinet(x, FLOOR_Y - 4, 200, 420, "#6b4b9a", 5, 2)))
+    # a sleeping cat on the bed and a bedside lamp
+    def cat(x):
+        return (ellipse(x, 492, 44, 22, "#f29a3a", 5) + circle(x + 36, 480, 18, "#f29a3a", 5) +
+                poly([(x + 26, 468), (x + 30, 452), (x + 38, 466)], "#f29a3a", 4) +
+                poly([(x + 40, 466), (x + 48, 452), (x + 50, 470)], "#f29a3a", 4) +
+                path(f"M{x + 30},{482} q4,3 8,0 M{x + 40},{482} q4,3 8,0", "none", 3) +
+                path(f"M{x - 40},{500} q-20,-4 -16,-22", "none", 7, "#f29a3a") +
+                path(f"M{x - 10},{480} q10,-6 20,0", "none", 3, "#c97424"))
+    b.append(wrap(W, 720, cat))
+    def bedside(x):
+        return (ellipse(x + 35, 500, 100, 80, "url(#lampglow)", 0) + cabinet(x, FLOOR_Y - 4, 70, 90, "#7a4b8c", 4, 1) +
+                rect(x + 26, 520, 18, 26, "#d8d0f0", 4, 3) + path(f"M{x + 8},{522} l14,-40 h26 l14,40z", "#ffd04d", 5))
+    b.append(wrap(W, 370, bedside))
+    # string of fairy lights along the ceiling
+    p = fit_period(W, 424.5)
+    xx = 0.0
+    while xx < W - 1:
+        b.append(garland(xx, xx + p, 30, 18, ["#ffd04d", "#f3d6f0", "#8fd6f5"], int(xx) + 5, flags=False))
+        xx += p
     # carpet floor
     b.append(rect(-10, FLOOR_Y - 8, W + 20, 12, "#2e2e5c", 4))
     b.append(under_floor(W, FLOOR_Y + 4, H, "#2b2b52", "#24244a", 81))

@@ -106,22 +106,29 @@ def bed_frame(left, right):
 
 
 def wall_top():
+    """Top of a raised stretch of ground: the same boards as a floor top over a brick body, so a
+    run of them reads as one raised floor (no side outlines: the tile repeats along x)."""
     b = [rect(-10, 0, T + 20, T + 10, PLASTER, 0),
-         rect(-10, 0, T + 20, 14, "#f2b891", 0), line(-10, 14, T + 10, 14, PLASTER_DARK, 4),
-         line(-10, 2.5, T + 10, 2.5, INK, SW), rect(-10, 40, 30, 14, PLASTER_DARK, 0, extra='opacity="0.5"'),
-         rect(36, 30, 40, 14, PLASTER_DARK, 0, extra='opacity="0.5"'),
-         line(2.5, 2.5, 2.5, T + 10, INK, SW), line(T - 2.5, 2.5, T - 2.5, T + 10, INK, SW)]
+         rect(-10, 0, T + 20, 12, WOOD_TOP, 0), rect(-10, 12, T + 20, 14, WOOD, 0),
+         line(-10, 26, T + 10, 26, INK, 4), line(-10, 2.5, T + 10, 2.5, INK, SW), line(30, 12, 30, 26, WOOD_DARK, 3)]
+    b += bricks(26)
     return "".join(b)
 
 
+def bricks(y0):
+    out = []
+    for r, yy in enumerate(range(y0, T + 1, 19)):
+        out.append(line(-10, yy, T + 10, yy, "#b86a45", 3))
+        off = 0 if r % 2 == 0 else 32
+        for x in (off, off + 32):
+            x %= T
+            out.append(line(x, yy, x, yy + 19, "#b86a45", 3))
+    return out
+
+
 def wall_body():
-    b = [rect(-10, -10, T + 20, T + 20, PLASTER_DARK, 0)]
-    for r, yy in enumerate((0, 32)):
-        b.append(line(-10, yy, T + 10, yy, "#b86a45", 3))
-        off = 0 if r == 0 else 32
-        b.append(line(off + 16, yy, off + 16, yy + 32, "#b86a45", 3))
-        b.append(line((off + 48) % T, yy, (off + 48) % T, yy + 32, "#b86a45", 3))
-    b += [line(2.5, -10, 2.5, T + 10, INK, SW), line(T - 2.5, -10, T - 2.5, T + 10, INK, SW)]
+    b = [rect(-10, -10, T + 20, T + 20, PLASTER, 0)]
+    b += bricks(-12)
     return "".join(b)
 
 

@@ -105,3 +105,13 @@ TEST_F(ActionManagerTest, TagsFindAndStopActions) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(spin->target(), nullptr) << "an action stopped while idle lets go of its target";
 }
+
+TEST_F(ActionManagerTest, ABlinkStoppedHalfwayShowsTheNodeAgain) {
+  auto node = Node::create();
+  scene->addChild(node);
+  node->runAction(Blink::create(1, 2));
+  frames(5);
+  ASSERT_FALSE(node->isVisible());
+  node->stopAllActions();
+  EXPECT_TRUE(node->isVisible());
+}

@@ -180,3 +180,30 @@ TEST_F(SchedulerTest, ADestroyedNodeLeavesNoSchedules) {
   frame();
   EXPECT_EQ(calls, 0);
 }
+
+TEST_F(SchedulerTest, ANodeDestroyedBeforeItsTurnInTheFrameIsNotCalled) {
+  for (bool timers : {false, true}) {
+    SCOPED_TRACE(timers ? "timers" : "updates");
+    bool laterGone = false;
+    int laterCalls = 0;
+    auto killer = Probe::create();
+    auto later = Probe::create(&laterGone);
+    scene->addChild(killer);
+    scene->addChild(later);
+    Node* victim = later.get();
+    later = nullptr;  // the scene holds the only reference
+    auto kill = [victim](float) { victim->removeFromParent(); };
+    auto count = [&](float) { ++laterCalls; };
+    if (timers) {
+      killer->schedule("kill", kill, 0, 0);
+      victim->schedule("count", count);
+    } else {
+      killer->onUpdate = kill, killer->scheduleUpdate();
+      static_cast<Probe*>(victim)->onUpdate = count, victim->scheduleUpdate();
+    }
+    frame();
+    EXPECT_TRUE(laterGone);
+    EXPECT_EQ(laterCalls, 0);
+    killer->removeFromParent();
+  }
+}

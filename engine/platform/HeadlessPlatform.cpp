@@ -1,0 +1,44 @@
+#include "engine/platform/HeadlessPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+int HeadlessPlatform::run(Application& app, LoopObserver& observer) {
+  auto target = OffscreenTarget::create(settings_.width, settings_.height);
+  if (!target) {
+    logError(std::string("cannot create the headless picture: ") + SDL_GetError());
+    return 1;
+  }
+  Director& director = Director::instance();
+  director.setRenderer(nullptr);  // drawn only when a picture is wanted
+  if (!app.applicationDidFinishLaunching()) {
+    logError("the application did not launch");
+    return 1;
+  }
+  Renderer renderer(target->sdl(), director.getVisibleSize());
+  uint64_t tick = 0;
+  renderer.setBeforePresent([&] { observer.onPicture(tick, renderer); });
+  while (!director.hasEnded()) {
+    ++tick;
+    if (!observer.beforeTick(tick)) break;
+    const bool picture = observer.wantsPicture(tick);
+    renderer.setDesignSize(director.getVisibleSize());
+    if (director.isAnimating()) {
+      if (picture) director.setRenderer(&renderer);
+      director.mainLoop(float(settings_.step));
+      director.setRenderer(nullptr);
+    } else if (picture) {
+      director.drawScene(renderer);
+    }
+    if (!observer.afterTick(tick, settings_.step)) break;
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,297 @@
+#include "engine/platform/WindowPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/KeyboardDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFixedStep = 1.0 / 60;
+// A frame after a stall (a dragged window, a debugger) moves the game on by this much at most.
+constexpr double kLongestFrame = 0.5;
+// While the frame loop is stopped the window still answers, a few times a second.
+constexpr int kStoppedWaitMs = 100;
+constexpr int kMouseTouchId = 0;
+
+double secondsBetween(uint64_t from, uint64_t to) {
+  return double(to - from) / double(SDL_GetPerformanceFrequency());
+}
+
+// Tries only the display servers the environment names (a Wayland probe without one prints its
+// own complaint), then the console. SDL_VIDEODRIVER, when set, decides instead.
+void chooseVideoDrivers() {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return;
+  std::string drivers;
+  if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+  if (SDL_getenv("DISPLAY")) drivers += "x11,";
+  drivers += "KMSDRM";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// Without a display SDL falls back to drivers whose windows nobody sees; only someone who asks
+// for one of those by name (SDL_VIDEODRIVER) gets it.
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings) {
+  // Touch screens give touches of their own: SDL must not also turn them into mouse events.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // the design area is stretched
+  chooseVideoDrivers();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logError(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (!hasDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    logError("cannot open a window: no display was found (--headless runs without one)");
+    return nullptr;
+  }
+  std::unique_ptr<WindowPlatform> platform(new WindowPlatform(settings));
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  platform->window_ =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       settings.width, settings.height, flags);
+  if (!platform->window_) {
+    logError(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  platform->sdlRenderer_ = SDL_CreateRenderer(platform->window_, -1, 0);
+  if (!platform->sdlRenderer_) {
+    logError(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  return platform;
+}
+
+WindowPlatform::WindowPlatform(const Settings& settings) : settings_(settings) {}
+
+WindowPlatform::~WindowPlatform() {
+  renderer_.reset();
+  if (sdlRenderer_) {
+    Texture::forgetRenderer(sdlRenderer_);
+    SDL_DestroyRenderer(sdlRenderer_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 WindowPlatform::windowToDesign(float x, float y, int windowWidth, int windowHeight,
+                                    Size design) {
+  if (windowWidth <= 0 || windowHeight <= 0) return {};
+  return {x / float(windowWidth) * design.width,
+          design.height - y / float(windowHeight) * design.height};
+}
+
+int WindowPlatform::run(Application& app, LoopObserver& observer) {
+  app_ = &app;
+  observer_ = &observer;
+  Director& director = Director::instance();
+  director.setRenderer(nullptr);
+  if (!app.applicationDidFinishLaunching()) {
+    logError("the application did not launch");
+    return 1;
+  }
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, director.getVisibleSize());
+  director.setRenderer(renderer_.get());
+  bool pictureWanted = false;
+  renderer_->setBeforePresent([&] {
+    if (pictureWanted) observer.onPicture(tick_, *renderer_);
+  });
+
+  while (!director.hasEnded()) {
+    ++tick_;
+    if (!observer.beforeTick(tick_)) break;
+    pictureWanted = observer.wantsPicture(tick_);
+    renderer_->setDesignSize(director.getVisibleSize());
+    double seconds = 0;
+    if (director.isAnimating()) {
+      seconds = waitForNextFrame();
+      pumpEvents(0);
+      director.mainLoop(float(seconds));
+    } else {
+      lastFrameCounter_ = 0;  // the first frame after a stop runs with one interval
+      const uint64_t before = SDL_GetPerformanceCounter();
+      pumpEvents(kStoppedWaitMs);
+      seconds = secondsBetween(before, SDL_GetPerformanceCounter());
+      if (pictureWanted) director.drawScene(*renderer_);
+    }
+    if (!observer.afterTick(tick_, seconds)) break;
+  }
+  director.setRenderer(nullptr);
+  app_ = nullptr;
+  observer_ = nullptr;
+  return 0;
+}
+
+double WindowPlatform::waitForNextFrame() {
+  const double interval = Director::instance().getAnimationInterval();
+  updateVsync(interval);
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (lastFrameCounter_ == 0) lastFrameCounter_ = now - uint64_t(interval * frequency);
+  const uint64_t due = lastFrameCounter_ + uint64_t(interval * frequency);
+  // Sleep in whole milliseconds: a frame may start up to a millisecond late, never early.
+  while (now < due) {
+    const double remainingMs = double(due - now) * 1000 / frequency;
+    SDL_Delay(Uint32(std::max(1.0, std::floor(remainingMs))));
+    now = SDL_GetPerformanceCounter();
+  }
+  const double elapsed = secondsBetween(lastFrameCounter_, now);
+  lastFrameCounter_ = now;
+  return settings_.fixedStep ? kFixedStep : std::min(elapsed, kLongestFrame);
+}
+
+void WindowPlatform::updateVsync(double interval) {
+  if (interval == vsyncInterval_) return;
+  vsyncInterval_ = interval;
+  // Vsync paces frames exactly when the display refreshes once per frame interval; at any other
+  // rate it would only add waiting on top of ours.
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  const bool matches = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+                       mode.refresh_rate > 0 && std::abs(mode.refresh_rate * interval - 1) < 0.05;
+  SDL_RenderSetVSync(sdlRenderer_, matches ? 1 : 0);
+}
+
+void WindowPlatform::pumpEvents(int waitMs) {
+  SDL_Event event;
+  if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) handleEvent(event);
+  while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void WindowPlatform::handleEvent(const SDL_Event& event) {
+  Director& director = Director::instance();
+  switch (event.type) {
+    case SDL_QUIT:
+      director.end();
+      break;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const bool pressed = event.type == SDL_KEYDOWN;
+      if (event.key.repeat) break;  // a held key is one press
+      const int key = event.key.keysym.sym;
+      if (key == SDLK_F11) {
+        if (pressed) toggleFullscreen();
+        break;
+      }
+      director.getKeyboardDispatcher().queueKey(key, pressed);
+      observer_->onKey(tick_, key, pressed);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      queueTouch(TouchPhase::Began, kMouseTouchId, {float(event.button.x), float(event.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      queueTouch(TouchPhase::Moved, kMouseTouchId, {float(event.motion.x), float(event.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+          !mouseDown_)
+        break;
+      mouseDown_ = false;
+      queueTouch(TouchPhase::Ended, kMouseTouchId, {float(event.button.x), float(event.button.y)});
+      break;
+    case SDL_FINGERDOWN:
+      queueFinger(TouchPhase::Began, event.tfinger.fingerId, event.tfinger.x, event.tfinger.y);
+      break;
+    case SDL_FINGERMOTION:
+      queueFinger(TouchPhase::Moved, event.tfinger.fingerId, event.tfinger.x, event.tfinger.y);
+      break;
+    case SDL_FINGERUP:
+      queueFinger(TouchPhase::Ended, event.tfinger.fingerId, event.tfinger.x, event.tfinger.y);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowPlatform::handleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      enterBackground(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      enterBackground(false);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // No frames run while the loop is stopped: keep the window's picture anyway.
+      if (!Director::instance().isAnimating()) Director::instance().drawScene(*renderer_);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowPlatform::enterBackground(bool background) {
+  if (background == inBackground_) return;
+  inBackground_ = background;
+  if (background) {
+    app_->applicationDidEnterBackground();
+  } else {
+    app_->applicationWillEnterForeground();
+  }
+  observer_->onLifecycle(tick_, background);
+}
+
+void WindowPlatform::queueTouch(TouchPhase phase, int id, Vec2 windowPoint) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Vec2 design =
+      windowToDesign(windowPoint.x, windowPoint.y, w, h, Director::instance().getVisibleSize());
+  Director::instance().getTouchDispatcher().queueTouch(phase, id, design);
+  observer_->onTouch(tick_, phase, id, design);
+}
+
+void WindowPlatform::queueFinger(TouchPhase phase, int64_t fingerId, float normalisedX,
+                                 float normalisedY) {
+  auto known = fingerIds_.find(fingerId);
+  if (phase == TouchPhase::Began && known == fingerIds_.end()) {
+    auto taken = [this](int id) {
+      return std::any_of(fingerIds_.begin(), fingerIds_.end(),
+                         [id](const auto& entry) { return entry.second == id; });
+    };
+    int id = kMouseTouchId + 1;  // the lowest id no finger holds
+    while (taken(id)) ++id;
+    known = fingerIds_.emplace(fingerId, id).first;
+  }
+  if (known == fingerIds_.end()) return;  // a finger that began before the window saw it
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  queueTouch(phase, known->second, {normalisedX * float(w), normalisedY * float(h)});
+  if (phase == TouchPhase::Ended) fingerIds_.erase(known);
+}
+
+void WindowPlatform::toggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Runs the application in a desktop window: a resizable SDL window over which the design area is
+// stretched, paced to the director's frame interval. The mouse is touch 0 and each finger of a
+// touch screen a touch of its own (ids from 1); keys go to the keyboard dispatcher, F11 toggles
+// full screen; minimising or hiding the window sends the application to the background, restoring
+// it brings it back; closing the window ends the director.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+
+class WindowPlatform : public Platform {
+ public:
+  struct Settings {
+    std::string title = "Flatmate Dash";
+    int width = 1280;  ///< window size in pixels
+    int height = 768;
+    bool fullscreen = false;
+    bool fixedStep = false;  ///< every frame advances 1/60 s whatever the real time
+  };
+
+  /// Opens the window and its renderer; null (after one error line naming the reason) when either
+  /// cannot be created.
+  static std::unique_ptr<WindowPlatform> create(const Settings& settings);
+  ~WindowPlatform() override;
+
+  int run(Application& app, LoopObserver& observer) override;
+  /// The window (owned by the platform).
+  SDL_Window* window() const { return window_; }
+
+  /// Window coordinates (pixels from the top left) → design points of the stretched area.
+  static Vec2 windowToDesign(float x, float y, int windowWidth, int windowHeight, Size design);
+
+ private:
+  explicit WindowPlatform(const Settings& settings);
+  /// Handles every pending event; with `waitMs` > 0 first waits that long for one.
+  void pumpEvents(int waitMs);
+  void handleEvent(const SDL_Event& event);
+  void handleWindowEvent(const SDL_Event& event);
+  void queueTouch(TouchPhase phase, int id, Vec2 windowPoint);
+  void queueFinger(TouchPhase phase, int64_t fingerId, float normalisedX, float normalisedY);
+  void toggleFullscreen();
+  void enterBackground(bool background);
+  /// Waits until the next frame is due; returns the frame time to run it with.
+  double waitForNextFrame();
+  void updateVsync(double interval);
+
+  Settings settings_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  Application* app_ = nullptr;
+  LoopObserver* observer_ = nullptr;
+  uint64_t tick_ = 0;
+  bool inBackground_ = false;
+  bool mouseDown_ = false;
+  std::map<int64_t, int> fingerIds_;  // SDL finger → our touch id
+  uint64_t lastFrameCounter_ = 0;
+  double vsyncInterval_ = -1;  // the interval vsync was last chosen for
+};
+
+}  // namespace engine

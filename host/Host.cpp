@@ -1,0 +1,171 @@
+#include "host/Host.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/WindowPlatform.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/HostLoop.h"
+#include "host/HostOptions.h"
+#include "host/HostPaths.h"
+#include "host/StateDump.h"
+
+#ifndef FD_INSTALL_PREFIX
+#define FD_INSTALL_PREFIX "/usr/local"
+#endif
+
+namespace host {
+namespace {
+
+SDL_Window* currentWindow = nullptr;
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+int usageError(const std::string& program, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n%s", program.c_str(), message.c_str(), usageText(program).c_str());
+  return kExitUsage;
+}
+
+// Points the engine's file lookups at the asset tree; false when --assets names no directory.
+bool setUpAssets(const HostOptions& options) {
+  std::filesystem::path root;
+  if (!options.assetsDir.empty()) {
+    root = options.assetsDir;
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) return false;
+  } else {
+    const auto candidates = assetCandidates(binaryDirectory(), FD_INSTALL_PREFIX);
+    if (auto found = findAssets(candidates)) {
+      root = *found;
+    } else {
+      root = candidates.front();
+      engine::logWarning("no asset tree at " + candidates[0].string() + " or " +
+                         candidates[1].string());
+    }
+  }
+  engine::FileUtils::instance().setAssetRoot(root.string());
+  return true;
+}
+
+void openSave(const HostOptions& options) {
+  std::optional<std::filesystem::path> dir;
+  if (!options.dataDir.empty()) {
+    dir = options.dataDir;
+  } else {
+    dir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  }
+  if (!dir) {
+    engine::logWarning(
+        "no data directory (neither XDG_DATA_HOME nor HOME is set): the save lives "
+        "in memory only");
+    return;
+  }
+  engine::KeyValueStore::instance().open(*dir);  // warns itself when it cannot
+}
+
+std::unique_ptr<engine::Platform> makePlatform(const HostOptions& options) {
+  currentWindow = nullptr;
+  if (options.headless) {
+    engine::HeadlessPlatform::Settings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    return std::make_unique<engine::HeadlessPlatform>(settings);
+  }
+  engine::WindowPlatform::Settings settings;
+  settings.width = options.windowWidth;
+  settings.height = options.windowHeight;
+  settings.fullscreen = options.fullscreen;
+  settings.fixedStep = options.fixedStep;
+  auto platform = engine::WindowPlatform::create(settings);
+  if (platform) currentWindow = platform->window();
+  return platform;
+}
+
+// Prepares the loop's automation; false (after one error line) when a file cannot be used.
+bool setUpAutomation(const HostOptions& options, HostLoop& loop) {
+  std::string error;
+  if (!options.replayPath.empty()) {
+    auto events = loadReplay(options.replayPath, error);
+    if (!events) {
+      engine::logError(error);
+      return false;
+    }
+    loop.setReplay(std::make_unique<ReplayPlayer>(std::move(*events), options.replayPath));
+  }
+  if (!options.recordPath.empty()) {
+    auto recorder = InputRecorder::open(options.recordPath, error);
+    if (!recorder) {
+      engine::logError(error);
+      return false;
+    }
+    loop.setRecorder(std::move(recorder));
+  }
+  if (options.clockStart) {
+    auto clock = std::make_shared<engine::ManualClock>(*options.clockStart);
+    engine::setClock(clock);
+    loop.setClock(clock);
+  }
+  return true;
+}
+
+int runApplication(const HostOptions& options, const ApplicationFactory& makeApplication) {
+  std::unique_ptr<engine::Platform> platform = makePlatform(options);
+  if (!platform) return kExitFailure;  // the platform said why
+  std::unique_ptr<engine::Application> app = makeApplication();
+  HostLoop loop(*app, options);
+  if (!setUpAutomation(options, loop)) return kExitFailure;
+
+  int code = platform->run(*app, loop);
+  loop.reportMissedScreenshots();
+  if (!options.dumpStatePath.empty()) {
+    std::string error;
+    if (!writeStateDump(options.dumpStatePath, loop.ticks(), error)) {
+      engine::logError(error);
+      code = kExitFailure;
+    }
+  }
+  // Scenes go before the platform's renderer, the application last (it may end the audio).
+  engine::Director::reset();
+  platform.reset();
+  currentWindow = nullptr;
+  app.reset();
+  engine::AudioEngine::instance().end();
+  return code != 0 ? code : loop.exitCode();
+}
+
+}  // namespace
+
+SDL_Window* hostWindow() {
+  return currentWindow;
+}
+
+int runHost(int argc, char** argv, const ApplicationFactory& makeApplication) {
+  const std::string program =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("flatmate-dash");
+  const ParsedOptions parsed = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.ok) return usageError(program, parsed.error);
+  if (parsed.helpRequested) {
+    std::fputs(usageText(program).c_str(), stdout);
+    return 0;
+  }
+  const HostOptions& options = parsed.options;
+  engine::setVerbose(options.verbose);
+  if (!setUpAssets(options))
+    return usageError(program, "--assets: no directory " + options.assetsDir);
+  openSave(options);
+  // Headless runs must not depend on (or wait for) a sound device.
+  if (options.headless)
+    engine::AudioEngine::instance().setBackend(std::make_unique<engine::SilentAudioBackend>());
+  setHostOptions(options);
+  return runApplication(options, makeApplication);
+}
+
+}  // namespace host

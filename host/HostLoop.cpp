@@ -1,0 +1,82 @@
+#include "host/HostLoop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace host {
+
+HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
+    : app_(app),
+      frameLimit_(options.frames),
+      screenshots_(options.screenshots),
+      taken_(options.screenshots.size(), false) {}
+
+void HostLoop::fail(const std::string& message) {
+  engine::logError(message);
+  exitCode_ = 1;
+}
+
+bool HostLoop::beforeTick(uint64_t tick) {
+  if (!replay_) return true;
+  std::string error;
+  if (replay_->play(tick, app_, error)) return true;
+  fail(error);
+  return false;
+}
+
+bool HostLoop::afterTick(uint64_t tick, double seconds) {
+  ticks_ = tick;
+  if (clock_) clock_->advance(seconds);
+  return !frameLimit_ || tick < *frameLimit_;
+}
+
+bool HostLoop::wantsPicture(uint64_t tick) {
+  for (const ScreenshotRequest& shot : screenshots_) {
+    if (shot.frame == tick) return true;
+  }
+  return false;
+}
+
+void HostLoop::onPicture(uint64_t tick, engine::Renderer& renderer) {
+  SDL_Surface* picture = nullptr;
+  for (size_t i = 0; i < screenshots_.size(); ++i) {
+    if (screenshots_[i].frame != tick || taken_[i]) continue;
+    if (!picture) picture = renderer.readPixels();
+    if (!picture || IMG_SavePNG(picture, screenshots_[i].path.c_str()) != 0) {
+      fail("cannot save the screenshot of frame " + std::to_string(tick) + " to " +
+           screenshots_[i].path + ": " + SDL_GetError());
+    }
+    taken_[i] = true;
+  }
+  if (picture) SDL_FreeSurface(picture);
+}
+
+void HostLoop::reportMissedScreenshots() {
+  for (size_t i = 0; i < screenshots_.size(); ++i) {
+    if (taken_[i]) continue;
+    fail("no screenshot of frame " + std::to_string(screenshots_[i].frame) + " for " +
+         screenshots_[i].path + ": the run ended after frame " + std::to_string(ticks_));
+  }
+}
+
+void HostLoop::record(const ReplayEvent& event) {
+  if (recorder_) recorder_->record(event);
+}
+
+void HostLoop::onTouch(uint64_t tick, engine::TouchPhase phase, int id, engine::Vec2 point) {
+  record(ReplayEvent::touch(tick, phase, id, point));
+}
+
+void HostLoop::onKey(uint64_t tick, int sdlKeycode, bool pressed) {
+  record(ReplayEvent::key(tick, sdlKeycode, pressed));
+}
+
+void HostLoop::onLifecycle(uint64_t tick, bool background) {
+  record(ReplayEvent::lifecycle(
+      tick, background ? ReplayEvent::Kind::Background : ReplayEvent::Kind::Foreground));
+}
+
+}  // namespace host

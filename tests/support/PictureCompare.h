@@ -1,0 +1,71 @@
+#pragma once
+// Compares a picture with a reference PNG under a tolerance, for golden-picture tests. When they
+// differ the picture is written beside the build (name + ".actual.png") for a look; with
+// FD_UPDATE_GOLDEN=1 in the environment the reference itself is rewritten instead.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+inline SurfacePtr loadRGBA(const std::string& path) {
+  SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (!loaded) return {nullptr, SDL_FreeSurface};
+  return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+struct PictureTolerance {
+  int channel = 8;               ///< a pixel matches when no channel differs by more
+  double mismatchShare = 0.005;  ///< share of pixels allowed not to match
+};
+
+/// Success when `actual` (RGBA32) matches the reference PNG at `referencePath`.
+inline testing::AssertionResult matchesReference(SDL_Surface* actual,
+                                                 const std::string& referencePath,
+                                                 PictureTolerance tolerance = {}) {
+  if (!actual) return testing::AssertionFailure() << "no picture to compare";
+  if (const char* update = std::getenv("FD_UPDATE_GOLDEN");
+      update && std::strcmp(update, "1") == 0) {
+    IMG_SavePNG(actual, referencePath.c_str());
+    return testing::AssertionSuccess() << "reference rewritten";
+  }
+  const std::string actualPath = referencePath.substr(referencePath.find_last_of('/') + 1);
+  auto keepActual = [&] {
+    const std::string out = std::string(FD_BINARY_DIR) + "/" + actualPath + ".actual.png";
+    IMG_SavePNG(actual, out.c_str());
+    return out;
+  };
+  SurfacePtr reference = loadRGBA(referencePath);
+  if (!reference) return testing::AssertionFailure() << "cannot read " << referencePath;
+  if (reference->w != actual->w || reference->h != actual->h)
+    return testing::AssertionFailure()
+           << "size " << actual->w << "x" << actual->h << " instead of " << reference->w << "x"
+           << reference->h << " (see " << keepActual() << ")";
+  long mismatches = 0;
+  int worst = 0;
+  for (int y = 0; y < actual->h; ++y) {
+    const auto* a = static_cast<const uint8_t*>(actual->pixels) + y * actual->pitch;
+    const auto* r = static_cast<const uint8_t*>(reference->pixels) + y * reference->pitch;
+    for (int x = 0; x < actual->w * 4; x += 4) {
+      int diff = 0;
+      for (int c = 0; c < 4; ++c) diff = std::max(diff, std::abs(int(a[x + c]) - int(r[x + c])));
+      worst = std::max(worst, diff);
+      if (diff > tolerance.channel) ++mismatches;
+    }
+  }
+  const double share = double(mismatches) / (double(actual->w) * actual->h);
+  if (share > tolerance.mismatchShare)
+    return testing::AssertionFailure() << mismatches << " pixels differ from " << referencePath
+                                       << " (worst by " << worst << "; see " << keepActual() << ")";
+  return testing::AssertionSuccess();
+}
+
+}  // namespace testsupport
