@@ -12,25 +12,11 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/tilemap/TMXTiledMap.h"
+#include "engine/tilemap/TileData.h"
 
 namespace {
 
 constexpr int kColumns = 40, kRows = 12, kObjects = 300;
-
-std::string base64(const std::vector<uint8_t>& bytes) {
-  static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t n = uint32_t(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
-    if (i + 2 < bytes.size()) n |= bytes[i + 2];
-    out += digits[(n >> 18) & 63];
-    out += digits[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
-    out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-  }
-  return out;
-}
 
 uint32_t tileAt(int column, int row) {
   return row >= kRows - 2 ? 1 + uint32_t(column % 4) : 0;
@@ -48,7 +34,7 @@ std::string zlibLayer() {
   std::vector<uint8_t> packed(packedSize);
   compress(packed.data(), &packedSize, raw.data(), uLong(raw.size()));
   packed.resize(packedSize);
-  return base64(packed);
+  return engine::encodeBase64(packed);
 }
 
 // The tileset picture, made here and cached under the name the map gives it.

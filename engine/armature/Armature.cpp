@@ -55,12 +55,6 @@ std::vector<Affine> Armature::boneTransforms() const {
   return transforms;
 }
 
-Affine Armature::boneToNodeTransform(const std::string& boneName) const {
-  int index = data_->boneIndex(boneName);
-  if (index < 0) return {};
-  return Affine::translation(origin_.x, origin_.y) * boneTransforms()[index];
-}
-
 void Armature::resolveDisplays() {
   auto& cache = SpriteFrameCache::instance();
   for (const auto& bone : data_->bones) {

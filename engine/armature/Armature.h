@@ -28,9 +28,6 @@ class Armature : public Node {
   /// Owned by the armature: valid as long as it lives.
   ArmatureAnimation* getAnimation() const { return animation_.get(); }
   const ArmatureData& getArmatureData() const { return *data_; }
-  /// The current transform of bone `boneName` into the armature's content space (identity when
-  /// there is no such bone).
-  Affine boneToNodeTransform(const std::string& boneName) const;
 
   void onEnter() override;
   void onExit() override;

@@ -72,6 +72,7 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& path) {
 }
 
 void ArmatureDataManager::removeAll() {
+  pending_.clear();  // a parse still on the worker finds no request and is dropped
   while (!files_.empty()) removeArmatureFileInfo(files_.begin()->first);
 }
 
@@ -159,6 +160,8 @@ void ArmatureDataManager::loadAtlasesAsync(const std::string& path) {
 
 void ArmatureDataManager::onAtlasTexture(const std::string& path, const std::string& atlas,
                                          Texture* texture) {
+  auto it = pending_.find(path);
+  if (it == pending_.end()) return;  // dropped by removeAll
   auto& cache = SpriteFrameCache::instance();
   // Without the conventional image, the frame list names its own (read now, on this thread).
   if (texture) {
@@ -166,8 +169,7 @@ void ArmatureDataManager::onAtlasTexture(const std::string& path, const std::str
   } else {
     cache.addSpriteFramesWithFile(atlas);
   }
-  auto it = pending_.find(path);
-  if (it == pending_.end() || --it->second.atlasesLeft > 0) return;
+  if (--it->second.atlasesLeft > 0) return;
   if (it->second.file) install(std::move(it->second.file));
   finish(path, true);
 }

@@ -44,7 +44,8 @@ class ArmatureDataManager {
 
   /// Delivers finished asynchronous adds (the frame loop calls it through the scheduler).
   void deliverCompletions();
-  /// Forgets every file (tests); the atlases are removed as well.
+  /// Forgets every file, removing their atlases, and drops the asynchronous adds under way without
+  /// calling them (tests: a reset director would otherwise leave them waiting for ever).
   void removeAll();
 
   ~ArmatureDataManager();

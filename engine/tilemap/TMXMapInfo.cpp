@@ -181,19 +181,23 @@ TMXObjectGroupInfo readObjectGroup(pugi::xml_node node, float mapHeightPoints, V
 }
 
 // Layers and object groups in file order; layer groups are flattened, their offsets added up.
-void readContents(pugi::xml_node parent, TMXMapInfo& map, Vec2 offset, int depth) {
+void readContents(pugi::xml_node parent, TMXMapInfo& map, Vec2 offset, int depth,
+                  size_t& totalTiles) {
   if (depth > kMaxGroupDepth) throw ParseError{"layer groups nested too deeply"};
   const float mapHeightPoints = float(map.height) * map.tileSize.height;
   for (pugi::xml_node node : parent.children()) {
     std::string_view kind = node.name();
     if (kind == "layer") {
       map.layers.push_back(readLayer(node, offset));
+      // Compressed data is small for its size: bound what all the layers together may unpack to.
+      totalTiles += map.layers.back().tiles.size();
+      if (totalTiles > size_t(kMaxTiles)) throw ParseError{"the layers hold too many tiles"};
     } else if (kind == "objectgroup") {
       map.objectGroups.push_back(readObjectGroup(node, mapHeightPoints, offset));
     } else if (kind == "group") {
       Vec2 inner = offset + Vec2(float(numberAttribute(node, "offsetx")),
                                  -float(numberAttribute(node, "offsety")));
-      readContents(node, map, inner, depth + 1);
+      readContents(node, map, inner, depth + 1, totalTiles);
     }
   }
 }
@@ -220,7 +224,8 @@ TMXMapInfo readMap(const pugi::xml_document& document, const std::string& path,
   }
   std::stable_sort(map.tilesets.begin(), map.tilesets.end(),
                    [](const auto& a, const auto& b) { return a.firstGid < b.firstGid; });
-  readContents(root, map, {}, 0);
+  size_t totalTiles = 0;
+  readContents(root, map, {}, 0, totalTiles);
   return map;
 }
 

@@ -89,6 +89,24 @@ std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text) {
   return out;
 }
 
+std::string encodeBase64(const std::vector<uint8_t>& bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t left = bytes.size() - i;
+    uint32_t group = uint32_t(bytes[i]) << 16;
+    if (left > 1) group |= uint32_t(bytes[i + 1]) << 8;
+    if (left > 2) group |= bytes[i + 2];
+    out += kDigits[(group >> 18) & 63];
+    out += kDigits[(group >> 12) & 63];
+    out += left > 1 ? kDigits[(group >> 6) & 63] : '=';
+    out += left > 2 ? kDigits[group & 63] : '=';
+  }
+  return out;
+}
+
 std::optional<std::vector<uint32_t>> decodeTileData(std::string_view text,
                                                     std::string_view encoding,
                                                     std::string_view compression, size_t count,

@@ -18,5 +18,7 @@ std::optional<std::vector<uint32_t>> decodeTileData(std::string_view text,
 
 /// Standard base64 (whitespace ignored, padding optional). Nullopt on any other character.
 std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text);
+/// Standard base64 with padding (what Tiled writes; for tools, tests and benchmarks).
+std::string encodeBase64(const std::vector<uint8_t>& bytes);
 
 }  // namespace engine

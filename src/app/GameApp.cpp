@@ -7,17 +7,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
+#include "menus/StartScene.h"
 #include "run/GameScene.h"
-
-namespace {
-
-/// The first screen. The start screen (StartScene) takes this place once it is written; until then
-/// the game opens on an empty scene.
-engine::Ptr<engine::Node> createStartScreen() {
-  return engine::Layer::create();
-}
-
-}  // namespace
 
 GameApp::~GameApp() {
   engine::AudioEngine::instance().end();
@@ -45,7 +36,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   applyHostSoundPreference(GetSound());
 
-  director.runWithScene(getSceneWithLayer(createStartScreen()));
+  director.runWithScene(getSceneWithLayer(StartScene::create()));
   return true;
 }
 

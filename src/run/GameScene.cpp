@@ -4,6 +4,10 @@
 #include "app/Sound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "run/BackgroundLayer.h"
+#include "run/FrontGroundLayer.h"
+#include "run/GameLayer.h"
+#include "run/RunInputLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
 
@@ -88,11 +92,12 @@ void GameScene::start() {
   if (started_) return;  // a skip and the cartoon's own end may meet in one frame
   started_ = true;
   // The world comes first, so that the scenery and the HUD find it when they set themselves up.
-  // Each layer joins here, in this order, as its class is written:
-  //   gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
-  //   frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
-  //   backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
-  //   uiLayer_ = addLayer(GameUILayer::create(), kUILayerZ);
+  gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
+  frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
+  backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
+  // The HUD (GameUILayer) joins at kUILayerZ once it is written; until then a plain input layer
+  // takes the jump button's place.
+  addLayer(RunInputLayer::create(), kUILayerZ);
 }
 
 void GameScene::pauseCallBack(engine::Ref*) {

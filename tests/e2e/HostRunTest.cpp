@@ -1,4 +1,4 @@
-// Runs the game binary headless, as a bug report or a CI script would, and checks its exit code,
+// Runs the host binary (the engine demo) headless, as a bug report or a CI script would, and checks its exit code,
 // its one-line errors, its screenshots and its state dump.
 
 #include <gtest/gtest.h>

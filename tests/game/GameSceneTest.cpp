@@ -63,8 +63,11 @@ TEST_F(GameSceneTest, ATouchOnTheScreenSkipsTheCartoon) {
   EXPECT_TRUE(scene->isStarted());
   EXPECT_EQ(scene->getChildByTag(GameScene::kCartoonTag), nullptr);
   EXPECT_EQ(skipSprite(scene), nullptr);
-  frames(30);  // the removed cartoon sends no late end
-  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  frames(30);  // the removed cartoon sends no late end: only the run's layers are left
+  EXPECT_EQ(scene->getChildrenCount(), 4u);
+  EXPECT_NE(GameScene::shareGameLayer(), nullptr);
+  EXPECT_NE(GameScene::shareBackgroundLayer(), nullptr);
+  EXPECT_NE(GameScene::shareFrontGroundLayer(), nullptr);
 }
 
 TEST_F(GameSceneTest, TheCartoonEndsByItselfAndTakesTheSkipSpriteAlong) {

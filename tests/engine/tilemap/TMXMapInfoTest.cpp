@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <filesystem>
+
 #include "engine/assets/FileUtils.h"
+#include "engine/tilemap/TileData.h"
 #include "tests/support/CapturedWarnings.h"
 
 using namespace engine;
@@ -127,6 +132,19 @@ TEST(TMXMapInfoTest, LayerGroupsAndOffsetsAreFlattened) {
 
 TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
   const std::string csv = "<data encoding=\"csv\">1,2</data>";
+  // Three layers of 1448 x 1448 (2^21 tiles each, zlib-packed to a few kB) exceed the map's bound.
+  std::string bigLayers;
+  {
+    std::vector<uint8_t> zeros(size_t(1448) * 1448 * 4, 0);
+    uLongf size = compressBound(uLong(zeros.size()));
+    std::vector<uint8_t> packed(size);
+    compress(packed.data(), &size, zeros.data(), uLong(zeros.size()));
+    packed.resize(size);
+    std::string layer = layerWith(
+        "<data encoding=\"base64\" compression=\"zlib\">" + encodeBase64(packed) + "</data>",
+        "width=\"1448\" height=\"1448\"");
+    bigLayers = layer + layer + layer;
+  }
   std::string deepGroups;
   for (int i = 0; i < 40; ++i) deepGroups = "<group>" + deepGroups + "</group>";
   struct Case {
@@ -165,6 +183,7 @@ TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
        mapWith("<layer name=\"l\" width=\"2\" height=\"1\" offsetx=\"nan\">" + csv + "</layer>"),
        "offsetx"},
       {"deep groups", mapWith(deepGroups), "nested"},
+      {"zlib bombs", mapWith(bigLayers), "too many tiles"},
   };
   auto noFiles = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
   for (const Case& c : cases) {
@@ -174,4 +193,40 @@ TEST(TMXMapInfoTest, MalformedMapsGiveNothingAndOneWarningWithTheReason) {
     EXPECT_NE(lines[0].find("bad.tmx"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << c.what << ": " << lines[0];
   }
+}
+
+// The maps the game ships (written by tools/mapgen, editable in Tiled) open with their tileset.
+TEST(TMXMapInfoTest, EveryShippedMapOpens) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(FD_SOURCE_DIR) / "assets" / "map";
+  FileUtils::instance().setAssetRoot(std::string(FD_SOURCE_DIR) + "/assets");
+  int maps = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".tmx") continue;
+    const std::string path = "map/" + entry.path().filename().string();
+    auto text = FileUtils::instance().readText(path);
+    ASSERT_TRUE(text) << path;
+    auto lines = testsupport::capturedWarnings([&] {
+      auto map = TMXMapInfo::parse(*text, path);
+      ASSERT_TRUE(map) << path;
+      EXPECT_FALSE(map->tilesets.empty()) << path;
+      EXPECT_EQ(float(map->width) * map->tileSize.width, 2560) << path;
+    });
+    EXPECT_TRUE(lines.empty()) << path << ": " << (lines.empty() ? "" : lines[0]);
+    ++maps;
+  }
+  if (maps == 0) GTEST_SKIP() << "no maps in " << folder;
+}
+
+TEST(TMXMapInfoTest, Base64RoundTripsEveryTailLength) {
+  for (size_t size = 0; size < 7; ++size) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < size; ++i) bytes.push_back(uint8_t(0xF0 + i * 37));
+    std::string text = encodeBase64(bytes);
+    EXPECT_EQ(text.size() % 4, 0u);
+    EXPECT_EQ(decodeBase64(text), bytes) << text;
+    std::string unpadded = text.substr(0, text.find('='));
+    EXPECT_EQ(decodeBase64(" " + unpadded + "\n"), bytes) << unpadded;
+  }
+  EXPECT_FALSE(decodeBase64("QQ=A"));  // nothing may follow the padding
 }

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 
@@ -96,6 +99,51 @@ TEST_F(WidgetDrawingTest, ScrollViewClipsItsContentToTheView) {
   view->jumpToPercentHorizontal(100);  // the picture moves 32 points left
   draw(*view);
   EXPECT_EQ(pixel(10, 5), kGreen);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+/// The centre of the pixels that are not the cleared background, or nothing when none is lit.
+std::optional<Vec2> litCentre(const OffscreenTarget& target) {
+  int lit = 0;
+  Vec2 sum;
+  for (int y = 0; y < target.height(); ++y) {
+    for (int x = 0; x < target.width(); ++x) {
+      if (target.pixel(x, y) == kBlack) continue;
+      ++lit;
+      sum += Vec2(float(x), float(y));
+    }
+  }
+  if (lit == 0) return std::nullopt;
+  return sum * (1.f / lit);
+}
+
+TEST_F(WidgetDrawingTest, LabelsTakeTheSizeOfTheirTextAndButtonsShowTheirTitle) {
+  auto label = LabelBMFont::create();
+  label->setText("A");
+  EXPECT_EQ(label->getContentSize(), Size());  // no font yet: the text waits for one
+  label->setFntFile("font/tiny.fnt");
+  float oneLetter = label->getContentSize().width;
+  EXPECT_GT(oneLetter, 0);
+  label->setText("AB");
+  EXPECT_GT(label->getContentSize().width, oneLetter);
+  EXPECT_EQ(label->getText(), "AB");
+
+  auto button = Button::create();
+  button->setSize({64, 64});
+  button->setTitleText("AB");
+  draw(*button);
+  EXPECT_FALSE(litCentre(*target));  // no font, nothing to show
+  button->setTitleFontName("font/tiny.fnt");
+  draw(*button);
+  auto centre = litCentre(*target);
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->x, 32, 4);  // the title sits in the middle
+  EXPECT_NEAR(centre->y, 32, 4);
 }
 
 }  // namespace

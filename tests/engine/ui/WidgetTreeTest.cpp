@@ -7,7 +7,9 @@
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GUIReader.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchGroup.h"
 #include "tests/support/CapturedWarnings.h"
@@ -109,6 +111,25 @@ TEST_F(WidgetTreeTest, FindsWidgetsByNameAnywhereInTheTree) {
   EXPECT_EQ(seekWidgetByName(root, "btn_item_0")->getTag(), 7);
   EXPECT_EQ(seekWidgetByName(root, "nothing"), nullptr);
   EXPECT_EQ(seekWidgetByName(nullptr, "root"), nullptr);
+}
+
+TEST_F(WidgetTreeTest, BuildsTheKindsAndSettingsTheFileNames) {
+  auto* bar = dynamic_cast<LoadingBar*>(group->getWidgetByName("bar"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->getPercent(), 40);
+  EXPECT_EQ(bar->getDirection(), LoadingBarDirection::Right);
+  auto* board = dynamic_cast<Layout*>(group->getWidgetByName("board"));
+  ASSERT_TRUE(board);
+  EXPECT_TRUE(board->isTouchEnabled());
+  EXPECT_EQ(board->getPosition(), Vec2(100, 100));
+  auto* ok = dynamic_cast<Button*>(group->getWidgetByName("btn_ok"));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->getTitleText(), "OK");
+  EXPECT_EQ(ok->getContentSize(), Size(80, 40));
+  EXPECT_EQ(scroll()->getInnerContainerSize(), Size(600, 100));
+  EXPECT_EQ(scroll()->getDirection(), ScrollDirection::Horizontal);
+  EXPECT_FALSE(scroll()->isInertiaScrollEnabled());
+  EXPECT_TRUE(scroll()->isClippingEnabled());
 }
 
 TEST_F(WidgetTreeTest, HitsTheTopmostWidgetThatCanBeHit) {

@@ -1,0 +1,46 @@
+#pragma once
+// The loading screen between the menus and a run, in both directions: it releases what the side
+// being left used, loads what the other side needs, and then opens the run, the mode menu, the
+// results or the ready screen. It also carries the numbers of a finished run to the results.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/TouchGroup.h"
+
+class LoadLayer : public engine::ui::TouchGroup {
+ public:
+  enum Mode { kIntoRun = 0, kToModeMenu = 1, kToResults = 2, kToReadyScreen = 3 };
+
+  static engine::Ptr<LoadLayer> create(int mode);
+  bool init(int mode);
+  void onEnter() override;
+  void update(float frameTime) override;
+
+  /// The end-of-run numbers for the results (results mode only).
+  void setNum(int distance, int score, bool blessing7, bool target2, bool target3);
+  int getLoadMode() const { return loadMode; }
+  /// The tip shown, 0…14.
+  int getTipIndex() const { return tipIndex; }
+
+ private:
+  void showTip();
+  void showLoadingFigure();
+  void releaseAndLoad();
+  void releaseRunSide();
+  void releaseMenuSide();
+  void loadGame();
+  void loadUI();
+  void loadAtlasAsync(const std::string& name);
+  void loadImageAsync(const std::string& file);
+  void leave();
+
+  int loadMode = kIntoRun;
+  int atlasExpected = 0, atlasTexturesLoaded = 0, atlasesAdded = 0;
+  int imagesExpected = 0, imagesLoaded = 0;
+  std::vector<std::string> atlasNames;
+  int runDistance = 0, runScore = 0;
+  bool hasBlessing7 = false, target2Met = false, target3Met = false;
+  int tipIndex = 0;
+  bool loading = false;
+};

@@ -1,0 +1,136 @@
+#include "menus/StartScene.h"
+
+#include "app/Global.h"
+#include "app/SceneWithLayer.h"
+#include "app/Sound.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
+#include "menus/LoadInstance.h"
+#include "menus/LoadLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTitleEffectFile = "effect/ZJ_DH.ExportJson";
+
+/// One picture of the title: where it waits, and where it jumps to after its delay.
+struct TitlePiece {
+  const char* frame;
+  Vec2 anchor;
+  Vec2 start;
+  float delay;
+  Vec2 offset;
+  int z;
+};
+
+constexpr TitlePiece kTitlePieces[] = {
+    {"welcome_camera.png", {0, 1}, {-320, 763}, 0.4f, {320, 0}, 1},
+    {"welcome_logo.png", {0.5f, 1}, {640, 1176}, 0.4f, {0, -418}, 1},
+    {"welcome_role1.png", {1, 1}, {0, 0}, 0.8f, {308, 213}, 1},
+    {"welcome_role2.png", {0.5f, 1}, {402, 0}, 1.0f, {0, 242}, 1},
+    {"welcome_role3.png", {0.5f, 1}, {605, 0}, 0.8f, {0, 278}, 1},
+    {"welcome_role4.png", {0.5f, 1}, {850, 0}, 0.8f, {-50, 196}, 1},
+    {"welcome_role5.png", {1, 1}, {1624, 337}, 0.8f, {-479, 0}, 3},
+    {"welcome_ladder.png", {0, 1}, {1550, 300}, 0.8f, {-530, 0}, 1},
+    {"welcome_role6.png", {0, 1}, {1280, 566}, 0.8f, {-225, 0}, 2},
+};
+
+struct Balloon {
+  const char* frame;
+  float delay;
+  Vec2 offset;
+  float seconds;
+  bool bounces;  ///< the first two bounce in and fade; the third floats off plainly
+};
+
+constexpr Balloon kBalloons[] = {
+    {"welcome_balloon1.png", 1.0f, {400, 800}, 0.4f, true},
+    {"welcome_balloon2.png", 1.1f, {400, 600}, 0.3f, true},
+    {"welcome_balloon3.png", 1.1f, {300, 500}, 0.3f, false},
+};
+
+}  // namespace
+
+Ptr<StartScene> StartScene::create() {
+  return createWith<StartScene>();
+}
+
+bool StartScene::init() {
+  if (!Layer::init()) return false;
+  SpriteFrameCache::instance().addSpriteFramesWithFile("gui/welcome.plist");
+  if (Ptr<Texture> bg = TextureCache::instance().addImage("gui/welcomeBg.jpg")) {
+    Ptr<Sprite> background = Sprite::createWithTexture(bg);
+    background->setAnchorPoint({0, 0});
+    addChild(background, 0);
+  }
+  showTitleAnimation();
+  scheduleOnce(
+      "loadUI", [this](float) { loadUI(); }, kMinimumShowSeconds);
+
+  ArmatureDataManager::instance().addArmatureFileInfo(kTitleEffectFile);
+  if (Ptr<Armature> effect = Armature::create("ZJ_DH")) {
+    effect->getAnimation()->play("effcet");
+    effect->setPosition(640, 210);
+    addChild(effect, 10);
+  }
+  Ptr<LoadInstance> queue = LoadInstance::create();
+  loader = queue.get();
+  addChild(queue);
+  scheduleUpdate();
+  return true;
+}
+
+void StartScene::showTitleAnimation() {
+  for (const TitlePiece& piece : kTitlePieces) {
+    Ptr<Sprite> sprite = Sprite::createWithSpriteFrameName(piece.frame);
+    if (!sprite) continue;
+    sprite->setAnchorPoint(piece.anchor);
+    sprite->setPosition(piece.start);
+    sprite->runAction(Sequence::create(DelayTime::create(piece.delay),
+                                       EaseBounceIn::create(MoveBy::create(0.3f, piece.offset))));
+    addChild(sprite, piece.z);
+  }
+  for (const Balloon& balloon : kBalloons) {
+    Ptr<Sprite> sprite = Sprite::createWithSpriteFrameName(balloon.frame);
+    if (!sprite) continue;
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    sprite->setPosition(500, -115);
+    Ptr<ActionInterval> rise = MoveBy::create(balloon.seconds, balloon.offset);
+    if (balloon.bounces)
+      sprite->runAction(Sequence::create(DelayTime::create(balloon.delay),
+                                         EaseBounceIn::create(rise), FadeOut::create(0.2f)));
+    else
+      sprite->runAction(Sequence::create(DelayTime::create(balloon.delay), rise));
+    addChild(sprite, 4);
+  }
+}
+
+void StartScene::loadUI() {
+  loader->loadImg("gui/readyBg.jpg");
+  loader->loadImg("gui/chooseModBg.jpg");
+  loader->loadImg("gui/LoadBg.jpg");
+  loader->loadPlist("player/RoleIcon");
+  loader->startLoad();
+}
+
+void StartScene::update(float) {
+  if (left || !loader->loadFinish()) return;
+  left = true;
+  unscheduleUpdate();
+  leave();
+}
+
+void StartScene::leave() {
+  playMusic("music/uibgm.ogg", true);
+  ArmatureDataManager::instance().removeArmatureFileInfo(kTitleEffectFile);
+  // A new player goes straight into the tutorial run. A tutored player belongs in the mode menu,
+  // which comes with the menus; until it exists they go into an endless run as well.
+  Global::instance().gameMode = 2;
+  Director::instance().replaceScene(getSceneWithLayer(LoadLayer::create(LoadLayer::kIntoRun)));
+}

@@ -1,0 +1,241 @@
+#include "run/GameLayer.h"
+
+#include <cstdlib>
+
+#include "app/Global.h"
+#include "app/SaveHelpers.h"
+#include "engine/actions/Actions.h"
+#include "engine/armature/Armature.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Clock.h"
+#include "run/BackgroundLayer.h"
+#include "run/GameScene.h"
+#include "run/MapSequence.h"
+#include "run/Player.h"
+#include "run/RunGlobals.h"
+#include "run/SolidRects.h"
+#include "run/TeachPoint.h"
+
+using namespace engine;
+
+namespace {
+
+// Every atlas the run's objects and effects draw from.
+constexpr const char* kRunAtlases[] = {
+    "plist/actionEffect.plist",
+    "plist/attackBow.plist",
+    "plist/balkBowEffect.plist",
+    "plist/eat.plist",
+    "plist/enemy1Bow.plist",
+    "plist/fireTail.plist",
+    "plist/jump_light.plist",
+    "effect/Eff_electricShock.plist",
+    "effect/Eff_firing.plist",
+    "effect/Eff_fly.plist",
+    "effect/Eff_ice.plist",
+    "effect/Eff_shield.plist",
+    "effect/Eff_blast.plist",
+    "obstacle/item.plist",
+    "obstacle/obstacle_butter.plist",
+    "obstacle/obstacle_creepage.plist",
+    "obstacle/obstacle_dumbbell.plist",
+    "obstacle/obstacle_gastank.plist",
+    "obstacle/obstacle_pushpin.plist",
+    "obstacle/obstacle_static.plist",
+};
+
+int intProperty(const ValueMap& object, const char* name) {
+  auto it = object.find(name);
+  return it == object.end() ? 0 : it->second.asInt();
+}
+
+}  // namespace
+
+Ptr<GameLayer> GameLayer::create() {
+  return createWith<GameLayer>();
+}
+
+bool GameLayer::init() {
+  if (!Layer::init()) return false;
+  baseMapMoveTime = 1;
+  mapMoveTime = 1.0f;
+  cartoonState = kCartoonNotStarted;
+  for (const char* atlas : kRunAtlases) SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
+  Ptr<Node> container = Node::create();
+  mapContainer = container.get();
+  addChild(container, 0, kMapTag);
+  setTouchEnabled(true);
+  scheduleUpdate();
+  return true;
+}
+
+void GameLayer::update(float) {
+  switch (cartoonState) {
+    case kCartoonNotStarted:
+      startEntryCartoon();
+      break;
+    case kCartoonOver:
+      runnerEnters();
+      break;
+    case kRunning:
+      scrollAndChain();
+      break;
+    default:
+      break;  // the cartoon runs
+  }
+}
+
+void GameLayer::startEntryCartoon() {
+  // The runner dashes across the screen once before the world starts.
+  Ptr<Node> cartoon = Armature::create("kaichang");
+  if (cartoon) {
+    static_cast<Armature*>(cartoon.get())->getAnimation()->play("pao", 0);
+  } else {
+    cartoon = Node::create();  // no art: the world still starts after the same 1.2 s
+  }
+  cartoon->setPosition(0, 150);
+  cartoon->setScale(0.5f);
+  addChild(cartoon, 2);
+  cartoon->runAction(Sequence::create(MoveBy::create(1.2f, {1300, 0}),
+                                      CallFunc::create([this] { setCartoonState(); }),
+                                      RemoveSelf::create()));
+  cartoonState = kCartoonPlaying;
+}
+
+void GameLayer::runnerEnters() {
+  Ptr<Player> runner = Player::create();
+  if (!runner) return;
+  player = runner.get();
+  runner->setFoucs();
+  mapContainer->addChild(runner, 1);
+  cartoonState = kRunning;
+  createMap();
+  createMap();
+  if (Global::instance().gameMode == 1) {
+    Global::instance().runStars = 0;
+    schedule("check", [this](float dt) { check(dt); });
+  }
+}
+
+void GameLayer::scrollAndChain() {
+  if (!player || player->isInDie()) return;
+  const double step = run::worldStep(mapMoveTime, baseMapMoveTime);
+  mapContainer->setPositionX(static_cast<float>(mapContainer->getPositionX() - step));
+  if (mapContainer->getPositionX() < static_cast<float>((1 - mapCount) * kMapWidth)) createMap();
+}
+
+Ptr<TMXTiledMap> GameLayer::loadMap(const std::string& file) {
+  Ptr<TMXTiledMap> map = TMXTiledMap::create(file);
+  if (!map) return nullptr;
+  map->setPosition(static_cast<float>(mapCount * kMapWidth), 0);
+  mapContainer->addChild(map, -1, kMapTag);
+  return map;
+}
+
+void GameLayer::createMap() {
+  Global& global = Global::instance();
+  run::MapChoiceInput in{mapCount,          inGold,           global.gameMode,
+                         global.levelIndex, global.isTeached, endlessTheme};
+  run::MapRandom random{[] { srand48(static_cast<long>(engine::clock().now())); },
+                        [](int n) { return static_cast<int>(lrand48() % n); }};
+  const run::MapChoice choice = run::chooseNextMap(in, random);
+  endlessTheme = choice.endlessTheme;
+  if (choice.sceneSet != 0) {
+    global.sceneSet = choice.sceneSet;
+    BackgroundLayer* far = GameScene::shareBackgroundLayer();
+    if (choice.changeScenery && far) far->toChangeScene(global.sceneSet);
+  }
+
+  // Two maps are alive at a time; each new one replaces the older.
+  Ptr<TMXTiledMap>* slot = nullptr;
+  bool firstMap = false;
+  if (lastSlot == 0 && !slotA) {
+    slot = &slotA;
+    firstMap = true;
+  } else if (lastSlot == 0) {
+    slot = &slotB;
+    lastSlot = 1;
+  } else {
+    slot = lastSlot == 1 ? &slotA : &slotB;
+    lastSlot = lastSlot == 1 ? 2 : 1;
+    if (*slot) (*slot)->removeFromParent(true);
+  }
+  *slot = loadMap(choice.file);
+  if (*slot && !global.isTeached) createTeachPoint(slot->get());
+  if (!firstMap) createRect();
+  ++mapCount;
+}
+
+void GameLayer::createRect() {
+  rects.clear();
+  moveRects.clear();
+  if (cartoonState < kRunning) return;
+  std::vector<run::MapSolids> live;
+  for (const Ptr<Node>& child : mapContainer->getChildren()) {
+    auto* map = dynamic_cast<TMXTiledMap*>(child.get());
+    if (!map || map->getTag() != kMapTag) continue;
+    run::MapSolids solids{map->getPosition(), {}};
+    for (const char* group : {"collision", "collision1"}) {
+      TMXObjectGroup* objects = map->objectGroupNamed(group);
+      if (!objects) continue;
+      for (const ValueMap& o : objects->getObjects())
+        solids.rects.push_back({intProperty(o, "x"), intProperty(o, "y"), intProperty(o, "width"),
+                                intProperty(o, "height")});
+    }
+    live.push_back(std::move(solids));
+  }
+  rects = run::buildSolidRects(live, player ? player->getPositionX() : 0);
+}
+
+void GameLayer::createTeachPoint(TMXTiledMap* map) {
+  TMXObjectGroup* help = map->objectGroupNamed("help");
+  if (!help) return;
+  for (const ValueMap& o : help->getObjects()) {
+    teachType = intProperty(o, "type");
+    Ptr<TeachPoint> point = TeachPoint::create();
+    point->setPosition(static_cast<float>(intProperty(o, "x")),
+                       static_cast<float>(intProperty(o, "y")));
+    point->setType(teachType);
+    map->addChild(point, 1020);
+  }
+}
+
+void GameLayer::check(float) {
+  if (!tally) return;  // nothing counts the distance yet
+  const Global& global = Global::instance();
+  const int level = global.levelIndex;
+  if (level < 1 || level > static_cast<int>(global.levelTaskTemplates.size())) return;
+  if (tally->distance <= global.levelTaskTemplates[level - 1].distanceGoal) return;
+  ++Global::instance().runStars;
+  doInGameOver();
+  unschedule("check");
+  if (player) player->setLevelPassed();
+  scheduleOnce(
+      "gameOver", [this](float dt) { gameOver(dt); }, 0);
+  saveAndAdd("task4", 1);
+}
+
+void GameLayer::doInGameOver() {
+  const Global& global = Global::instance();
+  const int level = global.levelIndex;
+  if (level < 1 || level > static_cast<int>(global.levelTaskTemplates.size())) return;
+  const LevelTaskTemplate& row = global.levelTaskTemplates[level - 1];
+  target2Met = checkTarget2And3(row.target2Type, row.target2Value);
+  target3Met = checkTarget2And3(row.target3Type, row.target3Value);
+}
+
+bool GameLayer::checkTarget2And3(int type, int value) {
+  if (!tally || !isRunTargetMet(type, value, *tally)) return false;
+  ++Global::instance().runStars;
+  return true;
+}
+
+void GameLayer::gameOver(float) {
+  unschedule("gameOver");
+  if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
+}
+
+void GameLayer::doShaky() {
+  auto shake = Sequence::create(MoveBy::create(0.03f, {0, -20}), MoveBy::create(0.03f, {0, 20}));
+  mapContainer->runAction(Repeat::create(shake, 5));
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The world of a run: the scrolling map container with the live maps and the runner. It plays the
+// runner's entry cartoon, brings the runner in, lays maps end to end as the world scrolls, keeps
+// the solid rectangles of the live maps and watches the level's distance goal.
+
+#include <span>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+#include "engine/tilemap/TMXTiledMap.h"
+#include "run/RunTally.h"
+
+class Player;
+
+class GameLayer : public engine::Layer {
+ public:
+  /// Tag of the map container and of every live map in it.
+  static constexpr int kMapTag = 1024;
+  static constexpr int kMapWidth = 2560;
+  enum CartoonState { kCartoonNotStarted = 0, kCartoonPlaying = 1, kCartoonOver = 2, kRunning = 3 };
+
+  static engine::Ptr<GameLayer> create();
+  bool init() override;
+  void update(float frameTime) override;
+
+  bool getIsInGoldScene() const { return inGold; }
+  /// Ends the entry cartoon: the runner enters on the next frame.
+  void setCartoonState() { cartoonState = kCartoonOver; }
+  int getCartoonState() const { return cartoonState; }
+  engine::Node* getMap() const { return mapContainer; }
+  Player* getPlayer() const { return player; }
+  int getMapCount() const { return mapCount; }
+  int getTeachType() const { return teachType; }
+
+  /// Chooses, loads, places and populates the next map, then rebuilds the solid rectangles.
+  void createMap();
+  /// Rebuilds the solid rectangles from the live maps (only once the world runs).
+  void createRect();
+  /// The solid rectangles of the live maps in container coordinates (valid until the next map).
+  std::span<const engine::Rect> getRectVector() const { return rects; }
+  /// The world's moving rectangles: no map has any, so it stays empty.
+  std::span<const engine::Rect> getMoveRectVector() const { return moveRects; }
+  void createTeachPoint(engine::TMXTiledMap* map);
+
+  /// The counters the level goal and targets read; the HUD attaches its own.
+  void setTally(const RunTally* counters) { tally = counters; }
+  /// The level-goal check, every frame in level mode.
+  void check(float frameTime);
+  /// Evaluates the level's two extra targets into target2Met / target3Met.
+  void doInGameOver();
+  bool checkTarget2And3(int type, int value);
+  bool getTarget2Met() const { return target2Met; }
+  bool getTarget3Met() const { return target3Met; }
+  /// One-shot step after the goal is passed: leaves the run for the results.
+  void gameOver(float frameTime);
+  /// Shakes the world (the runner was hit).
+  void doShaky();
+
+ private:
+  void startEntryCartoon();
+  void runnerEnters();
+  void scrollAndChain();
+  engine::Ptr<engine::TMXTiledMap> loadMap(const std::string& file);
+
+  engine::Node* mapContainer = nullptr;
+  Player* player = nullptr;
+  engine::Ptr<engine::TMXTiledMap> slotA, slotB;
+  int lastSlot = 0;  ///< 0 only slot A (or nothing); 1 slot B newest; 2 slot A newest
+  int mapCount = 0;
+  int endlessTheme = 0;
+  int teachType = 0;
+  std::vector<engine::Rect> rects;
+  std::vector<engine::Rect> moveRects;
+  int cartoonState = kCartoonNotStarted;
+  bool inGold = false;
+  bool target2Met = false, target3Met = false;
+  const RunTally* tally = nullptr;
+};

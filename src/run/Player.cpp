@@ -1,0 +1,211 @@
+#include "run/Player.h"
+
+#include "app/Global.h"
+#include "app/Sound.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "presentation/AnimationData.h"
+#include "presentation/FrameAnimations.h"
+#include "run/FrontGroundLayer.h"
+#include "run/GameLayer.h"
+#include "run/GameScene.h"
+#include "run/RunGlobals.h"
+
+using namespace engine;
+
+namespace {
+Player* focusedPlayer = nullptr;
+constexpr int kArmatureZ = 2;
+}  // namespace
+
+Ptr<Player> Player::create() {
+  return createWith<Player>();
+}
+
+Player::~Player() {
+  if (focusedPlayer == this) focusedPlayer = nullptr;
+}
+
+bool Player::init() {
+  if (!Human::init()) return false;
+  body = run::RunnerBody{};
+  runnerState = 0;
+  inDie = false;
+  isLevelPassed = false;
+  isChangeIntoGold = false;
+  initBody();
+  setPosition(body.position);
+  scheduleUpdate();
+  return true;
+}
+
+void Player::initBody() {
+  const int role = Global::instance().currentRole;
+  body.maxJumpCount = role >= 3 ? 3 : 2;
+  runnerState = 0;
+  Ptr<Armature> built = AnimationData::getPlayerArmature(role);
+  if (!built) return;  // the armature data was not loaded: the runner runs unseen
+  armature = built.get();
+  armature->getAnimation()->play("run", 0, -1, 1);
+  armature->getAnimation()->setMovementEventCallFunc(
+      [this](Armature* a, MovementEventType type, const std::string& id) {
+        armatureCallBack(a, type, id);
+      });
+  addChild(built, kArmatureZ);
+}
+
+Player* Player::sharePlayer() {
+  return focusedPlayer;
+}
+void Player::setFoucs() {
+  focusedPlayer = this;
+}
+bool Player::isFoucs() const {
+  return focusedPlayer == this;
+}
+
+run::RunnerWorld Player::currentWorld() const {
+  run::RunnerWorld world;
+  world.mapMoveTime = mapMoveTime;
+  world.baseMapMoveTime = baseMapMoveTime;
+  if (GameLayer* layer = GameScene::shareGameLayer()) {
+    world.containerX = layer->getMap()->getPositionX();
+    world.solidRects = layer->getRectVector();
+    world.moveRects = layer->getMoveRectVector();
+    // Furniture blocks and carries the runner once the world's furniture exists (enemyList).
+  }
+  return world;
+}
+
+void Player::update(float frameTime) {
+  if (inDie) return;
+  body.position = getPosition();
+  const run::RunnerWorld world = currentWorld();
+  if (runnerState == 3) {
+    run::stepRushingFrame(body, world);
+    setPosition(body.position);
+    return;
+  }
+  run::RunnerFrameResult result = run::stepRunningFrame(body, world, frameTime);
+  setPosition(body.position);
+  if (result.landed) onLoad();
+  if (result.died) doDie();
+}
+
+void Player::updateMove(float step) {
+  body.position = getPosition();
+  run::updateMove(body, step, currentWorld());
+  setPosition(body.position);
+}
+
+void Player::updateDrop(float) {
+  body.position = getPosition();
+  const bool landed = run::updateDrop(body, currentWorld());
+  setPosition(body.position);
+  if (landed) onLoad();
+}
+
+void Player::onLoad() {
+  if (run::landAndResetJumps(body))
+    doRoll();
+  else
+    doRun();
+}
+
+void Player::doJump() {
+  GameLayer* layer = GameScene::shareGameLayer();
+  if (runnerState == 3 || inDie || Director::instance().isPaused() || !layer ||
+      layer->getCartoonState() != GameLayer::kRunning)
+    return;
+  if (!isFoucs()) {
+    ++body.jumpCount;
+    return;
+  }
+  switch (run::pressJump(body)) {
+    case 1:
+      playInSequence({"jump1A", "downpublic"});
+      playSound("music/r_jump.ogg");
+      playFrameEffect("jump1Effect_0%d.png", 3, 0.07f, getPosition() + Vec2{-15, 10});
+      break;
+    case 2:
+    case 3:
+      playInSequence({"jump2C", "downpublic"});
+      playFrameEffect("jump_light%d.png", 7, 0.1f, getPosition());
+      break;
+    default:
+      break;  // one press too many: counted, no jump
+  }
+}
+
+void Player::jumpEnd() {
+  run::releaseJump(body);
+}
+
+void Player::doRun() {
+  runnerState = 0;
+  queuedMovements.clear();
+  if (armature) armature->getAnimation()->play("run", 0, -1, 1);
+}
+
+void Player::doRoll() {
+  runnerState = 0;
+  queuedMovements.clear();
+  if (armature) armature->getAnimation()->play("run", 0, -1, -1);
+}
+
+void Player::playInSequence(std::deque<std::string> names) {
+  if (!armature || names.empty()) return;
+  std::string first = names.front();
+  names.pop_front();
+  queuedMovements = std::move(names);
+  armature->getAnimation()->play(first, 0, -1, 0);
+}
+
+void Player::playFrameEffect(const char* format, int frames, float delay, Vec2 at) {
+  Node* parent = getParent();
+  if (!parent) return;
+  Ptr<Sprite> effect = Sprite::create();
+  effect->setPosition(at);
+  effect->runAction(Sequence::create(getAnimate(format, frames, delay), RemoveSelf::create()));
+  parent->addChild(effect, getZOrder());
+}
+
+void Player::setPlayerPosition() {
+  float containerX = 0;
+  if (GameLayer* layer = GameScene::shareGameLayer()) containerX = layer->getMap()->getPositionX();
+  runAction(MoveBy::create(0.4f, {run::kRunnerHomeScreenX - (getPositionX() + containerX), 0}));
+}
+
+void Player::doDie() {
+  if (inDie || !isFoucs() || isLevelPassed) return;
+  playSound("music/hurt.ogg");
+  playSound("music/bow.ogg");
+  inDie = true;
+  mapMoveTime = 0;
+  if (FrontGroundLayer* front = GameScene::shareFrontGroundLayer())
+    front->pauseSchedulerAndActions();
+  queuedMovements.clear();
+  if (armature) armature->getAnimation()->play("death", 0, -1, 0);
+  runAction(MoveTo::create(0.4f, {getPositionX(), 128}));
+}
+
+Rect Player::getRect() {
+  return run::runnerRect(getPosition());
+}
+Rect Player::getFightRect() {
+  return run::runnerFightRect(getPosition());
+}
+
+void Player::armatureCallBack(Armature*, MovementEventType type, const std::string& movementID) {
+  if (type == MovementEventType::Start) return;
+  if (movementID == "rundefense1" || movementID == "jump1A" || movementID == "injured") {
+    doRun();  // "jump1A" ending switches to running even in the air
+    return;
+  }
+  if (type == MovementEventType::Complete && !queuedMovements.empty() && armature &&
+      armature->getAnimation()->getCurrentMovementID() == movementID) {
+    std::string next = queuedMovements.front();
+    queuedMovements.pop_front();
+    armature->getAnimation()->play(next, 0, -1, 0);
+  }
+}

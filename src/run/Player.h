@@ -1,0 +1,73 @@
+#pragma once
+// The player's runner: runs, multi-jumps, lands on the maps' surfaces, is held by furniture and
+// dies when it falls into a gap or is left behind. The movement itself is the plain code of
+// RunnerPhysics; this node feeds it the world of the current frame and shows the result.
+
+#include <deque>
+#include <string>
+
+#include "engine/armature/Armature.h"
+#include "run/Human.h"
+#include "run/RunnerPhysics.h"
+
+class Player : public Human {
+ public:
+  static engine::Ptr<Player> create();
+  bool init() override;
+  ~Player() override;
+
+  /// The current runner, reached by every other part of the run; null outside a run.
+  static Player* sharePlayer();
+  void setFoucs();
+  bool isFoucs() const;
+
+  void update(float frameTime) override;
+  void updateMove(float step);
+  void updateDrop(float frameTime) override;
+  void onLoad() override;
+
+  /// A jump press and its release (HUD buttons, keys, the tutorial).
+  void doJump();
+  void jumpEnd();
+  void doRun();
+  void doRoll();
+  /// Glides back to screen x 420 over 0.4 s.
+  void setPlayerPosition();
+  void doDie();
+
+  engine::Rect getRect() override;
+  engine::Rect getFightRect();
+
+  bool isInDie() const { return inDie; }
+  bool isInFly() const { return runnerState == 3; }
+  bool isInDefence() const { return runnerState == 2; }
+  /// Set by the world once the level is won: the runner can no longer die.
+  void setLevelPassed() { isLevelPassed = true; }
+  bool getLevelPassed() const { return isLevelPassed; }
+
+  void setDropSpeed(float speed) override { body.dropSpeed = speed; }
+  float getDropSpeed() const override { return body.dropSpeed; }
+  void setIsCanAddSpeed(bool on) override { body.canAddSpeed = on; }
+  int getJumpCount() const { return body.jumpCount; }
+  int getMaxJumpCount() const { return body.maxJumpCount; }
+  engine::Armature* getArmature() const { return armature; }
+
+  void armatureCallBack(engine::Armature* armature, engine::MovementEventType type,
+                        const std::string& movementID);
+
+ private:
+  void initBody();
+  /// The world as the runner's steps see it this frame.
+  run::RunnerWorld currentWorld() const;
+  /// Plays movements one after the other (each once); a movement event handler that plays
+  /// something else drops the rest.
+  void playInSequence(std::deque<std::string> names);
+  void playFrameEffect(const char* format, int frames, float delay, engine::Vec2 at);
+
+  run::RunnerBody body;
+  engine::Armature* armature = nullptr;
+  int runnerState = 0;  ///< 0 running, 2 defending, 3 rushing
+  bool inDie = false;
+  bool isLevelPassed = false;
+  std::deque<std::string> queuedMovements;
+};

@@ -1,0 +1,5 @@
+#include "run/RunGlobals.h"
+
+float mapMoveTime = 1.0f;
+int baseMapMoveTime = 1;
+bool isChangeIntoGold = false;

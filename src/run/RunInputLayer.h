@@ -1,0 +1,18 @@
+#pragma once
+// The run's controls until the HUD takes them over: a tap anywhere, Space or Up is the jump button
+// (pressed and released).
+
+#include "engine/scene/Layer.h"
+
+class RunInputLayer : public engine::Layer {
+ public:
+  static engine::Ptr<RunInputLayer> create();
+  bool init() override;
+  bool onTouchBegan(engine::Touch* touch) override;
+  void onTouchEnded(engine::Touch* touch) override;
+  void onTouchCancelled(engine::Touch* touch) override;
+  void onExit() override;
+
+ private:
+  void onKey(int keycode, bool pressed);
+};

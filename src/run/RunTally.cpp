@@ -1,0 +1,23 @@
+#include "run/RunTally.h"
+
+#include "app/LevelTaskTemplateManager.h"
+
+bool isRunTargetMet(int type, int value, const RunTally& tally) {
+  switch (static_cast<TargetKind>(type)) {
+    case TargetKind::Score:
+      return tally.score - static_cast<float>(value) > 1e-7f;
+    case TargetKind::CopperCoins:
+      return isTargetMet(type, tally.copperCoins, value);
+    case TargetKind::SilverCoins:
+      return isTargetMet(type, tally.silverCoins, value);
+    case TargetKind::GoldCoins:
+      return isTargetMet(type, tally.goldCoins, value);
+    case TargetKind::AnyBadges:
+      return isTargetMet(type, tally.badges, value);
+    case TargetKind::Jumps:
+      return isTargetMet(type, tally.jumps, value);
+    case TargetKind::TimesHurt:
+      return isTargetMet(type, tally.timesHurt, value);
+  }
+  return false;
+}
