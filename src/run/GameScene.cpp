@@ -49,7 +49,8 @@ FrontGroundLayer* GameScene::shareFrontGroundLayer() {
 
 void GameScene::splash() {
   engine::Ptr<engine::Armature> cartoon = engine::Armature::create(kCartoon);
-  if (!cartoon) {
+  if (cartoon) cartoon->getAnimation()->play(kCartoon, 0);
+  if (!cartoon || cartoon->getAnimation()->getCurrentMovementID() != kCartoon) {
     // Without its cartoon nothing would ever end the opening: the run starts at once.
     start();
     return;
@@ -58,7 +59,6 @@ void GameScene::splash() {
       [this](engine::Armature* armature, engine::MovementEventType type, const std::string& name) {
         armatureCallBack(armature, type, name);
       });
-  cartoon->getAnimation()->play(kCartoon, 0);
   cartoon->setPosition(640, 384);
   addChild(cartoon, kCartoonZ, kCartoonTag);
 
