@@ -22,8 +22,9 @@ class DesktopHostBridge : public HostBridge {
   int getSound() override { return hostSound_; }
   void quitGame() override;
 
-  /// A confirmation in an SDL message box over `window` (an SDL_Window*, or null).
-  static Confirm messageBox(void* window);
+  /// Asks in an SDL message box over `window` (an SDL_Window*, or null). False when no box can be
+  /// shown (no display): staying is the safe answer.
+  static bool askInMessageBox(void* window, const std::string& question);
 
  private:
   int hostSound_;

@@ -7,22 +7,24 @@ bool isShown(const Node& node) {
 }
 
 /// Walks `node`'s subtree in reverse draw order (children with z ≥ 0 from the top, the node,
-/// then the children below it), skipping hidden subtrees and what a clipping widget cuts off.
-/// Stops at the first widget for which `accept` is true.
+/// then the children below it), skipping hidden subtrees, what a clipping widget cuts off and
+/// widget layers nested inside (boards added to a screen take their own touches). Stops at the
+/// first widget for which `accept` is true.
 template <class Accept>
-Widget* findTopmost(Node& node, Vec2 point, const Accept& accept) {
+Widget* findTopmost(Node& node, const TouchGroup& group, Vec2 point, const Accept& accept) {
   if (!isShown(node)) return nullptr;
+  if (&node != &group && dynamic_cast<TouchGroup*>(&node)) return nullptr;
   auto* widget = dynamic_cast<Widget*>(&node);
   if (widget && widget->isClippingChildren() && !widget->containsWorldPoint(point)) return nullptr;
   const auto& children = node.getChildren();
   size_t below = 0;
   while (below < children.size() && children[below]->getZOrder() < 0) ++below;
   for (size_t i = children.size(); i > below; --i) {
-    if (Widget* found = findTopmost(*children[i - 1], point, accept)) return found;
+    if (Widget* found = findTopmost(*children[i - 1], group, point, accept)) return found;
   }
   if (widget && accept(*widget)) return widget;
   for (size_t i = below; i > 0; --i) {
-    if (Widget* found = findTopmost(*children[i - 1], point, accept)) return found;
+    if (Widget* found = findTopmost(*children[i - 1], group, point, accept)) return found;
   }
   return nullptr;
 }
@@ -54,13 +56,11 @@ Widget* TouchGroup::getWidgetByName(const std::string& name) {
 }
 
 Widget* TouchGroup::widgetAt(Vec2 worldPoint) {
-  if (!isShown(*this)) return nullptr;
-  return findTopmost(*this, worldPoint, [&](Widget& w) { return w.canBeHit(worldPoint); });
+  return findTopmost(*this, *this, worldPoint, [&](Widget& w) { return w.canBeHit(worldPoint); });
 }
 
-bool TouchGroup::landsOnWidget(Vec2 worldPoint) const {
-  auto& self = const_cast<TouchGroup&>(*this);
-  return findTopmost(self, worldPoint,
+bool TouchGroup::landsOnWidget(Vec2 worldPoint) {
+  return findTopmost(*this, *this, worldPoint,
                      [&](Widget& w) { return w.containsWorldPoint(worldPoint); }) != nullptr;
 }
 

@@ -3,7 +3,8 @@
 // them from the touch dispatcher. A touch that begins goes to the topmost widget that can be hit
 // there (reverse draw order); that widget gets the touch's later events. A touch that lands on no
 // such widget is left to the delegates below, unless the layer is modal: a modal layer (a board on
-// top) takes every touch that lands on any visible widget of its own, hit or not.
+// top) takes every touch that lands on any visible widget of its own, hit or not. A widget layer
+// added inside another (a board on a screen) takes the touches for its own widgets.
 //
 // Screens derive from it and may override the onTouch... handlers (call the base to keep widget
 // delivery); onTouchBegan returning true claims a touch the widgets did not take.
@@ -39,7 +40,7 @@ class TouchGroup : public Layer {
 
  private:
   /// Whether `worldPoint` lands on any visible widget of the layer.
-  bool landsOnWidget(Vec2 worldPoint) const;
+  bool landsOnWidget(Vec2 worldPoint);
   /// Hands the touch to the closest ancestor of its widget that asks for it.
   void offerToAncestors(Touch& touch, Ptr<Widget>& holder);
 

@@ -207,6 +207,7 @@ void GameLayer::check(float) {
   if (level < 1 || level > static_cast<int>(global.levelTaskTemplates.size())) return;
   if (tally->distance <= global.levelTaskTemplates[level - 1].distanceGoal) return;
   ++Global::instance().runStars;
+  goalPassed = true;
   doInGameOver();
   unschedule("check");
   if (player) player->setLevelPassed();

@@ -45,6 +45,10 @@ class GameLayer : public engine::Layer {
 
   /// The counters the level goal and targets read; the HUD attaches its own.
   void setTally(const RunTally* counters) { tally = counters; }
+  /// The HUD's counters, or null while no HUD counts.
+  const RunTally* getTally() const { return tally; }
+  /// The level's distance goal has been passed (its targets are then evaluated already).
+  bool isGoalPassed() const { return goalPassed; }
   /// The level-goal check, every frame in level mode.
   void check(float frameTime);
   /// Evaluates the level's two extra targets into target2Met / target3Met.
@@ -75,5 +79,6 @@ class GameLayer : public engine::Layer {
   int cartoonState = kCartoonNotStarted;
   bool inGold = false;
   bool target2Met = false, target3Met = false;
+  bool goalPassed = false;
   const RunTally* tally = nullptr;
 };

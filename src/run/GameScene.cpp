@@ -1,9 +1,14 @@
 #include "run/GameScene.h"
 
 #include "app/Global.h"
+#include "app/SaveHelpers.h"
+#include "app/SavedKeys.h"
+#include "app/SceneWithLayer.h"
 #include "app/Sound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "menus/LoadLayer.h"
 #include "run/BackgroundLayer.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
@@ -49,7 +54,8 @@ FrontGroundLayer* GameScene::shareFrontGroundLayer() {
 
 void GameScene::splash() {
   engine::Ptr<engine::Armature> cartoon = engine::Armature::create(kCartoon);
-  if (!cartoon) {
+  if (cartoon) cartoon->getAnimation()->play(kCartoon, 0);
+  if (!cartoon || cartoon->getAnimation()->getCurrentMovementID() != kCartoon) {
     // Without its cartoon nothing would ever end the opening: the run starts at once.
     start();
     return;
@@ -58,7 +64,6 @@ void GameScene::splash() {
       [this](engine::Armature* armature, engine::MovementEventType type, const std::string& name) {
         armatureCallBack(armature, type, name);
       });
-  cartoon->getAnimation()->play(kCartoon, 0);
   cartoon->setPosition(640, 384);
   addChild(cartoon, kCartoonZ, kCartoonTag);
 
@@ -109,7 +114,20 @@ void GameScene::pauseCallBack(engine::Ref*) {
 }
 
 void GameScene::gameOver() {
-  // The results need the world's distance goal and targets, the HUD's distance and score and the
-  // loading screen's results mode (LoadLayer::create(2), LoadLayer::setNum); they are handed over
-  // here as those classes are written.
+  if (over_) return;  // the victory flash and a give-up may both end the run
+  over_ = true;
+  const bool blessing7 = engine::KeyValueStore::instance().getIntegerForKey(keys::awordIndex) == 7;
+  const RunTally none;
+  const RunTally& tally = gameLayer_ && gameLayer_->getTally() ? *gameLayer_->getTally() : none;
+  const int gameMode = Global::instance().gameMode;
+  // A lost level still reports its targets; a passed one has evaluated them already.
+  if (gameMode == 1 && gameLayer_ && !gameLayer_->isGoalPassed()) gameLayer_->doInGameOver();
+  if (gameMode == 2) saveAndAdd(keys::task2, tally.distance);
+
+  engine::Ptr<LoadLayer> results = LoadLayer::create(LoadLayer::kToResults);
+  if (!results) return;
+  const bool target2 = gameLayer_ && gameLayer_->getTarget2Met();
+  const bool target3 = gameLayer_ && gameLayer_->getTarget3Met();
+  results->setNum(tally.distance, static_cast<int>(tally.score), blessing7, target2, target3);
+  engine::Director::instance().replaceScene(getSceneWithLayer(results));
 }

@@ -49,7 +49,7 @@ class GameScene : public engine::Scene {
   bool isStarted() const { return started_; }
   /// Opens the pause board unless the director is already paused; the sender is ignored.
   void pauseCallBack(engine::Ref* sender);
-  /// Leaves the run for the results; the caller has set OverLayer_type.
+  /// Leaves the run for the results (once); the caller has set OverLayer_type.
   void gameOver();
 
  private:
@@ -67,4 +67,5 @@ class GameScene : public engine::Scene {
   GameUILayer* uiLayer_ = nullptr;
   TSprite* skipSprite_ = nullptr;
   bool started_ = false;
+  bool over_ = false;
 };

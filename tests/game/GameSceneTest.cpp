@@ -1,5 +1,7 @@
 #include "run/GameScene.h"
 
+#include "menus/LoadLayer.h"
+#include "run/GameLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
 #include "tests/game/support/GameTestEnvironment.h"
@@ -96,6 +98,60 @@ TEST_F(GameSceneTest, PauseCallBackDoesNothingWhileTheDirectorIsPaused) {
   audio->clear();
   scene->pauseCallBack(nullptr);
   EXPECT_TRUE(audio->calls().empty());
+}
+
+engine::Node* runningLayer() {
+  engine::Scene* scene = engine::Director::instance().getRunningScene();
+  return scene && scene->getChildrenCount() == 1 ? scene->getChildren()[0].get() : nullptr;
+}
+
+TEST_F(GameSceneTest, AnEndlessRunAddsItsDistanceToTheDailyCounterOnceAndOpensTheResults) {
+  for (int distance : {0, 120}) {
+    SCOPED_TRACE(distance);
+    Global::instance().gameMode = 2;
+    store().setIntegerForKey("task2", 5);
+    engine::Ptr<GameScene> scene = show();
+    scene->callBack_splash();
+    RunTally tally;
+    tally.distance = distance;
+    GameScene::shareGameLayer()->setTally(&tally);
+    scene->gameOver();
+    scene->gameOver();  // a give-up in the same frame as another ending
+    EXPECT_EQ(store().getIntegerForKey("task2"), 5 + distance);
+    frames(1);
+    auto* results = dynamic_cast<LoadLayer*>(runningLayer());
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->getLoadMode(), LoadLayer::kToResults);
+    EXPECT_EQ(store().getIntegerForKey("task2"), 5 + distance);
+  }
+}
+
+TEST_F(GameSceneTest, ALostLevelStillReportsItsTargetsAndAPassedOneIsNotCountedTwice) {
+  Global& global = Global::instance();
+  global.gameMode = 1;
+  global.levelIndex = 1;  // targets: more than 800 points, more than 30 gold coins
+  RunTally tally;
+  tally.score = 900;
+
+  engine::Ptr<GameScene> lost = show();
+  lost->callBack_splash();
+  GameLayer* world = GameScene::shareGameLayer();
+  world->setTally(&tally);
+  lost->gameOver();
+  EXPECT_TRUE(world->getTarget2Met());
+  EXPECT_FALSE(world->getTarget3Met());
+  EXPECT_EQ(global.runStars, 1);
+
+  global.runStars = 0;
+  engine::Ptr<GameScene> won = show();
+  won->callBack_splash();
+  world = GameScene::shareGameLayer();
+  world->setTally(&tally);
+  tally.distance = 251;  // level 1 is passed beyond 250
+  world->check(kFrame);
+  EXPECT_EQ(global.runStars, 2);  // the goal and the score target
+  won->gameOver();
+  EXPECT_EQ(global.runStars, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -75,14 +76,28 @@ TEST_F(WidgetDrawingTest, LoadingBarShowsItsPercentFromEitherEdge) {
   EXPECT_EQ(bar->getPercent(), 100);
 }
 
-TEST_F(WidgetDrawingTest, DimmedButtonWithoutADisabledPictureIsDarkened) {
+TEST_F(WidgetDrawingTest, ButtonLooksFollowPressAndBrightness) {
+  ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("armature/two_bone.plist"));
   auto button = Button::create();
-  button->loadTextureNormal(kPicture);
-  draw(*button);
-  EXPECT_EQ(pixel(10, 10), kRed);
-  button->setBright(false);
-  draw(*button);
-  EXPECT_EQ(pixel(10, 10), (Color4B{140, 0, 0, 255}));
+  button->setSize({64, 64});
+  button->loadTextures("tb_body.png", "tb_arm_up.png", "", TextureResType::Plist);
+  Touch touch(1, {32, 32});
+  struct Step {
+    const char* what;
+    bool pressed, bright;
+    Color4B middle;
+  } steps[] = {
+      {"normal", false, true, kRed},
+      {"pressed", true, true, {0, 0, 255, 255}},
+      {"dimmed, no disabled picture: the normal one darkened", false, false, {140, 0, 0, 255}},
+  };
+  for (const auto& s : steps) {
+    s.pressed ? button->onTouchBegan(touch) : button->onTouchCancelled(touch);
+    button->setBright(s.bright);
+    draw(*button);
+    EXPECT_EQ(pixel(32, 32), s.middle) << s.what;
+  }
+  SpriteFrameCache::instance().removeSpriteFrames();
 }
 
 TEST_F(WidgetDrawingTest, ScrollViewClipsItsContentToTheView) {

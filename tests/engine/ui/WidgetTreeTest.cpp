@@ -196,6 +196,19 @@ TEST_F(WidgetTreeTest, AModalBoardTakesEveryTouchThatLandsOnIt) {
   EXPECT_EQ(events, (std::vector<Recorded>{{"btn_over_a", T::Began}, {"btn_over_a", T::Ended}}));
 }
 
+TEST_F(WidgetTreeTest, ABoardInsideTheLayerTakesItsOwnTouches) {
+  // As a relive board added to the HUD layer: the outer layer leaves the board's widgets alone.
+  auto board = TouchGroup::create();
+  auto button = Widget::create();
+  button->setContentSize({100, 100});
+  button->setPosition(1000, 600);
+  button->setTouchEnabled(true);
+  board->addWidget(button);
+  group->addChild(board, 10000);
+  EXPECT_EQ(group->widgetAt({1000, 600}), nullptr);
+  EXPECT_EQ(board->widgetAt({1000, 600}), button.get());
+}
+
 TEST_F(WidgetTreeTest, DraggingAnItemScrollsTheViewAndCancelsTheItem) {
   touch(TouchPhase::Began, {650, 150});
   touch(TouchPhase::Moved, {640, 152});  // within the slop: still the item's

@@ -49,6 +49,9 @@ class GameTestEnvironment : public ::testing::Test {
     global.gameScene = nullptr;
     global.needMenuMusic = false;
     global.isTeached = false;
+    global.gameMode = 1;
+    global.levelIndex = 0;
+    global.runStars = 0;
   }
 
   static engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }

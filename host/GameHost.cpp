@@ -1,0 +1,25 @@
+#include "host/GameHost.h"
+
+#include "app/GameApp.h"
+#include "app/GameStateDump.h"
+#include "host/DesktopHostBridge.h"
+#include "host/Host.h"
+#include "host/HostOptions.h"
+#include "host/StateDump.h"
+
+namespace host {
+
+std::unique_ptr<engine::Application> makeGameApplication() {
+  const int hostSound = static_cast<int>(hostOptions().hostSound);
+  setHostBridge(std::make_shared<DesktopHostBridge>(hostSound, [](const std::string& question) {
+    return DesktopHostBridge::askInMessageBox(hostWindow(), question);  // the window of the moment
+  }));
+  addStateDumper([](nlohmann::json& state) {
+    nlohmann::json game = dumpGameState();
+    state["global"] = std::move(game["global"]);
+    state["savedKeys"] = std::move(game["savedKeys"]);
+  });
+  return std::make_unique<GameApp>();
+}
+
+}  // namespace host
