@@ -79,6 +79,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
     logError(std::string("cannot create a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
+  // Making the renderer may hide and show the window again: that is no trip to the background.
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   return platform;
 }
 
@@ -231,6 +233,8 @@ void WindowPlatform::handleEvent(const SDL_Event& event) {
 }
 
 void WindowPlatform::handleWindowEvent(const SDL_Event& event) {
+  // Message boxes (the quit question) are windows too: only our own window says where we are.
+  if (event.window.windowID != SDL_GetWindowID(window_)) return;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:

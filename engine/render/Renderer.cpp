@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/QuadTexCoords.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -26,54 +27,6 @@ std::vector<SDL_Vertex>& scratchVertices() {
 std::vector<int>& scratchIndices() {
   static thread_local std::vector<int> indices;
   return indices;
-}
-
-bool samePoint(const SDL_FPoint& p, const SDL_FPoint& q) {
-  return p.x == q.x && p.y == q.y;
-}
-
-// If triangles (t[0..2]) and (t[3..5]) make an axis-aligned rectangle on screen split along its
-// falling diagonal (top left to bottom right), re-splits it along the rising one.
-void resplitFallingQuad(const SDL_Vertex* v, int* t) {
-  float xs[2] = {v[t[0]].position.x, v[t[0]].position.x};
-  float ys[2] = {v[t[0]].position.y, v[t[0]].position.y};
-  for (int i = 1; i < 6; ++i) {
-    const SDL_FPoint& p = v[t[i]].position;
-    xs[0] = std::min(xs[0], p.x), xs[1] = std::max(xs[1], p.x);
-    ys[0] = std::min(ys[0], p.y), ys[1] = std::max(ys[1], p.y);
-  }
-  int corner[2][2] = {{-1, -1}, {-1, -1}};  // [bottom?][right?] → vertex index
-  for (int i = 0; i < 6; ++i) {
-    const SDL_FPoint& p = v[t[i]].position;
-    const bool onX = p.x == xs[0] || p.x == xs[1], onY = p.y == ys[0] || p.y == ys[1];
-    if (!onX || !onY) return;
-    corner[p.y == ys[1]][p.x == xs[1]] = t[i];
-  }
-  for (auto& row : corner) {
-    for (int index : row) {
-      if (index < 0) return;
-    }
-  }
-  const SDL_FPoint& topLeft = v[corner[0][0]].position;
-  const SDL_FPoint& bottomRight = v[corner[1][1]].position;
-  auto hasPoint = [&](const int* tri, const SDL_FPoint& p) {
-    return samePoint(v[tri[0]].position, p) || samePoint(v[tri[1]].position, p) ||
-           samePoint(v[tri[2]].position, p);
-  };
-  const bool sharesFallingDiagonal = hasPoint(t, topLeft) && hasPoint(t, bottomRight) &&
-                                     hasPoint(t + 3, topLeft) && hasPoint(t + 3, bottomRight);
-  if (!sharesFallingDiagonal) return;
-  const int resplit[6] = {corner[0][0], corner[0][1], corner[1][0],
-                          corner[0][1], corner[1][1], corner[1][0]};
-  std::copy(resplit, resplit + 6, t);
-}
-
-// SDL 2.26's software renderer draws two triangles that make an axis-aligned rectangle as one
-// straight copy, and for mirrored or turned texture coordinates that copy comes out wrong when the
-// triangles share the falling diagonal. Quads split along the rising diagonal stay on its (correct)
-// triangle path.
-void avoidBrokenQuadCopies(const SDL_Vertex* vertices, std::vector<int>& indices) {
-  for (size_t t = 0; t + 6 <= indices.size(); t += 3) resplitFallingQuad(vertices, &indices[t]);
 }
 
 }  // namespace
@@ -145,90 +98,110 @@ bool Renderer::clippedAway() const {
   return !clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0);
 }
 
-SDL_Texture* Renderer::prepareTexture(Texture* texture, Color4B tint) {
+SDL_Texture* Renderer::upload(Texture* texture) {
   SDL_Texture* sdlTexture = texture->sdlTexture(sdl_);
-  if (!sdlTexture) return nullptr;
-  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+  if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
   return sdlTexture;
 }
 
-bool Renderer::drawAxisAligned(const Quad& quad, const Affine& toWorld, Size size) {
-  // Straight copies are the software renderer's fast path (and SDL 2.26 mis-samples some
-  // axis-aligned geometry quads there), so unturned quads never go through geometry.
-  if (toWorld.b != 0 || toWorld.c != 0 || quad.rotated) return false;
-  float x0, y0, x1, y1;
-  toPixels(toWorld.apply({0, 0}), x0, y0);
-  toPixels(toWorld.apply({size.width, size.height}), x1, y1);
-  const SDL_FRect destination{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0),
-                              std::abs(y1 - y0)};
-  if (!quad.texture) {
-    SDL_SetRenderDrawColor(sdl_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-    SDL_RenderFillRectF(sdl_, &destination);
-    return true;
+void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy) {
+  const SDL_Color& c = copy.color;
+  if (!texture) {
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &copy.destination);
+    return;
   }
-  SDL_Texture* sdlTexture = prepareTexture(quad.texture, quad.color);
-  if (!sdlTexture) return true;
-  // A negative scale mirrors, and so does a flip: two of them cancel out.
-  const bool mirrorX = (toWorld.a < 0) != quad.flipX;
-  const bool mirrorY = (toWorld.d < 0) != quad.flipY;
-  const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Rect source{int(std::lround(quad.source.minX())), int(std::lround(quad.source.minY())),
-                        int(std::lround(quad.source.size.width)),
-                        int(std::lround(quad.source.size.height))};
-  SDL_RenderCopyExF(sdl_, sdlTexture, &source, &destination, 0, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
-  return true;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (copy.flip == SDL_FLIP_NONE && copy.angle == 0) {
+    SDL_RenderCopyF(sdl_, texture, &copy.source, &copy.destination);
+  } else {
+    SDL_RenderCopyExF(sdl_, texture, &copy.source, &copy.destination, copy.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(copy.flip));
+  }
 }
 
-void Renderer::drawQuad(const Quad& quad, const Affine& toWorld, Size size) {
-  if (clippedAway() || quad.color.a == 0) return;
-  ++drawCalls_;
-  if (drawAxisAligned(quad, toWorld, size)) return;
-  SDL_Texture* sdlTexture = nullptr;
-  if (quad.texture) {
-    sdlTexture = prepareTexture(quad.texture, {255, 255, 255, 255});
-    if (!sdlTexture) return;
+void Renderer::drawGeometry(SDL_Texture* texture, Size texels, const SDL_Vertex* vertices,
+                            int vertexCount, const int* indices, int indexCount) {
+  std::vector<int>& pending = scratchIndices();
+  pending.clear();
+  auto flush = [&] {
+    if (pending.empty()) return;
+    if (texture) {  // the vertex colours carry the tint
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(sdl_, texture, vertices, vertexCount, pending.data(), int(pending.size()));
+    pending.clear();
+  };
+  for (int t = 0; t + 3 <= indexCount;) {
+    const auto quad = t + 6 <= indexCount ? findScreenQuad(vertices, indices + t) : std::nullopt;
+    if (quad) {
+      if (auto copy = straightCopyOf(vertices, *quad, int(texels.width), int(texels.height))) {
+        flush();  // what came before stays below
+        if (copy->color.a > 0) drawCopy(texture, *copy);
+        t += 6;
+        continue;
+      }
+      // SDL 2.26's software renderer turns such a pair into a straight copy of its own, and gets
+      // it wrong for turned pictures split along the falling diagonal: split along the other.
+      if (texture && quad->splitAlongFallingDiagonal) {
+        pending.insert(pending.end(), {quad->topLeft, quad->topRight, quad->bottomLeft,
+                                       quad->topRight, quad->bottomRight, quad->bottomLeft});
+        t += 6;
+        continue;
+      }
+    }
+    pending.insert(pending.end(), indices + t, indices + t + 3);
+    t += 3;
   }
+  flush();
+}
+
+void Renderer::drawQuad(Texture* texture, const std::array<Vec2, 4>& uv, const Affine& toWorld,
+                        Size size, Color4B color) {
+  if (clippedAway() || color.a == 0) return;
+  ++drawCalls_;
+  SDL_Texture* sdlTexture = texture ? upload(texture) : nullptr;
+  if (texture && !sdlTexture) return;
   const Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-  const std::array<Vec2, 4> uv = quad.texture
-                                     ? quadTexCoords(quad.texture->contentSize(), quad.source,
-                                                     quad.rotated, quad.flipX, quad.flipY)
-                                     : std::array<Vec2, 4>{};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     toPixels(toWorld.apply(local[i]), vertices[i].position.x, vertices[i].position.y);
-    vertices[i].color = toSdl(quad.color);
+    vertices[i].color = toSdl(color);
     vertices[i].tex_coord = {uv[i].x, uv[i].y};
   }
-  std::vector<int>& indices = scratchIndices();
-  indices.assign(kQuadIndices, kQuadIndices + 6);
-  if (sdlTexture) avoidBrokenQuadCopies(vertices, indices);
-  SDL_RenderGeometry(sdl_, sdlTexture, vertices, 4, indices.data(), 6);
+  // A turned picture: one turned copy costs less than half of the software renderer's triangles.
+  const bool axisAligned = toWorld.b == 0 && toWorld.c == 0;
+  if (sdlTexture && !axisAligned) {
+    if (auto copy = turnedCopyOf(vertices, texture->pixelsWide(), texture->pixelsHigh())) {
+      drawCopy(sdlTexture, *copy);
+      return;
+    }
+  }
+  drawGeometry(sdlTexture, texture ? texture->contentSize() : Size{}, vertices, 4, kQuadIndices, 6);
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated,
                            const Affine& toWorld, Size size, Color4B tint, bool flipX, bool flipY) {
   if (!texture || texture->pixelsWide() <= 0 || texture->pixelsHigh() <= 0) return;
-  drawQuad({texture, source, rotated, flipX, flipY, tint}, toWorld, size);
+  drawQuad(texture, quadTexCoords(texture->contentSize(), source, rotated, flipX, flipY), toWorld,
+           size, tint);
 }
 
 void Renderer::fillRect(const Affine& toWorld, Size size, Color4B color) {
-  drawQuad({nullptr, {}, false, false, false, color}, toWorld, size);
+  drawQuad(nullptr, {}, toWorld, size, color);
 }
 
 void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
                              const std::vector<int>& indices) {
   if (vertices.empty() || indices.empty() || clippedAway()) return;
-  SDL_Texture* sdlTexture = nullptr;
-  if (texture) {
-    sdlTexture = prepareTexture(texture, {255, 255, 255, 255});
-    if (!sdlTexture) return;
-  }
   for (int index : indices) {
     if (index < 0 || size_t(index) >= vertices.size()) return;
   }
+  SDL_Texture* sdlTexture = texture ? upload(texture) : nullptr;
+  if (texture && !sdlTexture) return;
+  ++drawCalls_;
   std::vector<SDL_Vertex>& converted = scratchVertices();
   converted.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -236,12 +209,8 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
     converted[i].color = toSdl(vertices[i].color);
     converted[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
   }
-  std::vector<int>& split = scratchIndices();
-  split = indices;
-  if (sdlTexture) avoidBrokenQuadCopies(converted.data(), split);
-  SDL_RenderGeometry(sdl_, sdlTexture, converted.data(), int(converted.size()), split.data(),
-                     int(split.size()));
-  ++drawCalls_;
+  drawGeometry(sdlTexture, texture ? texture->contentSize() : Size{}, converted.data(),
+               int(converted.size()), indices.data(), int(indices.size()));
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

@@ -3,6 +3,7 @@
 // left, y up); the renderer maps the design area onto its whole output (exact fit: stretched in
 // both directions). Works the same over a window's renderer and a software renderer on a surface.
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,10 +14,12 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 class Texture;
+struct QuadCopy;
 
 struct Vertex {
   Vec2 position;  ///< design points, world space
@@ -76,18 +79,16 @@ class Renderer {
   void applyClip();
   /// The current clip is empty: nothing may be drawn.
   bool clippedAway() const;
-  /// One quad to draw: a texture's source rectangle (or a plain colour when texture is null).
-  struct Quad {
-    Texture* texture;
-    Rect source;
-    bool rotated, flipX, flipY;
-    Color4B color;
-  };
-  void drawQuad(const Quad& quad, const Affine& toWorld, Size size);
-  /// Draws quads that are not turned with a straight copy; false when the quad is turned.
-  bool drawAxisAligned(const Quad& quad, const Affine& toWorld, Size size);
-  /// The upload of `texture` with blending and `tint` as its colour and alpha modulation.
-  SDL_Texture* prepareTexture(Texture* texture, Color4B tint);
+  /// A quad of `size` points at `toWorld` showing texture coordinates `uv` (QuadCorner order)
+  /// of `texture`, or filled with `color` when texture is null.
+  void drawQuad(Texture* texture, const std::array<Vec2, 4>& uv, const Affine& toWorld, Size size,
+                Color4B color);
+  /// Draws triangles (pixel positions), straight copies where they make upright rectangles.
+  void drawGeometry(SDL_Texture* texture, Size texels, const SDL_Vertex* vertices, int vertexCount,
+                    const int* indices, int indexCount);
+  void drawCopy(SDL_Texture* texture, const QuadCopy& copy);
+  /// The upload of `texture`, set to blend by alpha.
+  SDL_Texture* upload(Texture* texture);
 
   SDL_Renderer* sdl_;
   Size design_;

@@ -46,7 +46,8 @@ struct RunnerWorld {
 
 /// What one running frame did, for the caller's animations and bookkeeping.
 struct RunnerFrameResult {
-  bool landed = false;  ///< a real fall ended: call the landing (`Player::onLoad`)
+  bool landed = false;  ///< a real fall ended; the press count is already reset: play the landing
+  bool rolls = false;   ///< that landing rolls (more than 4 presses before it) rather than runs
   bool died = false;    ///< fell into a gap or was left behind: call `Player::doDie`
 };
 
@@ -58,15 +59,17 @@ engine::Rect runnerRect(engine::Vec2 position);
 /// The defence reach (`getFightRect`).
 engine::Rect runnerFightRect(engine::Vec2 position);
 
-/// One whole running frame (not rushing, not dead): the slowing timer, the vertical step, then the
-/// horizontal step (none while stunned) with the catch-up, then the death test.
+/// One whole running frame (not rushing, not dead): the slowing timer, the vertical step with the
+/// landing's bookkeeping, then the horizontal step (none while stunned) with the catch-up, then
+/// the death test.
 RunnerFrameResult stepRunningFrame(RunnerBody& body, const RunnerWorld& world, float frameTime);
 
 /// One rushing frame: the runner moves with the world and neither falls nor is blocked.
 void stepRushingFrame(RunnerBody& body, const RunnerWorld& world);
 
 /// The vertical step (`updateDrop`): fall by dropSpeed, land on the highest surface the feet cross,
-/// then add gravity. Returns true when a fall faster than 1 point per frame ended.
+/// then add gravity. Returns true when a fall faster than 1 point per frame ended; the caller
+/// then does the landing (`landAndResetJumps`), as `stepRunningFrame` does.
 bool updateDrop(RunnerBody& body, const RunnerWorld& world);
 
 /// The horizontal step (`updateMove`): advance by `step` unless a blocker more than 20 points above

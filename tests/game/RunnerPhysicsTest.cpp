@@ -213,13 +213,17 @@ TEST(RunnerPhysics, ReleaseAfterAFourthPressOfAThreeJumpRunnerStopsItInTheAir) {
   EXPECT_EQ(twoJumps.dropSpeed, 5);
 }
 
-TEST(RunnerPhysics, LandingRollsAfterMoreThanFourPresses) {
-  RunnerBody body;
-  body.jumpCount = 4;
-  EXPECT_FALSE(run::landAndResetJumps(body));
-  EXPECT_EQ(body.jumpCount, 0);
-  body.jumpCount = 5;
-  EXPECT_TRUE(run::landAndResetJumps(body));
+TEST(RunnerPhysics, LandingResetsThePressesAndRollsAfterMoreThanFour) {
+  for (int presses : {1, 4, 5}) {
+    Stage stage;
+    for (int i = 0; i < presses; ++i) run::pressJump(stage.body);
+    run::RunnerFrameResult landing;
+    for (int i = 0; i < 120 && !landing.landed; ++i) landing = stage.frame();
+    EXPECT_TRUE(landing.landed);
+    EXPECT_EQ(landing.rolls, presses > 4) << presses;
+    EXPECT_EQ(stage.body.jumpCount, 0);
+    EXPECT_EQ(run::pressJump(stage.body), 1) << "a landed runner jumps again";
+  }
 }
 
 TEST(RunnerPhysics, RushingKeepsPaceWithTheWorld) {

@@ -166,6 +166,8 @@ TEST_F(RendererTest, TexturedQuadsHonourFlipsTurnsAndRotatedFrames) {
   const Affine turned =
       Affine::translation(30, 25) * rotationClockwise(90) * Affine::translation(-20, -20);
   const Affine mirrored = Affine::translation(50, 5) * Affine{-1, 0, 0, 1, 0, 0};
+  const Affine turnedMirror = Affine::translation(30, 25) * rotationClockwise(90) *
+                              Affine{-1, 0, 0, 1, 0, 0} * Affine::translation(-20, -20);
   struct Case {
     const char* name;
     Affine toWorld;
@@ -179,6 +181,8 @@ TEST_F(RendererTest, TexturedQuadsHonourFlipsTurnsAndRotatedFrames) {
       {"mirrored by the transform", mirrored, false, false, false, kGreen, kRed, kWhite, kBlue},
       {"mirrored and flipped back", mirrored, false, true, false, kRed, kGreen, kBlue, kWhite},
       {"turned a quarter", turned, false, false, false, kBlue, kRed, kWhite, kGreen},
+      {"mirrored, then turned", turnedMirror, false, false, false, kWhite, kGreen, kBlue, kRed},
+      {"turned and flipped", turned, false, false, true, kRed, kBlue, kGreen, kWhite},
       // stored turned a quarter clockwise: the picture is the stored one turned back
       {"rotated frame", straight, true, false, false, kGreen, kWhite, kRed, kBlue},
       {"rotated frame, flip x", straight, true, true, false, kWhite, kGreen, kBlue, kRed},
@@ -198,21 +202,52 @@ TEST_F(RendererTest, TexturedQuadsHonourFlipsTurnsAndRotatedFrames) {
   }
 }
 
+// Batches hand over quads as pairs of triangles: upright ones become straight copies, turned ones
+// stay triangles, split along either diagonal.
 TEST_F(RendererTest, BatchedQuadsDrawRightWhicheverDiagonalSplitsThem) {
   Ptr<Texture> texture = quadrantTexture();
-  // one quad of a frame stored turned (as atlases keep them), split along either diagonal
-  for (const std::vector<int>& indices :
-       {std::vector<int>{0, 1, 2, 0, 2, 3}, std::vector<int>{0, 1, 3, 1, 2, 3}}) {
+  struct Case {
+    const char* name;
+    Vec2 uv[4];  // bottom left, bottom right, top right, top left
+    Color4B topLeft, topRight, bottomLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {"upright", {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, kRed, kGreen, kBlue, kWhite},
+      {"mirrored", {{1, 1}, {0, 1}, {0, 0}, {1, 0}}, kGreen, kRed, kWhite, kBlue},
+      {"stored turned", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, kGreen, kWhite, kRed, kBlue},
+  };
+  const Vec2 corners[4] = {{10, 5}, {50, 5}, {50, 45}, {10, 45}};
+  for (const Case& c : cases) {
+    for (const std::vector<int>& indices :
+         {std::vector<int>{0, 1, 2, 0, 2, 3}, std::vector<int>{0, 1, 3, 1, 2, 3}}) {
+      SCOPED_TRACE(std::string(c.name) + (indices[2] == 2 ? ", rising" : ", falling"));
+      renderer->beginFrame(kBlack);
+      std::vector<Vertex> vertices;
+      for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], c.uv[i], kWhite});
+      renderer->drawTriangles(texture, vertices, indices);
+      EXPECT_EQ(at({20, 35}), c.topLeft);
+      EXPECT_EQ(at({40, 35}), c.topRight);
+      EXPECT_EQ(at({20, 15}), c.bottomLeft);
+      EXPECT_EQ(at({40, 15}), c.bottomRight);
+    }
+  }
+}
+
+TEST_F(RendererTest, BatchesKeepTheirDrawOrderAcrossCopiesAndTriangles) {
+  // A quad turned 45° about (30, 25) and an upright one over the same centre, in both orders.
+  const Affine turn = Affine::translation(30, 25) * rotationClockwise(45);
+  std::vector<Vertex> turned, upright;
+  for (Vec2 p : {Vec2{-10, -10}, Vec2{10, -10}, Vec2{10, 10}, Vec2{-10, 10}}) {
+    turned.push_back({turn.apply(p), {}, kRed});
+    upright.push_back({Vec2{30, 25} + p, {}, kGreen});
+  }
+  for (bool turnedFirst : {true, false}) {
     renderer->beginFrame(kBlack);
-    const std::vector<Vertex> vertices = {{{10, 5}, {0, 0}, kWhite},
-                                          {{50, 5}, {0, 1}, kWhite},
-                                          {{50, 45}, {1, 1}, kWhite},
-                                          {{10, 45}, {1, 0}, kWhite}};
-    renderer->drawTriangles(texture, vertices, indices);
-    EXPECT_EQ(at({20, 35}), kGreen);
-    EXPECT_EQ(at({40, 35}), kWhite);
-    EXPECT_EQ(at({20, 15}), kRed);
-    EXPECT_EQ(at({40, 15}), kBlue);
+    std::vector<Vertex> vertices = turnedFirst ? turned : upright;
+    const std::vector<Vertex>& second = turnedFirst ? upright : turned;
+    vertices.insert(vertices.end(), second.begin(), second.end());
+    renderer->drawTriangles(nullptr, vertices, {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    EXPECT_EQ(at({30, 25}), turnedFirst ? kGreen : kRed);
   }
 }
 

@@ -1,0 +1,117 @@
+// One frame as a run draws it without a GPU: three full-screen layers (a colour, two pictures with
+// alpha, like the far and near scenery) and 200 sprites of 64 × 64 texels with alpha, drawn by the
+// software renderer at 1280 × 768. Variants show where the time goes.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWidth = 1280, kHeight = 768, kSprites = 200;
+
+// Opaque where `solid` says, clear elsewhere: pictures with alpha, as the game's all are.
+Ptr<Texture> makePicture(int w, int h, uint8_t shade, bool (*solid)(int, int, int, int)) {
+  std::vector<uint8_t> pixels(size_t(w) * h * 4, 0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!solid(x, y, w, h)) continue;
+      uint8_t* p = &pixels[(size_t(y) * w + x) * 4];
+      p[0] = shade, p[1] = uint8_t(x), p[2] = uint8_t(y), p[3] = 255;
+    }
+  }
+  return Texture::createWithPixels(w, h, pixels.data());
+}
+
+bool lowerHalf(int, int y, int, int h) {
+  return y > h / 2;
+}
+bool hills(int x, int y, int, int h) {
+  return y > h / 3 + (x / 40 % 4) * 30;
+}
+bool disc(int x, int y, int w, int h) {
+  const int dx = x - w / 2, dy = y - h / 2;
+  return dx * dx + dy * dy < (w / 2) * (w / 2);
+}
+
+enum class SpriteTurn { None, QuarterTurned, AllTurned };
+
+// The scene of the frame: the layers, then the sprites spread over the screen.
+Ptr<Node> buildFrame(SpriteTurn turn, bool mirrored) {
+  auto root = Node::create();
+  root->addChild(LayerColor::create({60, 90, 140, 255}, kWidth, kHeight));
+  for (auto solid : {hills, lowerHalf}) {
+    auto layer = Sprite::createWithTexture(makePicture(kWidth, kHeight, 120, solid));
+    root->addChild(layer);
+  }
+  const Ptr<Texture> item = makePicture(64, 64, 230, disc);
+  for (int i = 0; i < kSprites; ++i) {
+    auto sprite = Sprite::createWithTexture(item);
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    sprite->setPosition(float(40 + (i * 97) % (kWidth - 80)),
+                        float(40 + (i * 53) % (kHeight - 80)));
+    const bool turned =
+        turn == SpriteTurn::AllTurned || (turn == SpriteTurn::QuarterTurned && i % 4 == 0);
+    if (turned) sprite->setRotation(float(i % 90) + 5);
+    if (mirrored && i % 2 == 0) sprite->setScaleX(-1);
+    root->addChild(sprite);
+  }
+  return root;
+}
+
+void drawFrames(benchmark::State& state, SpriteTurn turn, bool mirrored) {
+  auto target = OffscreenTarget::create(kWidth, kHeight);
+  Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)});
+  Ptr<Node> frame = buildFrame(turn, mirrored);
+  for (auto _ : state) {
+    renderer.beginFrame();
+    frame->visit(renderer, Affine::identity(), 255);
+    renderer.endFrame();
+    benchmark::DoNotOptimize(target->pixel(0, 0));  // waits for every queued drawing
+  }
+  state.counters["draws"] = renderer.drawCalls();
+}
+
+void BM_FrameUpright(benchmark::State& state) {
+  drawFrames(state, SpriteTurn::None, false);
+}
+void BM_FrameQuarterTurned(benchmark::State& state) {
+  drawFrames(state, SpriteTurn::QuarterTurned, false);
+}
+void BM_FrameHalfMirrored(benchmark::State& state) {
+  drawFrames(state, SpriteTurn::None, true);
+}
+void BM_FrameAllTurned(benchmark::State& state) {
+  drawFrames(state, SpriteTurn::AllTurned, false);
+}
+
+// The three layers alone: the floor under every frame.
+void BM_LayersOnly(benchmark::State& state) {
+  auto target = OffscreenTarget::create(kWidth, kHeight);
+  Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)});
+  Ptr<Node> frame = buildFrame(SpriteTurn::None, false);
+  while (frame->getChildrenCount() > 3) frame->removeChild(frame->getChildren().back().get());
+  for (auto _ : state) {
+    renderer.beginFrame();
+    frame->visit(renderer, Affine::identity(), 255);
+    renderer.endFrame();
+    benchmark::DoNotOptimize(target->pixel(0, 0));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FrameUpright)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameQuarterTurned)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameHalfMirrored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAllTurned)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayersOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+# Runs the map checker over the maps of one set: cmake -DMAPCHECK=... -DMAPS=dir -DPATTERN=glob -P
+file(GLOB maps ${MAPS}/${PATTERN})
+if(NOT maps)
+  message(FATAL_ERROR "no maps match ${MAPS}/${PATTERN}")
+endif()
+execute_process(COMMAND ${MAPCHECK} --quiet ${maps} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "mapcheck found problems in ${PATTERN}")
+endif()

@@ -1,0 +1,300 @@
+#include "tools/mapcheck/CrossingSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "run/RunnerPhysics.h"
+#include "tools/mapcheck/RunWorld.h"
+
+namespace mapcheck {
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60;
+/// The checked map is the run's second, after plain floor; presses start to matter a little
+/// before it. It is crossed once the runner is past its end above the floor beyond: nothing there
+/// can stop it any more, and a runner falling past the map's last edge is set onto that floor.
+constexpr float kMapLeft = kMapWidth;
+constexpr float kPressesFromX = kMapLeft - 200;
+constexpr float kCrossedX = 2 * kMapWidth;
+
+/// Successors that are out of play: the runner died, or the action cannot be taken.
+constexpr int32_t kDead = -1;
+constexpr int32_t kCrossed = -2;
+constexpr int kIdle = 0, kPress = 1;
+constexpr uint16_t kUnbounded = UINT16_MAX;
+
+/// A runner state between frames; everything else of the body keeps its initial value.
+struct State {
+  float x, y, dropSpeed;
+  int16_t jumpCount;
+  uint16_t rects;  ///< which solid rectangle list the world holds for this runner
+  bool operator==(const State& o) const { return std::memcmp(this, &o, sizeof(State)) == 0; }
+};
+static_assert(sizeof(State) == 16, "State is hashed and compared as bytes");
+
+/// Runners whose feet are less than this far apart in x, and alike in everything else, are
+/// followed as one (the one further ahead). Being held back by furniture and catching up again
+/// leaves every runner at a slightly different x; without merging them the search would follow
+/// each of those histories apart.
+constexpr float kMergeX = 2;
+
+State mergeKey(State s) {
+  s.x = std::floor(s.x / kMergeX);
+  return s;
+}
+
+uint64_t hashOf(const State& s) {
+  uint64_t a, b;
+  std::memcpy(&a, &s, 8);
+  std::memcpy(&b, reinterpret_cast<const char*>(&s) + 8, 8);
+  auto mix = [](uint64_t z) {  // splitmix64's finaliser
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  };
+  return mix(a ^ mix(b));
+}
+
+/// The states of one layer, found by their merge key: open addressing over indices into the
+/// layer's state list (a node-based map spends most of the search allocating).
+class LayerIndex {
+ public:
+  /// The index of the state merged with `s`, which is added when new; a merged state keeps the
+  /// runner further ahead.
+  int32_t insert(const State& s, std::vector<State>& states) {
+    if ((states.size() + 1) * 2 > slots_.size()) grow(states);
+    State key = mergeKey(s);
+    for (std::size_t slot = hashOf(key) & mask_;; slot = (slot + 1) & mask_) {
+      int32_t& index = slots_[slot];
+      if (index < 0) {
+        index = static_cast<int32_t>(states.size());
+        states.push_back(s);
+        return index;
+      }
+      if (mergeKey(states[index]) == key) {
+        if (s.x > states[index].x) states[index] = s;
+        return index;
+      }
+    }
+  }
+
+ private:
+  void grow(const std::vector<State>& states) {
+    slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), -1);
+    mask_ = slots_.size() - 1;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      std::size_t slot = hashOf(mergeKey(states[i])) & mask_;
+      while (slots_[slot] >= 0) slot = (slot + 1) & mask_;
+      slots_[slot] = static_cast<int32_t>(i);
+    }
+  }
+
+  std::vector<int32_t> slots_;
+  std::size_t mask_ = 0;
+};
+
+/// The narrowest press window met so far on a route, and where.
+struct Margin {
+  uint16_t frames = kUnbounded;
+  float x = 0;
+  bool operator<(const Margin& o) const { return frames < o.frames; }
+};
+
+struct Layer {
+  std::vector<State> states;
+  std::vector<std::array<int32_t, 2>> next;  ///< successor per action: index, kDead or kCrossed
+  std::vector<uint8_t> wins;
+  std::vector<uint16_t> windowAhead, windowBehind;
+  std::vector<Margin> best;
+};
+
+/// Orders rectangle lists, so that runners holding the same list share it.
+struct RectListLess {
+  bool operator()(const std::vector<engine::Rect>& a, const std::vector<engine::Rect>& b) const {
+    auto key = [](const engine::Rect& r) {
+      return std::array<float, 4>{r.origin.x, r.origin.y, r.size.width, r.size.height};
+    };
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [&](const engine::Rect& l, const engine::Rect& r) { return key(l) < key(r); });
+  }
+};
+
+uint16_t saturatingAdd(uint16_t a, uint16_t b) {
+  return static_cast<uint16_t>(std::min<uint32_t>(uint32_t(a) + b, kUnbounded - 1));
+}
+
+class CrossingSearch {
+ public:
+  explicit CrossingSearch(const MapGeometry& map) : map_(map), floor_(plainFloorMap()) {}
+
+  CrossingReport run() {
+    expand();
+    markWins();
+    measureWindows();
+    CrossingReport report;
+    report.furthestX = furthestX_ - kMapLeft;
+    for (const Layer& layer : layers_) report.states += layer.states.size();
+    report.crossed = layers_[0].wins[0] != 0;
+    if (report.crossed) {
+      Margin m = layers_[0].best[0];
+      if (m.frames != kUnbounded) report.marginFrames = m.frames;
+      report.marginX = m.x - kMapLeft;
+    }
+    return report;
+  }
+
+ private:
+  const MapGeometry& mapAt(int n) const { return n == 1 ? map_ : floor_; }
+
+  uint16_t internRects(std::vector<engine::Rect> rects) {
+    auto [it, added] = rectIds_.try_emplace(rects, static_cast<uint16_t>(rectLists_.size()));
+    if (added) rectLists_.push_back(std::move(rects));
+    return it->second;
+  }
+
+  /// Follows every choice of presses, one frame at a time, until no runner is left in play.
+  void expand() {
+    RunWorld world([this](int n) -> const MapGeometry& { return mapAt(n); });
+    uint16_t first = internRects(run::buildSolidRects(world.liveSolids(), 0));
+    layers_.emplace_back();
+    layers_.back().states.push_back({0, 280, 0, 0, first});
+    while (!layers_.back().states.empty()) {
+      bool created = world.scroll();
+      Layer next;
+      LayerIndex index;
+      Layer& current = layers_.back();
+      current.next.resize(current.states.size(), {kDead, kDead});
+      for (std::size_t i = 0; i < current.states.size(); ++i) {
+        for (int action : {kIdle, kPress}) {
+          current.next[i][action] = step(current.states[i], action, world, created, next, index);
+        }
+      }
+      layers_.push_back(std::move(next));
+    }
+  }
+
+  int32_t step(const State& s, int action, const RunWorld& world, bool mapCreated, Layer& next,
+               LayerIndex& index) {
+    run::RunnerBody body;
+    body.position = {s.x, s.y};
+    body.dropSpeed = s.dropSpeed;
+    body.jumpCount = s.jumpCount;
+    if (action == kPress) {
+      // Presses beyond the jumps change nothing that moves the runner.
+      if (s.x < kPressesFromX || body.jumpCount >= body.maxJumpCount) return kDead;
+      run::pressJump(body);
+    }
+    uint16_t rects = s.rects;
+    if (mapCreated) rects = internRects(run::buildSolidRects(world.liveSolids(), body.position.x));
+    run::RunnerWorld around;
+    around.containerX = world.containerX();
+    around.solidRects = rectLists_[rects];
+    around.furnitureRects = world.furnitureRects();
+    if (run::stepRunningFrame(body, around, kFrameTime).died) return kDead;
+    if (body.position.x > kCrossedX && body.position.y >= 0) return kCrossed;
+    furthestX_ = std::max(furthestX_, body.position.x);
+    State after{body.position.x, body.position.y, body.dropSpeed,
+                static_cast<int16_t>(body.jumpCount), rects};
+    return index.insert(after, next.states);
+  }
+
+  bool leadsToCrossing(std::size_t t, int32_t successor) const {
+    return successor == kCrossed || (successor >= 0 && layers_[t + 1].wins[successor]);
+  }
+
+  void markWins() {
+    for (std::size_t t = layers_.size(); t-- > 0;) {
+      Layer& layer = layers_[t];
+      layer.wins.assign(layer.states.size(), 0);
+      for (std::size_t i = 0; i < layer.states.size(); ++i)
+        layer.wins[i] =
+            leadsToCrossing(t, layer.next[i][kIdle]) || leadsToCrossing(t, layer.next[i][kPress]);
+    }
+  }
+
+  bool pressWins(std::size_t t, std::size_t i) const {
+    return leadsToCrossing(t, layers_[t].next[i][kPress]);
+  }
+
+  /// A press window is a run of frames, one after the other while the runner does nothing, in
+  /// each of which a press still leads to a crossing. Counted ahead (backwards over the layers)
+  /// and behind (forwards); the most forgiving route then keeps its narrowest window widest.
+  void measureWindows() {
+    for (std::size_t t = layers_.size(); t-- > 0;) {
+      Layer& layer = layers_[t];
+      layer.windowAhead.assign(layer.states.size(), 0);
+      for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        if (!pressWins(t, i)) continue;
+        int32_t idle = layer.next[i][kIdle];
+        uint16_t later = idle == kCrossed ? kUnbounded - 1
+                         : idle >= 0      ? layers_[t + 1].windowAhead[idle]
+                                          : 0;
+        layer.windowAhead[i] = saturatingAdd(1, later);
+      }
+    }
+    for (std::size_t t = 0; t < layers_.size(); ++t) {
+      Layer& layer = layers_[t];
+      layer.windowBehind.resize(layer.states.size(), 0);
+      if (t + 1 < layers_.size())
+        layers_[t + 1].windowBehind.assign(layers_[t + 1].states.size(), 0);
+      for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        if (!pressWins(t, i)) {
+          layer.windowBehind[i] = 0;
+          continue;
+        }
+        layer.windowBehind[i] = saturatingAdd(layer.windowBehind[i], 1);
+        int32_t idle = layer.next[i][kIdle];
+        if (idle >= 0) {
+          uint16_t& carried = layers_[t + 1].windowBehind[idle];
+          carried = std::max(carried, layer.windowBehind[i]);
+        }
+      }
+    }
+    for (std::size_t t = layers_.size(); t-- > 0;) chooseRoutes(t);
+  }
+
+  void chooseRoutes(std::size_t t) {
+    Layer& layer = layers_[t];
+    layer.best.assign(layer.states.size(), Margin{0, 0});
+    for (std::size_t i = 0; i < layer.states.size(); ++i) {
+      if (!layer.wins[i]) continue;
+      Margin best{0, 0};
+      bool found = false;
+      int32_t idle = layer.next[i][kIdle];
+      if (leadsToCrossing(t, idle)) {
+        best = idle == kCrossed ? Margin{} : layers_[t + 1].best[idle];
+        found = true;
+      }
+      int32_t press = layer.next[i][kPress];
+      if (leadsToCrossing(t, press)) {
+        uint16_t width = saturatingAdd(layer.windowAhead[i], layer.windowBehind[i]) - 1;
+        Margin here{width, layer.states[i].x};
+        Margin after = press == kCrossed ? Margin{} : layers_[t + 1].best[press];
+        Margin viaPress = std::min(here, after);
+        if (!found || best < viaPress) best = viaPress;
+      }
+      layer.best[i] = best;
+    }
+  }
+
+  const MapGeometry& map_;
+  MapGeometry floor_;
+  std::vector<Layer> layers_;
+  std::vector<std::vector<engine::Rect>> rectLists_;
+  std::map<std::vector<engine::Rect>, uint16_t, RectListLess> rectIds_;
+  float furthestX_ = 0;
+};
+
+}  // namespace
+
+CrossingReport checkCrossing(const MapGeometry& map) {
+  return CrossingSearch(map).run();
+}
+
+}  // namespace mapcheck

@@ -1,0 +1,200 @@
+// mapcheck: proves that every map can be crossed with the game's own runner physics.
+//
+//   mapcheck [--min-margin FRAMES] [--jobs N] [--quiet] PATH...
+//
+// PATH is a map file or a folder of them. Every map but the tutorial's is searched for a crossing
+// (see CrossingSearch.h); "teach1" … "teach5", when all present, are followed as the tutorial.
+// Prints each map's tightest press window and the smallest per set; exits 1 naming the map and
+// the x where no path goes on, or any map whose frame cannot chain.
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "tools/mapcheck/CrossingSearch.h"
+#include "tools/mapcheck/MapGeometry.h"
+#include "tools/mapcheck/TutorialRun.h"
+
+namespace fs = std::filesystem;
+using namespace mapcheck;
+
+namespace {
+
+struct Options {
+  int minMargin = 1;
+  int jobs = 2;
+  bool quiet = false;
+  std::vector<std::string> files;
+};
+
+bool isTeachMap(const std::string& name) {
+  return name.rfind("teach", 0) == 0;
+}
+
+/// "map2" for "map2Pass17", "teach" for the tutorial, the name itself otherwise.
+std::string setOf(const std::string& name) {
+  if (isTeachMap(name)) return "teach";
+  std::size_t pass = name.find("Pass");
+  return pass == std::string::npos ? name : name.substr(0, pass);
+}
+
+/// Orders "map0Pass9" before "map0Pass10".
+bool byNumber(const std::string& a, const std::string& b) {
+  auto key = [](const std::string& path) {
+    std::string name = fs::path(path).stem().string();
+    std::size_t digits = name.find_last_not_of("0123456789") + 1;
+    return std::make_pair(name.substr(0, digits), std::atoi(name.c_str() + digits));
+  };
+  return key(a) < key(b);
+}
+
+bool parseArguments(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--min-margin" && i + 1 < argc) {
+      options.minMargin = std::atoi(argv[++i]);
+    } else if (arg == "--jobs" && i + 1 < argc) {
+      options.jobs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (fs::is_directory(arg)) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(arg))
+        if (entry.path().extension() == ".tmx") options.files.push_back(entry.path().string());
+    } else if (fs::exists(arg)) {
+      options.files.push_back(arg);
+    } else {
+      std::fprintf(stderr, "mapcheck: %s: no such map or folder\n", arg.c_str());
+      return false;
+    }
+  }
+  std::sort(options.files.begin(), options.files.end(), byNumber);
+  if (options.files.empty())
+    std::fprintf(stderr, "usage: mapcheck [--min-margin FRAMES] PATH...\n");
+  return !options.files.empty();
+}
+
+struct SetSummary {
+  int maps = 0;
+  int tightest = -1;  ///< frames; -1 while no map needs a press
+  std::string where;
+};
+
+class Checker {
+ public:
+  explicit Checker(const Options& options) : options_(options) {}
+
+  int run() {
+    std::vector<MapGeometry> maps, teachMaps;
+    for (const std::string& path : options_.files) {
+      std::string error;
+      std::optional<MapGeometry> map = loadMapGeometry(path, error);
+      if (!map) {
+        failure(path + ": " + error);
+        continue;
+      }
+      for (const std::string& problem : map->problems) failure(map->name + ": " + problem);
+      (isTeachMap(map->name) ? teachMaps : maps).push_back(std::move(*map));
+    }
+    std::vector<CrossingReport> reports = searchAll(maps);
+    for (std::size_t i = 0; i < maps.size(); ++i) record(maps[i], reports[i]);
+    checkTutorialMaps(teachMaps);
+    printSummary();
+    return failures_ == 0 ? 0 : 1;
+  }
+
+ private:
+  /// Maps are searched side by side, `--jobs` at a time.
+  std::vector<CrossingReport> searchAll(const std::vector<MapGeometry>& maps) const {
+    std::vector<CrossingReport> reports(maps.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i = next++; i < maps.size(); i = next++) reports[i] = checkCrossing(maps[i]);
+    };
+    std::vector<std::thread> workers;
+    for (int j = 1; j < options_.jobs; ++j) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    return reports;
+  }
+
+  void record(const MapGeometry& map, const CrossingReport& report) {
+    SetSummary& set = sets_[setOf(map.name)];
+    ++set.maps;
+    if (!report.crossed) {
+      failure(map.name + ": no path past x " + std::to_string(int(report.furthestX)));
+      return;
+    }
+    std::string margin = report.marginFrames
+                             ? std::to_string(*report.marginFrames) + " frames at x " +
+                                   std::to_string(int(report.marginX))
+                             : "no jump needed";
+    if (!options_.quiet)
+      std::printf("%-12s crossed, tightest press window %s (%zu states)\n", map.name.c_str(),
+                  margin.c_str(), report.states);
+    if (report.marginFrames && (set.tightest < 0 || *report.marginFrames < set.tightest)) {
+      set.tightest = *report.marginFrames;
+      set.where = map.name + " at x " + std::to_string(int(report.marginX));
+    }
+    if (report.marginFrames && *report.marginFrames < options_.minMargin)
+      failure(map.name + ": press window of " + std::to_string(*report.marginFrames) +
+              " frames at x " + std::to_string(int(report.marginX)) + " is too tight");
+  }
+
+  void checkTutorialMaps(std::vector<MapGeometry>& maps) {
+    if (maps.empty()) return;
+    if (maps.size() != 5) {
+      failure("the tutorial needs teach1 ... teach5 together");
+      return;
+    }
+    std::sort(maps.begin(), maps.end(),
+              [](const MapGeometry& a, const MapGeometry& b) { return a.name < b.name; });
+    TutorialReport report = checkTutorial(maps);
+    sets_["teach"].maps = 5;
+    if (!report.finished) {
+      failure("tutorial: " + report.failure);
+      return;
+    }
+    std::string lessons;
+    for (int type : report.lessonsTaken)
+      lessons += (lessons.empty() ? "" : " ") + std::to_string(type);
+    if (!options_.quiet) std::printf("tutorial     followed, lessons %s\n", lessons.c_str());
+  }
+
+  void printSummary() {
+    for (const auto& [name, set] : sets_) {
+      std::string tightest = set.tightest < 0
+                                 ? "no jump needed"
+                                 : std::to_string(set.tightest) + " frames (" + set.where + ")";
+      if (name == "teach") tightest = "followed lesson by lesson";
+      std::printf("set %-6s %3d maps, smallest margin %s\n", name.c_str(), set.maps,
+                  tightest.c_str());
+    }
+    if (failures_) std::printf("mapcheck: %d problem(s)\n", failures_);
+  }
+
+  void failure(const std::string& what) {
+    ++failures_;
+    std::fflush(stdout);
+    std::fprintf(stderr, "mapcheck: %s\n", what.c_str());
+  }
+
+  const Options& options_;
+  std::map<std::string, SetSummary> sets_;
+  int failures_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::setVerbose(true);  // the map reader's warnings say why a map cannot be read
+  Options options;
+  if (!parseArguments(argc, argv, options)) return 2;
+  return Checker(options).run();
+}
