@@ -80,11 +80,7 @@ void ArmatureAnimation::update(float dt) {
   if (blendFrames_ > 0) {
     blendElapsed_ += frames;
     if (blendElapsed_ < blendFrames_ - kFrameEpsilon) {
-      poses_ = blendFrom_;
-      const auto target = posesAt(0);
-      for (size_t i = 0; i < poses_.size(); ++i) {
-        poses_[i] = BonePose::interpolate(blendFrom_[i], target[i], blendElapsed_ / blendFrames_);
-      }
+      showBlend(blendElapsed_ / blendFrames_);
       return;
     }
     frames = std::max(0.f, blendElapsed_ - blendFrames_);
@@ -127,6 +123,13 @@ bool ArmatureAnimation::notify(MovementEventType type) {
   auto callback = callback_;  // the callback may replace itself
   callback(owner_, type, movement_->name);
   return generation == generation_;
+}
+
+void ArmatureAnimation::showBlend(float t) {
+  const auto target = posesAt(0);
+  for (size_t i = 0; i < poses_.size(); ++i) {
+    poses_[i] = BonePose::interpolate(blendFrom_[i], target[i], t);
+  }
 }
 
 std::vector<BonePose> ArmatureAnimation::posesAt(float passFrame) const {

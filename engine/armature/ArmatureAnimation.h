@@ -79,6 +79,8 @@ class ArmatureAnimation {
   bool notify(MovementEventType type);
   std::vector<BonePose> posesAt(float passFrame) const;
   void showPassFrame(float passFrame) { poses_ = posesAt(passFrame); }
+  /// The pose a fraction `t` of the way from the pose at play() to the movement's first frame.
+  void showBlend(float t);
 
   Armature* owner_;
   std::shared_ptr<const ArmatureData> data_;

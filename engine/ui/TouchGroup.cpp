@@ -56,13 +56,11 @@ Widget* TouchGroup::getWidgetByName(const std::string& name) {
 }
 
 Widget* TouchGroup::widgetAt(Vec2 worldPoint) {
-  if (!isShown(*this)) return nullptr;
   return findTopmost(*this, *this, worldPoint, [&](Widget& w) { return w.canBeHit(worldPoint); });
 }
 
-bool TouchGroup::landsOnWidget(Vec2 worldPoint) const {
-  auto& self = const_cast<TouchGroup&>(*this);
-  return findTopmost(self, *this, worldPoint,
+bool TouchGroup::landsOnWidget(Vec2 worldPoint) {
+  return findTopmost(*this, *this, worldPoint,
                      [&](Widget& w) { return w.containsWorldPoint(worldPoint); }) != nullptr;
 }
 

@@ -40,7 +40,7 @@ class TouchGroup : public Layer {
 
  private:
   /// Whether `worldPoint` lands on any visible widget of the layer.
-  bool landsOnWidget(Vec2 worldPoint) const;
+  bool landsOnWidget(Vec2 worldPoint);
   /// Hands the touch to the closest ancestor of its widget that asks for it.
   void offerToAncestors(Touch& touch, Ptr<Widget>& holder);
 
