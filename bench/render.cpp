@@ -43,9 +43,10 @@ bool disc(int x, int y, int w, int h) {
 }
 
 enum class SpriteTurn { None, QuarterTurned, AllTurned };
+enum class Extra { None, HalfMirrored, SpritesFaded, FadeOverlay };
 
 // The scene of the frame: the layers, then the sprites spread over the screen.
-Ptr<Node> buildFrame(SpriteTurn turn, bool mirrored) {
+Ptr<Node> buildFrame(SpriteTurn turn, Extra extra) {
   auto root = Node::create();
   root->addChild(LayerColor::create({60, 90, 140, 255}, kWidth, kHeight));
   for (auto solid : {hills, lowerHalf}) {
@@ -61,16 +62,20 @@ Ptr<Node> buildFrame(SpriteTurn turn, bool mirrored) {
     const bool turned =
         turn == SpriteTurn::AllTurned || (turn == SpriteTurn::QuarterTurned && i % 4 == 0);
     if (turned) sprite->setRotation(float(i % 90) + 5);
-    if (mirrored && i % 2 == 0) sprite->setScaleX(-1);
+    if (extra == Extra::HalfMirrored && i % 2 == 0) sprite->setScaleX(-1);
+    if (extra == Extra::SpritesFaded) sprite->setOpacity(200);
     root->addChild(sprite);
   }
+  // The director's fade between scenes: black over everything, half way.
+  if (extra == Extra::FadeOverlay)
+    root->addChild(LayerColor::create({0, 0, 0, 128}, kWidth, kHeight));
   return root;
 }
 
-void drawFrames(benchmark::State& state, SpriteTurn turn, bool mirrored) {
+void drawFrames(benchmark::State& state, SpriteTurn turn, Extra extra) {
   auto target = OffscreenTarget::create(kWidth, kHeight);
   Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)});
-  Ptr<Node> frame = buildFrame(turn, mirrored);
+  Ptr<Node> frame = buildFrame(turn, extra);
   for (auto _ : state) {
     renderer.beginFrame();
     frame->visit(renderer, Affine::identity(), 255);
@@ -81,23 +86,29 @@ void drawFrames(benchmark::State& state, SpriteTurn turn, bool mirrored) {
 }
 
 void BM_FrameUpright(benchmark::State& state) {
-  drawFrames(state, SpriteTurn::None, false);
+  drawFrames(state, SpriteTurn::None, Extra::None);
 }
 void BM_FrameQuarterTurned(benchmark::State& state) {
-  drawFrames(state, SpriteTurn::QuarterTurned, false);
+  drawFrames(state, SpriteTurn::QuarterTurned, Extra::None);
 }
 void BM_FrameHalfMirrored(benchmark::State& state) {
-  drawFrames(state, SpriteTurn::None, true);
+  drawFrames(state, SpriteTurn::None, Extra::HalfMirrored);
 }
 void BM_FrameAllTurned(benchmark::State& state) {
-  drawFrames(state, SpriteTurn::AllTurned, false);
+  drawFrames(state, SpriteTurn::AllTurned, Extra::None);
+}
+void BM_FrameSpritesFaded(benchmark::State& state) {
+  drawFrames(state, SpriteTurn::None, Extra::SpritesFaded);
+}
+void BM_FrameUnderFade(benchmark::State& state) {
+  drawFrames(state, SpriteTurn::None, Extra::FadeOverlay);
 }
 
 // The three layers alone: the floor under every frame.
 void BM_LayersOnly(benchmark::State& state) {
   auto target = OffscreenTarget::create(kWidth, kHeight);
   Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)});
-  Ptr<Node> frame = buildFrame(SpriteTurn::None, false);
+  Ptr<Node> frame = buildFrame(SpriteTurn::None, Extra::None);
   while (frame->getChildrenCount() > 3) frame->removeChild(frame->getChildren().back().get());
   for (auto _ : state) {
     renderer.beginFrame();
@@ -113,5 +124,7 @@ BENCHMARK(BM_FrameUpright)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameQuarterTurned)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameHalfMirrored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAllTurned)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSpritesFaded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameUnderFade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayersOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,4 +3,6 @@
 #include "host/GameHost.h"
 #include "host/Host.h"
 
-int main(int argc, char** argv) { return host::runHost(argc, argv, host::makeGameApplication); }
+int main(int argc, char** argv) {
+  return host::runHost(argc, argv, host::makeGameApplication);
+}

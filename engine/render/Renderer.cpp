@@ -107,8 +107,11 @@ SDL_Texture* Renderer::upload(Texture* texture) {
 void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy) {
   const SDL_Color& c = copy.color;
   if (!texture) {
+    // An opaque fill replaces what is below: no need to blend it pixel by pixel.
+    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(sdl_, &copy.destination);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

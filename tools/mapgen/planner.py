@@ -33,9 +33,11 @@ class MapPlanner:
         self.rewards = []  # (x, y) spots worth a badge or power-up: tops of arcs and surfaces
 
     def build(self):
-        features = {self.gap: 5 + 2 * self.d, self.furniture: 4, self.raised: 2 - self.d,
-                    self.traps: 2 + 3 * self.d, self.chaser: 3 * self.d,
-                    self.bridge: 3 * self.d if self.d > 0.3 else 0, self.coin_run: 2 - 1.5 * self.d}
+        features = {self.gap: 6 + 4 * self.d, self.furniture: 4, self.raised: 2 - self.d,
+                    self.traps: 1.5 + 2 * self.d, self.chaser: 2 * self.d,
+                    self.bridge: 3 * self.d if self.d > 0.3 else 0, self.coin_run: 1.5 - self.d}
+        if self.d > 0.1:
+            self.gap()  # a runner's map is about its gaps: every one but the gentlest opens with one
         failures = 0
         while self.cursor < END_COLUMN - 3 and failures < 12:
             if not self.chance.pick(features)():
