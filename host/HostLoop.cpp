@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/BackgroundLoads.h"
 #include "engine/render/Renderer.h"
 
 namespace host {
@@ -11,6 +12,7 @@ namespace host {
 HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
     : app_(app),
       frameLimit_(options.frames),
+      waitsForLoads_(options.headless || options.fixedStep),
       screenshots_(options.screenshots),
       taken_(options.screenshots.size(), false) {}
 
@@ -20,6 +22,7 @@ void HostLoop::fail(const std::string& message) {
 }
 
 bool HostLoop::beforeTick(uint64_t tick) {
+  if (waitsForLoads_) engine::waitForBackgroundLoads();
   if (!replay_) return true;
   std::string error;
   if (replay_->play(tick, app_, error)) return true;

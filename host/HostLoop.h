@@ -1,6 +1,8 @@
 #pragma once
 // The host's side of the platform loop: plays the replay, records input, takes the screenshots,
-// moves the injected clock on with the frames and stops after --frames.
+// moves the injected clock on with the frames and stops after --frames. At a fixed step (headless
+// or --fixed-step) it lets every background load finish before each frame, so that a run repeats
+// frame for frame however fast the machine is.
 
 #include <memory>
 #include <optional>
@@ -47,6 +49,7 @@ class HostLoop : public engine::LoopObserver {
 
   engine::Application& app_;
   std::optional<uint64_t> frameLimit_;
+  bool waitsForLoads_ = false;
   std::vector<ScreenshotRequest> screenshots_;
   std::vector<bool> taken_;
   std::unique_ptr<ReplayPlayer> replay_;

@@ -106,11 +106,19 @@ void ArmatureDataManager::workerLoop() {
     if (quit_) return;
     std::string path = std::move(jobs_.front());
     jobs_.pop_front();
+    parsing_ = true;
     lock.unlock();
     auto file = readFile(path);
     lock.lock();
     parsed_.push_back({std::move(path), std::move(file)});
+    parsing_ = false;
+    if (jobs_.empty()) idle_.notify_all();
   }
+}
+
+void ArmatureDataManager::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !parsing_; });
 }
 
 void ArmatureDataManager::ensureFrameHook() {

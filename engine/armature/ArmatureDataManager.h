@@ -41,6 +41,9 @@ class ArmatureDataManager {
   std::shared_ptr<const ArmatureData> getArmatureData(const std::string& name) const;
   /// Asynchronous adds whose completions have not run yet.
   size_t pendingAsyncCount() const { return pending_.size(); }
+  /// Blocks until the worker has parsed every file asked for so far (their atlas images are the
+  /// texture cache's to wait for). Fixed-step loops call it before each frame; main thread only.
+  void waitUntilIdle();
 
   /// Delivers finished asynchronous adds (the frame loop calls it through the scheduler).
   void deliverCompletions();
@@ -76,7 +79,9 @@ class ArmatureDataManager {
   // Shared with the worker.
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<std::string> jobs_;
+  bool parsing_ = false;  ///< the worker holds a job taken off `jobs_`
   std::vector<Parsed> parsed_;
   bool quit_ = false;
   std::thread worker_;

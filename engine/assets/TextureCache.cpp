@@ -96,13 +96,21 @@ void TextureCache::workerLoop() {
     if (quit_) return;
     std::string path = std::move(jobs_.front());
     jobs_.pop_front();
+    decoding_ = true;
     lock.unlock();
     std::string reason;
     SDL_Surface* surface = decodeImage(path, reason);
     if (!surface) warnImage(path, reason);
     lock.lock();
     finished_.push_back({std::move(path), surface});
+    decoding_ = false;
+    if (jobs_.empty()) idle_.notify_all();
   }
+}
+
+void TextureCache::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !decoding_; });
 }
 
 void TextureCache::deliverCompletions() {

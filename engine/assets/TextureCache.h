@@ -49,6 +49,11 @@ class TextureCache {
   size_t textureCount() const { return textures_.size(); }
   /// Asynchronous loads asked for whose callbacks have not run yet.
   size_t pendingAsyncCount() const { return pendingCallbacks_.size(); }
+  /// Blocks until the worker has decoded everything asked for so far, so that the completions
+  /// all arrive in the next frame. Fixed-step loops call it before each frame: their frames run
+  /// faster than real time, and without the wait a completion would land in a frame that depends
+  /// on the machine's speed. Main thread only.
+  void waitUntilIdle();
 
   ~TextureCache();
 
@@ -70,7 +75,9 @@ class TextureCache {
   // Shared with the worker.
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<std::string> jobs_;
+  bool decoding_ = false;  ///< the worker holds a job taken off `jobs_`
   std::vector<Decoded> finished_;
   bool quit_ = false;
   std::thread worker_;

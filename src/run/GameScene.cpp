@@ -36,6 +36,16 @@ bool GameScene::init() {
   return true;
 }
 
+// A run scene that is gone is no longer running: the application must not pause it when the
+// window goes away, and nothing may reach it through the accessors.
+GameScene::~GameScene() {
+  if (current == this) current = nullptr;
+  Global& global = Global::instance();
+  if (global.gameScene != this) return;
+  global.gameScene = nullptr;
+  global.isInRun = 0;
+}
+
 GameScene* GameScene::shareGameScene() {
   return current;
 }

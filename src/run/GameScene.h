@@ -31,8 +31,10 @@ class GameScene : public engine::Scene {
 
   static engine::Ptr<GameScene> create();
   bool init() override;
+  /// Leaves no pointer to itself behind: the accessors and the global state forget it.
+  ~GameScene() override;
 
-  /// The current run scene (set by every set-up, never cleared) and its layers (null before start).
+  /// The current run scene and its layers (null before start, and once the scene is gone).
   static GameScene* shareGameScene();
   static GameLayer* shareGameLayer();
   static GameUILayer* shareUILayer();

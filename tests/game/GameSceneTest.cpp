@@ -100,6 +100,16 @@ TEST_F(GameSceneTest, PauseCallBackDoesNothingWhileTheDirectorIsPaused) {
   EXPECT_TRUE(audio->calls().empty());
 }
 
+TEST_F(GameSceneTest, AFinishedRunLeavesNoPointerToItsScene) {
+  show();
+  director().replaceScene(engine::Scene::create());
+  frames(1);
+  EXPECT_EQ(GameScene::shareGameScene(), nullptr);
+  EXPECT_EQ(GameScene::shareGameLayer(), nullptr);
+  EXPECT_EQ(Global::instance().gameScene, nullptr);
+  EXPECT_EQ(Global::instance().isInRun, 0);
+}
+
 engine::Node* runningLayer() {
   engine::Scene* scene = engine::Director::instance().getRunningScene();
   return scene && scene->getChildrenCount() == 1 ? scene->getChildren()[0].get() : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/director/Director.h"
+#include "engine/platform/BackgroundLoads.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -142,6 +143,24 @@ TEST_F(ArmatureTest, AsyncAddCompletesInALaterFrameAndRemoveTakesTheAtlasAway) {
   armature->getAnimation()->play("run");  // an armature made before keeps its data
   armature->update(kFrame);
   EXPECT_TRUE(armature->getAnimation()->isPlaying());
+}
+
+TEST_F(ArmatureTest, AfterWaitingForBackgroundLoadsAnAsyncAddTakesTwoFramesEveryTime) {
+  // One frame hands over the parsed file, the next its atlas image.
+  auto& manager = ArmatureDataManager::instance();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    bool done = false;
+    manager.addArmatureFileInfoAsync(kFile, [&](bool) { done = true; });
+    int frame = 0;
+    while (!done && frame < 10) {
+      waitForBackgroundLoads();
+      frames(1);
+      ++frame;
+    }
+    EXPECT_EQ(frame, 2) << "attempt " << attempt;
+    manager.removeArmatureFileInfo(kFile);
+    TextureCache::instance().removeAllTextures();
+  }
 }
 
 TEST_F(ArmatureTest, MissingFileFailsWithOneWarningBothWays) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/assets/FileUtils.h"
@@ -118,4 +119,24 @@ TEST_F(TextureCacheTest, AsyncCompletionsWaitWhileTheDirectorIsPaused) {
   Director::instance().resume();
   Director::instance().mainLoop(1.0f / 60);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TextureCacheTest, AfterWaitingUntilIdleEveryCompletionArrivesInTheNextFrame) {
+  // Chained loads, as a queue loader makes them: each one asked for inside the previous
+  // completion. With the wait before each frame, the n-th arrives in frame n exactly.
+  const char* const files[] = {"atlas/photo.jpg", "atlas/atlas.png", "atlas/missing.png"};
+  std::vector<int> arrivedInFrame;
+  int frame = 0;
+  std::function<void(size_t)> load = [&](size_t i) {
+    cache.addImageAsync(files[i], [&, i](Texture*) {
+      arrivedInFrame.push_back(frame);
+      if (i + 1 < std::size(files)) load(i + 1);
+    });
+  };
+  load(0);
+  for (frame = 1; frame <= 5; ++frame) {
+    cache.waitUntilIdle();
+    Director::instance().mainLoop(1.0f / 60);
+  }
+  EXPECT_EQ(arrivedInFrame, (std::vector<int>{1, 2, 3}));
 }

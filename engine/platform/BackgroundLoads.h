@@ -1,0 +1,13 @@
+#pragma once
+// One place that knows every engine service loading on a thread of its own (the texture cache and
+// the armature data store), so that a loop running at a fixed step can make their completions
+// independent of the machine's speed.
+
+namespace engine {
+
+/// Blocks until every background load asked for so far has finished its work on its thread; the
+/// completions then all arrive in the next frame. A fixed-step loop calls it before each frame,
+/// which makes a run with the same input repeat frame for frame. Main thread only.
+void waitForBackgroundLoads();
+
+}  // namespace engine

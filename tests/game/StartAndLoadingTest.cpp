@@ -1,0 +1,157 @@
+// The title screen and the loading screen on the baked assets, stepped frame by frame the way the
+// host's fixed-step loop steps them: every background load finishes before the next frame.
+
+#include <set>
+
+#include "app/SceneWithLayer.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/BackgroundLoads.h"
+#include "engine/ui/Label.h"
+#include "menus/LoadLayer.h"
+#include "menus/StartScene.h"
+#include "run/GameScene.h"
+#include "run/SceneryTable.h"
+#include "tests/game/support/GameTestEnvironment.h"
+
+namespace {
+
+using Kind = engine::AudioCall::Kind;
+
+// The tips as a player reads them (this file is UTF-8).
+const char* const kTipsAsShown[] = {
+    "防御飞行物可以轻松获取高分",        "提升角色等级,高分不要太容易",
+    "场景中会动的东西,一般都比较危险",   "跑不远,肯定是因为体力太低",
+    "看见室友前扑,请跳跃躲避",           "家具都可以踩踏通行的",
+    "报复室友时不够爽,那是攻击不够",     "部分角色拥有多连跳,更安全",
+    "报复室友的时候,最重要是按得快",     "徽章的得分往往比金币还高",
+    "看见饮料一定要获取,可以恢复体力的", "获取手机会马上解决宅哥的临时任务",
+    "争取完成临时任务,有效获取高分",     "钱币不足,可以提升钱币加成快速敛财",
+    "钻石能够换取大量的金币与能量",
+};
+
+class StartAndLoadingTest : public GameTestEnvironment {
+ protected:
+  void SetUp() override {
+    GameTestEnvironment::SetUp();
+    engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
+    clock = std::make_shared<engine::ManualClock>(1798000000);
+    engine::setClock(clock);
+    store().setBoolForKey("isMusic", true);
+    Global& global = Global::instance();
+    global.isTeached = false;
+    global.gameMode = 1;
+    global.currentRole = 1;
+  }
+  void TearDown() override {
+    engine::setClock(std::make_shared<engine::SystemClock>());
+    GameTestEnvironment::TearDown();
+  }
+
+  /// One frame as the host's fixed-step loop runs it.
+  void step() {
+    engine::waitForBackgroundLoads();
+    frames(1);
+    clock->advance(kFrame);
+  }
+  /// Steps until the screen shown is a `Screen` (the layer of a plain scene, or a scene itself);
+  /// returns the frames it took, or -1 after `limit`.
+  template <class Screen>
+  int stepUntil(int limit) {
+    for (int count = 1; count <= limit; ++count) {
+      step();
+      if (shown<Screen>()) return count;
+    }
+    return -1;
+  }
+  template <class Screen>
+  static Screen* shown() {
+    engine::Scene* scene = director().getRunningScene();
+    if (!scene) return nullptr;
+    if (auto* asScene = dynamic_cast<Screen*>(scene)) return asScene;
+    if (scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<Screen*>(scene->getChildren().front().get());
+  }
+  /// Undoes what one pass from the title to the run loaded, as a new launch would find it.
+  static void forgetEverythingLoaded() {
+    engine::Director::reset();
+    engine::ArmatureDataManager::instance().removeAll();
+    engine::SpriteFrameCache::instance().removeSpriteFrames();
+    engine::TextureCache::instance().removeAllTextures();
+  }
+
+  std::shared_ptr<engine::ManualClock> clock;
+};
+
+TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadingScreen) {
+  director().runWithScene(getSceneWithLayer(StartScene::create()));
+  const int frames = stepUntil<LoadLayer>(600);
+  ASSERT_GT(frames, 0) << "the title never left";
+  EXPECT_GE(frames, 120);  // two seconds at 60 frames a second, however fast the loads
+  EXPECT_LE(frames, 132);  // then two frames for each of the four queued files
+  EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadLayer::kIntoRun);
+  EXPECT_EQ(Global::instance().gameMode, 2);
+  EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/uibgm.ogg"), 1u);
+  EXPECT_FALSE(engine::ArmatureDataManager::instance().isFileAdded("effect/ZJ_DH.ExportJson"));
+}
+
+TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
+  std::set<int> tipsSeen;
+  for (int visit = 0; visit < 6; ++visit) {
+    Global::instance().currentRole = visit % 4 + 1;
+    engine::Ptr<LoadLayer> screen = LoadLayer::create(LoadLayer::kIntoRun);
+    director().runWithScene(getSceneWithLayer(screen));
+    step();
+
+    auto* tip = dynamic_cast<engine::ui::Label*>(screen->getWidgetByName("TipText"));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_GE(screen->getTipIndex(), 0);
+    ASSERT_LT(screen->getTipIndex(), 15);
+    EXPECT_EQ(tip->getText(), kTipsAsShown[screen->getTipIndex()]);
+    EXPECT_FLOAT_EQ(tip->getScale(), 1.3f);
+    tipsSeen.insert(screen->getTipIndex());
+
+    const char* const names[] = {"Player_mirelda", "Player_quennick", "Player_dorabeth",
+                                 "Player_sibbonet"};
+    engine::Armature* figure = nullptr;
+    for (const auto& child : screen->getChildren())
+      if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) figure = armature;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getArmatureData().name, names[visit % 4]);
+    EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), "run");
+    EXPECT_EQ(figure->getPosition(), engine::Vec2(1100, 80));
+    EXPECT_FLOAT_EQ(figure->getScale(), 0.7f);
+
+    forgetEverythingLoaded();
+    clock->advance(1);  // each visit draws its tip anew from the time
+  }
+  EXPECT_GT(tipsSeen.size(), 1u);
+}
+
+TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
+  director().runWithScene(getSceneWithLayer(LoadLayer::create(LoadLayer::kIntoRun)));
+  const int frames = stepUntil<GameScene>(300);
+  ASSERT_GT(frames, 0) << "the loading screen never left";
+  EXPECT_GE(frames, 12 + 15);  // 0.2 s before loading begins, then the fade's first half
+  for (const run::SceneryStrip& strip : run::sceneryStrips())
+    EXPECT_NE(engine::TextureCache::instance().textureForKey(strip.image), nullptr) << strip.image;
+  EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
+  EXPECT_TRUE(engine::ArmatureDataManager::instance().getArmatureData("kaichang"));
+  EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);
+}
+
+TEST_F(StartAndLoadingTest, FromTheTitleToTheRunTakesTheSameFramesOnEveryLaunch) {
+  auto framesToTheRun = [this] {
+    director().runWithScene(getSceneWithLayer(StartScene::create()));
+    const int title = stepUntil<LoadLayer>(600);
+    const int loading = stepUntil<GameScene>(600);
+    forgetEverythingLoaded();
+    return std::make_pair(title, loading);
+  };
+  const auto first = framesToTheRun();
+  ASSERT_GT(first.first, 0);
+  ASSERT_GT(first.second, 0);
+  for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(framesToTheRun(), first);
+}
+
+}  // namespace
