@@ -65,7 +65,6 @@ RunnerFrameResult stepRunningFrame(RunnerBody& body, const RunnerWorld& world, f
   RunnerFrameResult result;
   if (body.isSlowed && timerDone(body.slowTime, frameTime, 2.0)) body.isSlowed = false;
   result.landed = updateDrop(body, world);
-  if (result.landed) result.rolls = landAndResetJumps(body);
   if (body.isStunned) {
     if (timerDone(body.stunTime, frameTime, 0.5)) body.isStunned = false;
   } else {

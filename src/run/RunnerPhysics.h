@@ -46,8 +46,8 @@ struct RunnerWorld {
 
 /// What one running frame did, for the caller's animations and bookkeeping.
 struct RunnerFrameResult {
-  bool landed = false;  ///< a real fall ended; the press count is already reset: play the landing
-  bool rolls = false;   ///< that landing rolls (more than 4 presses before it) rather than runs
+  bool landed = false;  ///< a real fall ended: do the landing (`Player::onLoad`, which calls
+                        ///< `landAndResetJumps`)
   bool died = false;    ///< fell into a gap or was left behind: call `Player::doDie`
 };
 
@@ -59,9 +59,9 @@ engine::Rect runnerRect(engine::Vec2 position);
 /// The defence reach (`getFightRect`).
 engine::Rect runnerFightRect(engine::Vec2 position);
 
-/// One whole running frame (not rushing, not dead): the slowing timer, the vertical step with the
-/// landing's bookkeeping, then the horizontal step (none while stunned) with the catch-up, then
-/// the death test.
+/// One whole running frame (not rushing, not dead): the slowing timer, the vertical step, then the
+/// horizontal step (none while stunned) with the catch-up, then the death test. The landing is the
+/// caller's, as in the game the vertical step calls `onLoad`.
 RunnerFrameResult stepRunningFrame(RunnerBody& body, const RunnerWorld& world, float frameTime);
 
 /// One rushing frame: the runner moves with the world and neither falls nor is blocked.
@@ -69,7 +69,7 @@ void stepRushingFrame(RunnerBody& body, const RunnerWorld& world);
 
 /// The vertical step (`updateDrop`): fall by dropSpeed, land on the highest surface the feet cross,
 /// then add gravity. Returns true when a fall faster than 1 point per frame ended; the caller
-/// then does the landing (`landAndResetJumps`), as `stepRunningFrame` does.
+/// then does the landing (`landAndResetJumps`).
 bool updateDrop(RunnerBody& body, const RunnerWorld& world);
 
 /// The horizontal step (`updateMove`): advance by `step` unless a blocker more than 20 points above

@@ -217,10 +217,11 @@ TEST(RunnerPhysics, LandingResetsThePressesAndRollsAfterMoreThanFour) {
   for (int presses : {1, 4, 5}) {
     Stage stage;
     for (int i = 0; i < presses; ++i) run::pressJump(stage.body);
-    run::RunnerFrameResult landing;
-    for (int i = 0; i < 120 && !landing.landed; ++i) landing = stage.frame();
-    EXPECT_TRUE(landing.landed);
-    EXPECT_EQ(landing.rolls, presses > 4) << presses;
+    bool landed = false;
+    for (int i = 0; i < 120 && !landed; ++i) landed = stage.frame().landed;
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(stage.body.jumpCount, presses) << "the landing is the caller's";
+    EXPECT_EQ(run::landAndResetJumps(stage.body), presses > 4) << presses;
     EXPECT_EQ(stage.body.jumpCount, 0);
     EXPECT_EQ(run::pressJump(stage.body), 1) << "a landed runner jumps again";
   }

@@ -25,11 +25,31 @@ TEST(MapGeometry, ReadsObjectsAsTheGameDoesYUpFromTheBottom) {
   EXPECT_TRUE(map->problems.empty());
 }
 
-TEST(MapGeometry, AMapThatCannotChainSaysWhy) {
+TEST(MapGeometry, SaysWhatIsWrongWithAMap) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> problems;
+  };
+  for (const Case& c : {
+           // A raised floor at the end whose top row of tiles was never drawn.
+           Case{"raised_end.tmx",
+                {"does not end on the floor at 128", "solid rectangle not drawn at x 2032 y 191",
+                 "solid rectangle not drawn at x 2096 y 191",
+                 "solid rectangle not drawn at x 2160 y 191",
+                 "... and 6 more disagreements of picture and collision"}},
+           // A table's standing surface without its table.
+           Case{"undrawn_table.tmx",
+                {"solid rectangle not drawn at x 672 y 255",
+                 "solid rectangle not drawn at x 736 y 255",
+                 "solid rectangle not drawn at x 800 y 255",
+                 "... and 1 more disagreements of picture and collision"}},
+       }) {
+    std::string error;
+    auto map = mapcheck::loadMapGeometry(fixture(c.file), error);
+    ASSERT_TRUE(map) << error;
+    EXPECT_EQ(map->problems, c.problems) << c.file;
+  }
   std::string error;
-  auto map = mapcheck::loadMapGeometry(fixture("raised_end.tmx"), error);
-  ASSERT_TRUE(map) << error;
-  EXPECT_EQ(map->problems, (std::vector<std::string>{"does not end on the floor at 128"}));
   EXPECT_FALSE(mapcheck::loadMapGeometry(fixture("missing.tmx"), error));
   EXPECT_EQ(error, "cannot read the file");
 }

@@ -196,7 +196,9 @@ class CrossingSearch {
     around.containerX = world.containerX();
     around.solidRects = rectLists_[rects];
     around.furnitureRects = world.furnitureRects();
-    if (run::stepRunningFrame(body, around, kFrameTime).died) return kDead;
+    run::RunnerFrameResult frame = run::stepRunningFrame(body, around, kFrameTime);
+    if (frame.died) return kDead;
+    if (frame.landed) run::landAndResetJumps(body);
     if (body.position.x > kCrossedX && body.position.y >= 0) return kCrossed;
     furthestX_ = std::max(furthestX_, body.position.x);
     State after{body.position.x, body.position.y, body.dropSpeed,

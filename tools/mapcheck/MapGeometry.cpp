@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/tilemap/TMXMapInfo.h"
+#include "tools/mapcheck/PictureCheck.h"
 
 namespace mapcheck {
 namespace {
@@ -67,6 +68,7 @@ std::vector<std::string> frameProblems(const engine::TMXMapInfo& map) {
   readRects(map, "collision", floors);
   if (!hasChainFloorAt(floors, 0)) problems.push_back("does not start on the floor at 128");
   if (!hasChainFloorAt(floors, kMapWidth)) problems.push_back("does not end on the floor at 128");
+  for (std::string& problem : pictureProblems(map)) problems.push_back(std::move(problem));
   return problems;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the map checker needs of one map: its solid rectangles, furniture, missiles and teach points
 // as the game reads them from the object groups, and what is wrong with its frame (size, tiles, the
-// floor it must start and end on to chain with any other map).
+// floor it must start and end on to chain with any other map, picture and collision agreeing).
 
 #include <optional>
 #include <string>

@@ -38,7 +38,9 @@ class TutorialRun {
       around.containerX = world_.containerX();
       around.solidRects = rects_;
       around.furnitureRects = world_.furnitureRects();
-      if (run::stepRunningFrame(body_, around, kFrameTime).died) failHere("the runner falls");
+      run::RunnerFrameResult result = run::stepRunningFrame(body_, around, kFrameTime);
+      if (result.landed) run::landAndResetJumps(body_);
+      if (result.died) failHere("the runner falls");
       touchTeachPoints();
       if (report_.finished) return report_;
     }
