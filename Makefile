@@ -23,9 +23,9 @@ bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 
 fuzz: deps
-	cmake --preset fuzz
+	cmake --preset fuzz -DFD_FUZZ_SECONDS=$${FUZZ_SECONDS:-60}
 	cmake --build --preset fuzz -j $(JOBS)
-	@for f in build-fuzz/tests/fuzz/fuzz_*; do echo "== $$f"; $$f -max_total_time=$${FUZZ_SECONDS:-60} tests/fuzz/corpus/$$(basename $$f | sed 's/^fuzz_//'); done
+	ctest --test-dir build-fuzz -R '^fuzz[.]' --output-on-failure
 
 contact: build
 	/usr/bin/python3 tools/contact-sheet/contact_sheet.py --assets build/assets --out build/contact

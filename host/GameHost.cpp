@@ -16,8 +16,7 @@ std::unique_ptr<engine::Application> makeGameApplication() {
   }));
   addStateDumper([](nlohmann::json& state) {
     nlohmann::json game = dumpGameState();
-    state["global"] = std::move(game["global"]);
-    state["savedKeys"] = std::move(game["savedKeys"]);
+    for (auto& [section, value] : game.items()) state[section] = value;
   });
   return std::make_unique<GameApp>();
 }

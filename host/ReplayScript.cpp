@@ -2,6 +2,7 @@
 
 #include <SDL_keyboard.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -66,9 +67,15 @@ std::string formatFloat(float value) {
   return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 
+// The key's SDL name when it reads back as the same key and fits on a line of words (keycodes of
+// control characters are named by those characters); its number otherwise.
 std::string keyName(int keycode) {
-  const char* name = SDL_GetKeyName(keycode);
-  if (name && *name && SDL_GetKeyFromName(name) == keycode) return name;
+  const std::string name = SDL_GetKeyName(keycode);
+  const bool printable =
+      !name.empty() && name.front() != ' ' && name.back() != ' ' &&
+      std::none_of(name.begin(), name.end(), [](char c) { return c >= 0 && c < 0x20; }) &&
+      name.find('\x7f') == std::string::npos;
+  if (printable && SDL_GetKeyFromName(name.c_str()) == keycode) return name;
   return std::to_string(keycode);
 }
 

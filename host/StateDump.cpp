@@ -12,7 +12,6 @@
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/KeyValueStore.h"
 
 namespace host {
 namespace {
@@ -26,10 +25,6 @@ std::vector<std::function<void(nlohmann::json&)>>& dumpers() {
 
 void addStateDumper(std::function<void(nlohmann::json&)> dumper) {
   if (dumper) dumpers().push_back(std::move(dumper));
-}
-
-void clearStateDumpers() {
-  dumpers().clear();
 }
 
 std::string readableTypeName(const std::type_info& type) {
@@ -55,9 +50,6 @@ nlohmann::json collectState(uint64_t ticks) {
       state["layers"].push_back(readableTypeName(typeid(layer)));
     }
   }
-  state["saved"] = nlohmann::json::object();
-  for (const auto& [key, value] : engine::KeyValueStore::instance().entries())
-    state["saved"][key] = value;
   for (const auto& dumper : dumpers()) dumper(state);
   return state;
 }

@@ -85,7 +85,6 @@ TEST_F(HostRun, ReplayTapsTheButtonAndTheRunLeavesPicturesAndState) {
   EXPECT_EQ(state["ticks"], 90);
   EXPECT_EQ(state["scene"], "host::DemoScene");
   EXPECT_EQ(state["demo"]["taps"], 3);
-  EXPECT_TRUE(state["saved"].is_object());
 
   for (const char* name : {"early.png", "last.png"}) {
     testsupport::SurfacePtr picture = testsupport::loadRGBA(file(name));

@@ -62,6 +62,8 @@ TEST(ReplayScript, FormattedEventsReadBackTheSame) {
       ReplayEvent::touch(1, TouchPhase::Moved, 3, {0.1f, 767.25f}),
       ReplayEvent::key(2, SDLK_ESCAPE, true),
       ReplayEvent::key(2, 0x12345, false),  // no name: written as a number
+      ReplayEvent::key(3, '\n', true),      // named by a control character: a number too
+      ReplayEvent::key(3, '#', true),
       ReplayEvent::tap(5, "btn_start"),
       ReplayEvent::lifecycle(9, Kind::Background),
   };

@@ -113,6 +113,11 @@ TEST_F(LabelTest, AtlasLabelsCutEqualCellsFromTheirStrip) {
   renderer.beginFrame({0, 0, 0, 255});
   digits->visit(renderer, Affine::identity(), 255);
   EXPECT_EQ(renderer.drawCalls(), 1);
+  // Cell i of the strip has its white column at x = i mod 4: "9" at 1, "1" at 8 + 1.
+  for (int x = 0; x < 12; ++x) {
+    bool white = x == 1 || x == 9;
+    EXPECT_EQ(target->pixel(x, 3).r, white ? 255 : 0) << x;
+  }
   EXPECT_FALSE(LabelAtlas::create("1", "font/digits.png", 0, 6, '0'));
   EXPECT_FALSE(LabelAtlas::create("1", "font/none.png", 4, 6, '0'));
 }
