@@ -15,23 +15,21 @@ def _ease(t):
     return t * t * (3 - 2 * t)
 
 
-class _Draws:
-    """rand(seed, k): the k-th number (from 0) of the pseudo-random sequence of `seed`, in [0, 1).
-    The same on every bake, so a flickering effect (a bolt that jumps each frame) stays a pure
-    function of its frame number."""
+_DRAWS = {}  # seed -> (its generator, the numbers drawn so far)
 
-    def __init__(self):
-        self._sequences = {}
 
-    def __call__(self, seed, k):
-        if seed != int(seed) or k != int(k) or not 0 <= k < 100000:
-            raise ValueError(f"rand({seed}, {k}) needs a whole seed and a whole k in 0 … 99999")
-        if int(seed) not in self._sequences:
-            self._sequences[int(seed)] = (random.Random(int(seed)), [])
-        generator, numbers = self._sequences[int(seed)]
-        while len(numbers) <= k:
-            numbers.append(generator.random())
-        return numbers[int(k)]
+def rand(seed, k):
+    """The k-th number (from 0) of the pseudo-random sequence of `seed`, in [0, 1). The same on
+    every bake, so a flickering effect (a bolt that jumps each frame) stays a pure function of its
+    frame number."""
+    if seed != int(seed) or k != int(k) or not 0 <= k < 100000:
+        raise ValueError(f"rand({seed}, {k}) needs a whole seed and a whole k in 0 … 99999")
+    if int(seed) not in _DRAWS:
+        _DRAWS[int(seed)] = (random.Random(int(seed)), [])
+    generator, numbers = _DRAWS[int(seed)]
+    while len(numbers) <= k:
+        numbers.append(generator.random())
+    return numbers[int(k)]
 
 
 FUNCTIONS = {
@@ -43,7 +41,7 @@ FUNCTIONS = {
     "clamp": _clamp,
     "pingpong": lambda t: 1 - abs(1 - 2 * (t % 1.0)),
     "ease": _ease,
-    "rand": _Draws(),
+    "rand": rand,
 }
 CONSTANTS = {"pi": math.pi, "tau": math.tau, "e": math.e}
 
