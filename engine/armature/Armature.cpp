@@ -93,8 +93,12 @@ void Armature::update(float dt) {
   animation_->update(dt);
 }
 
+Affine Armature::childrenToNodeTransform() const {
+  return Affine::translation(origin_.x, origin_.y);
+}
+
 void Armature::draw(Renderer& renderer, const Affine& toWorld, Color4B tint) {
-  const Affine toContent = toWorld * Affine::translation(origin_.x, origin_.y);
+  const Affine armatureToWorld = toWorld * childrenToNodeTransform();
   const auto transforms = boneTransforms();
   const auto& poses = animation_->poses();
   for (int index : data_->drawOrder) {
@@ -103,9 +107,10 @@ void Armature::draw(Renderer& renderer, const Affine& toWorld, Color4B tint) {
     Rect r = displayRect(data_->bones[index], *frame);
     Color4B boneTint = tint;
     boneTint.a = static_cast<uint8_t>(tint.a * std::min(poses[index].opacity, 255.f) / 255);
-    renderer.drawTexture(frame->texture(), frame->rect(), frame->isRotated(),
-                         toContent * transforms[index] * Affine::translation(r.minX(), r.minY()),
-                         r.size, boneTint);
+    renderer.drawTexture(
+        frame->texture(), frame->rect(), frame->isRotated(),
+        armatureToWorld * transforms[index] * Affine::translation(r.minX(), r.minY()), r.size,
+        boneTint);
   }
 }
 

@@ -5,8 +5,8 @@
 //
 // The content size is the bounding box of the setup pose's displays, and the anchor point sits on
 // the armature's origin (for characters the middle of the feet), so setPosition places that
-// origin. Like any node, its children are placed in its content space (origin at the bottom left
-// of the bounding box) and drawn over the bones (under them with a negative z).
+// origin. Children are placed in armature space (from that origin, as bones are) and drawn over
+// the bones (under them with a negative z).
 
 #include <memory>
 #include <string>
@@ -33,6 +33,8 @@ class Armature : public Node {
   void onExit() override;
   void update(float dt) override;
   void draw(Renderer& renderer, const Affine& toWorld, Color4B tint) override;
+  /// Armature space → content space.
+  Affine childrenToNodeTransform() const override;
 
  private:
   /// Bone → armature space, for the current poses.

@@ -173,7 +173,9 @@ Affine Node::nodeToParentTransform() const {
 
 Affine Node::nodeToWorldTransform() const {
   Affine m = nodeToParentTransform();
-  for (const Node* p = parent_; p; p = p->parent_) m = p->nodeToParentTransform() * m;
+  for (const Node* p = parent_; p; p = p->parent_) {
+    m = p->nodeToParentTransform() * p->childrenToNodeTransform() * m;
+  }
   return m;
 }
 
@@ -300,11 +302,12 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parent
   Affine toWorld = parentToWorld * nodeToParentTransform();
   auto displayed = uint8_t(unsigned(opacity_) * parentOpacity / 255);
   uint8_t childOpacity = cascadeOpacity_ ? displayed : 255;
+  Affine childrenToWorld = toWorld * childrenToNodeTransform();
   size_t i = 0;
   for (; i < children_.size() && children_[i]->z_ < 0; ++i)
-    children_[i]->visit(renderer, toWorld, childOpacity);
+    children_[i]->visit(renderer, childrenToWorld, childOpacity);
   draw(renderer, toWorld, {color_.r, color_.g, color_.b, displayed});
-  for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld, childOpacity);
+  for (; i < children_.size(); ++i) children_[i]->visit(renderer, childrenToWorld, childOpacity);
 }
 
 }  // namespace engine

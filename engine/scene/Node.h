@@ -105,6 +105,10 @@ class Node : public Ref {
   /// Local space → world (design points).
   Affine nodeToWorldTransform() const;
   Affine worldToNodeTransform() const;
+  /// Children's parent space → this node's content space: identity for plain nodes. A node whose
+  /// own origin is not its content rectangle's corner (an armature, whose children sit in
+  /// armature space) offsets its children with it; drawing and conversions both honour it.
+  virtual Affine childrenToNodeTransform() const { return Affine::identity(); }
   Vec2 convertToNodeSpace(Vec2 worldPoint) const;
   Vec2 convertToWorldSpace(Vec2 nodePoint) const;
   /// Like convertToNodeSpace but relative to the anchor point.

@@ -13,6 +13,7 @@ class LoadLayer : public engine::ui::TouchGroup {
   enum Mode { kIntoRun = 0, kToModeMenu = 1, kToResults = 2, kToReadyScreen = 3 };
 
   static engine::Ptr<LoadLayer> create(int mode);
+  using TouchGroup::init;
   bool init(int mode);
   void onEnter() override;
   void update(float frameTime) override;

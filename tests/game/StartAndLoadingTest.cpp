@@ -1,6 +1,7 @@
 // The title screen and the loading screen on the baked assets, stepped frame by frame the way the
 // host's fixed-step loop steps them: every background load finishes before the next frame.
 
+#include <functional>
 #include <set>
 
 #include "app/SceneWithLayer.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/ui/Label.h"
+#include "menus/LoadInstance.h"
 #include "menus/LoadLayer.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
@@ -93,6 +95,40 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   EXPECT_EQ(Global::instance().gameMode, 2);
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/uibgm.ogg"), 1u);
   EXPECT_FALSE(engine::ArmatureDataManager::instance().isFileAdded("effect/ZJ_DH.ExportJson"));
+}
+
+TEST_F(StartAndLoadingTest, TheQueueLoadsOneFileAtATimeFromTheEndAndGoesOnPastAMissingOne) {
+  engine::Ptr<LoadInstance> queue = LoadInstance::create();
+  for (const char* image : {"gui/readyBg.jpg", "gui/missing.jpg", "gui/LoadBg.jpg"})
+    queue->loadImg(image);
+  queue->loadPlist("player/RoleIcon");
+  queue->loadArmatureJson("effect/ZJ_DH.ExportJson");
+  engine::Ptr<engine::Scene> scene = getSceneWithLayer(queue);
+  director().runWithScene(scene);
+  queue->startLoad();
+
+  // What is loaded, checked in the order the queue is meant to load it: images from the last one
+  // back, then armatures, then atlases.
+  auto& textures = engine::TextureCache::instance();
+  const std::function<bool()> loaded[] = {
+      [&] { return textures.textureForKey("gui/LoadBg.jpg") != nullptr; },
+      [&] { return textures.textureForKey("gui/readyBg.jpg") != nullptr; },
+      [] { return engine::ArmatureDataManager::instance().isFileAdded("effect/ZJ_DH.ExportJson"); },
+      [] {
+        return engine::SpriteFrameCache::instance().isSpriteFramesWithFileLoaded(
+            "player/RoleIcon.plist");
+      },
+  };
+  std::vector<int> loadedInFrame(std::size(loaded), 0);
+  for (int frame = 1; frame <= 40 && !queue->loadFinish(); ++frame) {
+    step();
+    for (size_t i = 0; i < std::size(loaded); ++i)
+      if (!loadedInFrame[i] && loaded[i]()) loadedInFrame[i] = frame;
+  }
+  EXPECT_TRUE(queue->loadFinish());  // the missing picture counts as done, or the title would stay
+  for (size_t i = 0; i < std::size(loaded); ++i) EXPECT_GT(loadedInFrame[i], 0) << i;
+  EXPECT_TRUE(std::is_sorted(loadedInFrame.begin(), loadedInFrame.end()));
+  EXPECT_LT(loadedInFrame[0], loadedInFrame[1] - 2);  // the missing picture took its turn between
 }
 
 TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {

@@ -25,6 +25,9 @@ constexpr float kCrossedX = 2 * kMapWidth;
 /// Successors that are out of play: the runner died, or the action cannot be taken.
 constexpr int32_t kDead = -1;
 constexpr int32_t kCrossed = -2;
+/// The world is recorded until it has scrolled this far: a runner not across by then is left
+/// behind.
+constexpr float kLastContainerX = -(kCrossedX + 400);
 constexpr int kIdle = 0, kPress = 1;
 constexpr uint16_t kUnbounded = UINT16_MAX;
 
@@ -105,9 +108,29 @@ struct Margin {
   bool operator<(const Margin& o) const { return frames < o.frames; }
 };
 
+/// Where an action leads: a state of a later layer, or out of play (index kDead or kCrossed).
+struct Successor {
+  int32_t layer = 0;
+  int32_t index = kDead;
+};
+
+/// The world of one frame as every runner meets it; only the solid list, built with the runner's
+/// x when a map is created, differs between runners.
+struct WorldFrame {
+  float containerX;
+  bool mapCreated;
+  int liveSet;  ///< into the recorded sets of live maps
+};
+
+struct LiveMaps {
+  std::vector<run::MapSolids> solids;
+  std::vector<engine::Rect> furniture;
+};
+
 struct Layer {
   std::vector<State> states;
-  std::vector<std::array<int32_t, 2>> next;  ///< successor per action: index, kDead or kCrossed
+  LayerIndex index;                            ///< while states still arrive
+  std::vector<std::array<Successor, 2>> next;  ///< successor per action
   std::vector<uint8_t> wins;
   std::vector<uint16_t> windowAhead, windowBehind;
   std::vector<Margin> best;
@@ -158,57 +181,74 @@ class CrossingSearch {
     return it->second;
   }
 
-  /// Follows every choice of presses, one frame at a time, until no runner is left in play.
-  void expand() {
+  /// The world does not depend on the runner: scrolled and chained once, frame by frame.
+  void recordWorld() {
     RunWorld world([this](int n) -> const MapGeometry& { return mapAt(n); });
-    uint16_t first = internRects(run::buildSolidRects(world.liveSolids(), 0));
-    layers_.emplace_back();
-    layers_.back().states.push_back({0, 280, 0, 0, first});
-    while (!layers_.back().states.empty()) {
+    liveSets_.push_back({world.liveSolids(), world.furnitureRects()});
+    frames_.push_back({0, false, 0});
+    while (world.containerX() > kLastContainerX) {
       bool created = world.scroll();
-      Layer next;
-      LayerIndex index;
-      Layer& current = layers_.back();
-      current.next.resize(current.states.size(), {kDead, kDead});
-      for (std::size_t i = 0; i < current.states.size(); ++i) {
-        for (int action : {kIdle, kPress}) {
-          current.next[i][action] = step(current.states[i], action, world, created, next, index);
-        }
-      }
-      layers_.push_back(std::move(next));
+      if (created) liveSets_.push_back({world.liveSolids(), world.furnitureRects()});
+      frames_.push_back({world.containerX(), created, static_cast<int>(liveSets_.size()) - 1});
     }
   }
 
-  int32_t step(const State& s, int action, const RunWorld& world, bool mapCreated, Layer& next,
-               LayerIndex& index) {
+  /// Follows every choice of presses, one frame at a time, until no runner is left in play.
+  void expand() {
+    recordWorld();
+    layers_.resize(frames_.size());
+    uint16_t first = internRects(run::buildSolidRects(liveSets_[0].solids, 0));
+    layers_[0].states.push_back({0, 280, 0, 0, first});
+    for (std::size_t t = 0; t < layers_.size(); ++t) {
+      Layer& layer = layers_[t];
+      layer.index = LayerIndex();
+      layer.next.resize(layer.states.size());
+      for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        for (int action : {kIdle, kPress})
+          layer.next[i][action] = advance(layers_[t].states[i], action, t);
+      }
+    }
+  }
+
+  /// The state a runner reaches from frame t by `action`. A runner with no jump left cannot choose
+  /// anything until it lands, so it is followed straight to its landing (or its end).
+  Successor advance(State s, int action, std::size_t t) {
     run::RunnerBody body;
     body.position = {s.x, s.y};
     body.dropSpeed = s.dropSpeed;
     body.jumpCount = s.jumpCount;
     if (action == kPress) {
       // Presses beyond the jumps change nothing that moves the runner.
-      if (s.x < kPressesFromX || body.jumpCount >= body.maxJumpCount) return kDead;
+      if (s.x < kPressesFromX || body.jumpCount >= body.maxJumpCount) return {};
       run::pressJump(body);
     }
-    uint16_t rects = s.rects;
-    if (mapCreated) rects = internRects(run::buildSolidRects(world.liveSolids(), body.position.x));
-    run::RunnerWorld around;
-    around.containerX = world.containerX();
-    around.solidRects = rectLists_[rects];
-    around.furnitureRects = world.furnitureRects();
-    run::RunnerFrameResult frame = run::stepRunningFrame(body, around, kFrameTime);
-    if (frame.died) return kDead;
-    if (frame.landed) run::landAndResetJumps(body);
-    if (body.position.x > kCrossedX && body.position.y >= 0) return kCrossed;
-    furthestX_ = std::max(furthestX_, body.position.x);
-    State after{body.position.x, body.position.y, body.dropSpeed,
-                static_cast<int16_t>(body.jumpCount), rects};
-    return index.insert(after, next.states);
+    for (std::size_t f = t + 1; f < frames_.size(); ++f) {
+      const WorldFrame& frame = frames_[f];
+      const LiveMaps& live = liveSets_[frame.liveSet];
+      if (frame.mapCreated)
+        s.rects = internRects(run::buildSolidRects(live.solids, body.position.x));
+      run::RunnerWorld around;
+      around.containerX = frame.containerX;
+      around.solidRects = rectLists_[s.rects];
+      around.furnitureRects = live.furniture;
+      run::RunnerFrameResult result = run::stepRunningFrame(body, around, kFrameTime);
+      if (result.died) return {};
+      if (result.landed) run::landAndResetJumps(body);
+      if (body.position.x > kCrossedX && body.position.y >= 0) return {0, kCrossed};
+      furthestX_ = std::max(furthestX_, body.position.x);
+      if (body.jumpCount >= body.maxJumpCount) continue;
+      State after{body.position.x, body.position.y, body.dropSpeed,
+                  static_cast<int16_t>(body.jumpCount), s.rects};
+      Layer& target = layers_[f];
+      return {static_cast<int32_t>(f), target.index.insert(after, target.states)};
+    }
+    return {};  // still not across when the world has scrolled past: left behind
   }
 
-  bool leadsToCrossing(std::size_t t, int32_t successor) const {
-    return successor == kCrossed || (successor >= 0 && layers_[t + 1].wins[successor]);
+  bool leadsToCrossing(Successor to) const {
+    return to.index == kCrossed || (to.index >= 0 && layers_[to.layer].wins[to.index]);
   }
+  const Margin& bestAt(Successor to) const { return layers_[to.layer].best[to.index]; }
 
   void markWins() {
     for (std::size_t t = layers_.size(); t-- > 0;) {
@@ -216,12 +256,12 @@ class CrossingSearch {
       layer.wins.assign(layer.states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i)
         layer.wins[i] =
-            leadsToCrossing(t, layer.next[i][kIdle]) || leadsToCrossing(t, layer.next[i][kPress]);
+            leadsToCrossing(layer.next[i][kIdle]) || leadsToCrossing(layer.next[i][kPress]);
     }
   }
 
   bool pressWins(std::size_t t, std::size_t i) const {
-    return leadsToCrossing(t, layers_[t].next[i][kPress]);
+    return leadsToCrossing(layers_[t].next[i][kPress]);
   }
 
   /// A press window is a run of frames, one after the other while the runner does nothing, in
@@ -233,27 +273,25 @@ class CrossingSearch {
       layer.windowAhead.assign(layer.states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i) {
         if (!pressWins(t, i)) continue;
-        int32_t idle = layer.next[i][kIdle];
-        uint16_t later = idle == kCrossed ? kUnbounded - 1
-                         : idle >= 0      ? layers_[t + 1].windowAhead[idle]
-                                          : 0;
+        Successor idle = layer.next[i][kIdle];
+        uint16_t later = idle.index == kCrossed ? kUnbounded - 1
+                         : idle.index >= 0      ? layers_[idle.layer].windowAhead[idle.index]
+                                                : 0;
         layer.windowAhead[i] = saturatingAdd(1, later);
       }
     }
+    for (Layer& layer : layers_) layer.windowBehind.assign(layer.states.size(), 0);
     for (std::size_t t = 0; t < layers_.size(); ++t) {
       Layer& layer = layers_[t];
-      layer.windowBehind.resize(layer.states.size(), 0);
-      if (t + 1 < layers_.size())
-        layers_[t + 1].windowBehind.assign(layers_[t + 1].states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i) {
         if (!pressWins(t, i)) {
           layer.windowBehind[i] = 0;
           continue;
         }
         layer.windowBehind[i] = saturatingAdd(layer.windowBehind[i], 1);
-        int32_t idle = layer.next[i][kIdle];
-        if (idle >= 0) {
-          uint16_t& carried = layers_[t + 1].windowBehind[idle];
+        Successor idle = layer.next[i][kIdle];
+        if (idle.index >= 0) {
+          uint16_t& carried = layers_[idle.layer].windowBehind[idle.index];
           carried = std::max(carried, layer.windowBehind[i]);
         }
       }
@@ -268,16 +306,16 @@ class CrossingSearch {
       if (!layer.wins[i]) continue;
       Margin best{0, 0};
       bool found = false;
-      int32_t idle = layer.next[i][kIdle];
-      if (leadsToCrossing(t, idle)) {
-        best = idle == kCrossed ? Margin{} : layers_[t + 1].best[idle];
+      Successor idle = layer.next[i][kIdle];
+      if (leadsToCrossing(idle)) {
+        best = idle.index == kCrossed ? Margin{} : bestAt(idle);
         found = true;
       }
-      int32_t press = layer.next[i][kPress];
-      if (leadsToCrossing(t, press)) {
+      Successor press = layer.next[i][kPress];
+      if (leadsToCrossing(press)) {
         uint16_t width = saturatingAdd(layer.windowAhead[i], layer.windowBehind[i]) - 1;
         Margin here{width, layer.states[i].x};
-        Margin after = press == kCrossed ? Margin{} : layers_[t + 1].best[press];
+        Margin after = press.index == kCrossed ? Margin{} : bestAt(press);
         Margin viaPress = std::min(here, after);
         if (!found || best < viaPress) best = viaPress;
       }
@@ -287,6 +325,8 @@ class CrossingSearch {
 
   const MapGeometry& map_;
   MapGeometry floor_;
+  std::vector<WorldFrame> frames_;
+  std::vector<LiveMaps> liveSets_;
   std::vector<Layer> layers_;
   std::vector<std::vector<engine::Rect>> rectLists_;
   std::map<std::vector<engine::Rect>, uint16_t, RectListLess> rectIds_;

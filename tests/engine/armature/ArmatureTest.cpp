@@ -14,6 +14,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/CapturedWarnings.h"
 
 namespace engine {
@@ -54,6 +55,11 @@ TEST_F(ArmatureTest, CreatedByNameWithTheSetupPoseAsContent) {
   EXPECT_EQ(armature->getAnchorPoint(), Vec2(0.2f, 0));
   armature->setPosition(100, 100);
   EXPECT_EQ(armature->boundingBox(), Rect(90, 100, 50, 40));
+  // Children sit in armature space, as bones do: from the origin, not the box's corner.
+  auto child = Node::create();
+  child->setPosition(-120, 10);
+  armature->addChild(child);
+  EXPECT_EQ(child->convertToWorldSpace({0, 0}), Vec2(-20, 110));
 }
 
 TEST_F(ArmatureTest, PlaysOnlyWhileOnStageAndMayBeRemovedByItsCallback) {
@@ -101,6 +107,14 @@ TEST_F(ArmatureTest, DrawsEachBoneWithItsCurrentDisplay) {
   for (int i = 0; i < 3; ++i) armature->update(kFrame);  // frame 3 shows the other arm
   draw();
   EXPECT_EQ(target->pixel(75, 24 - 15), (Color4B{0, 0, 255, 255}));  // the body rose by 15
+  // A child 50 left and 10 below the origin has its corner on the frame's corner.
+  auto child = Sprite::create("armature/two_bone.png");
+  ASSERT_TRUE(child);
+  child->setAnchorPoint({0, 0});
+  child->setPosition(-50, -10);
+  armature->addChild(child);
+  draw();
+  EXPECT_EQ(target->pixel(15, 5), (Color4B{255, 0, 0, 255}));  // the picture's column 15
 }
 
 TEST_F(ArmatureTest, AsyncAddCompletesInALaterFrameAndRemoveTakesTheAtlasAway) {
