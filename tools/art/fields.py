@@ -4,11 +4,12 @@ once and the bake animates it by its frame number.
 
     r = Field("118 * (1 + 0.03 * sin(2 * tau * i / n))")
     circle(130, 130, r, COOL_L)   # -> <circle cx="130.0" cy="130.0" r="{118 * (1 + …)}" …/>
+    poly(star_points(64, 64, r, Field(f"{bare(r)} / 3")), LIGHT)
 """
 import json
 import math
 
-from svg import st, write
+from svg import write
 
 
 class Field:
@@ -31,20 +32,14 @@ def bare(value):
 
 
 def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    """svg.star_points whose centre and radii may be Fields: the corners as template text."""
+    """svg.star_points whose centre and radii may be Fields: corners as Fields, for svg.poly."""
     corners = []
     for k in range(2 * n):
         r = r_out if k % 2 == 0 else r_in
         a = math.radians(rot + k * 180 / n)
-        x = Field(f"{bare(cx)} + {bare(r)} * {math.cos(a)!r}")
-        y = Field(f"{bare(cy)} + {bare(r)} * {math.sin(a)!r}")
-        corners.append(f"{x},{y}")
-    return " ".join(corners)
-
-
-def star(cx, cy, r_out, r_in, n, fill, extra=""):
-    """A filled star without outline (light effects) whose centre, radii or opacity are Fields."""
-    return f'<polygon points="{star_points(cx, cy, r_out, r_in, n)}" {st(fill, 0, extra=extra)}/>'
+        corners.append((Field(f"{bare(cx)} + {bare(r)} * {math.cos(a)!r}"),
+                        Field(f"{bare(cy)} + {bare(r)} * {math.sin(a)!r}")))
+    return corners
 
 
 def write_sequence(folder, stem, template, count, name, width, height, params=None):
