@@ -24,7 +24,7 @@ bench: build
 
 fuzz: deps
 	cmake --preset fuzz -DFD_FUZZ_SECONDS=$${FUZZ_SECONDS:-60}
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	ctest --test-dir build-fuzz -R '^fuzz[.]' --output-on-failure
 
 contact: build
