@@ -7,10 +7,11 @@ Run: test_art.py BUILD/assets   (CTest passes the build's asset tree)
 import json
 import os
 import plistlib
-import struct
 import sys
 import unittest
-import zlib
+
+import numpy
+from PIL import Image
 
 ASSETS = None
 
@@ -25,65 +26,26 @@ def seq(pattern, count, first=1):
 
 
 def image_size(rel):
-    with open(os.path.join(ASSETS, rel), "rb") as f:
-        data = f.read()
-    if data[:8] == b"\x89PNG\r\n\x1a\n":
-        return struct.unpack(">II", data[16:24])
-    assert data[:2] == b"\xff\xd8", rel + " is neither PNG nor JPEG"
-    i = 2
-    while i < len(data):
-        marker, length = data[i + 1], struct.unpack(">H", data[i + 2:i + 4])[0]
-        if marker in (0xC0, 0xC1, 0xC2):
-            h, w = struct.unpack(">HH", data[i + 5:i + 9])
-            return w, h
-        i += 2 + length
-    raise AssertionError(rel + ": no JPEG frame header")
+    """The picture's size; it must be encoded as its extension says."""
+    with Image.open(os.path.join(ASSETS, rel)) as im:
+        assert im.format == {".png": "PNG", ".jpg": "JPEG"}[os.path.splitext(rel)[1]], f"{rel} is {im.format}"
+        return im.size
 
 
-def png_rgba(rel):
-    """Decode an 8-bit RGBA, non-interlaced PNG (what the bake writes) into rows of bytes."""
-    with open(os.path.join(ASSETS, rel), "rb") as f:
-        data = f.read()
-    pos, idat, w = 8, b"", 0
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert (depth, ctype, interlace) == (8, 6, 0), f"{rel}: not 8-bit RGBA"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    raw = zlib.decompress(idat)
-    stride, bpp = w * 4, 4
-    rows, prev = [], bytearray(stride)
-    for y in range(h):
-        ft, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b = prev[x]
-            c = prev[x - bpp] if x >= bpp else 0
-            if ft == 1:
-                line[x] = (line[x] + a) & 255
-            elif ft == 2:
-                line[x] = (line[x] + b) & 255
-            elif ft == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif ft == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return w, h, rows
+def pixels(rel):
+    """The picture (PNG or JPEG) as an array of RGBA rows, with its width and height."""
+    with Image.open(os.path.join(ASSETS, rel)) as im:
+        rgba = numpy.asarray(im.convert("RGBA"), dtype=numpy.int32)
+    return rgba.shape[1], rgba.shape[0], rgba
 
 
 def column(rows, x):
-    return [r[4 * x:4 * x + 4] for r in rows]
+    return rows[:, x]
 
 
 def col_diff(c1, c2):
-    return sum(sum(abs(p - q) for p, q in zip(a, b)) for a, b in zip(c1, c2)) / len(c1)
+    """The mean difference of two pixel columns (sum over the four channels)."""
+    return float(numpy.abs(c1 - c2).sum(axis=1).mean())
 
 
 ATLASES = {
@@ -244,9 +206,10 @@ class Pictures(unittest.TestCase):
         # the step from the last column to the first is no rougher than 95 % of the steps inside
         # (a cut-off object or a jump in a pattern at the edge is far rougher)
         for rel in ["bg/scene5_bg.png", "bg/scene5_mid_0.png", "bg/scene5_mid_1.png", "bg/scene5_front1.png",
-                    "bg/scene8_front0.png", "bg/scene7_front0.png"]:
+                    "bg/scene8_front0.png", "bg/scene7_front0.png",
+                    "bg/scene6_bg.jpg", "bg/scene8_bg.jpg", "bg/scene7_bg.jpg"]:
             with self.subTest(image=rel):
-                w, h, rows = png_rgba(rel)
+                w, h, rows = pixels(rel)
                 seam = col_diff(column(rows, w - 1), column(rows, 0))
                 steps = sorted(col_diff(column(rows, x), column(rows, x + 1)) for x in range(0, w - 1, 3))
                 inside = steps[int(len(steps) * 0.95)]
@@ -256,9 +219,9 @@ class Pictures(unittest.TestCase):
         # strips spaced wider than their width must not be cut off at their edges
         for rel in ["bg/scene5_front0.png", "bg/scene5_front2.png"]:
             with self.subTest(image=rel):
-                w, h, rows = png_rgba(rel)
+                w, h, rows = pixels(rel)
                 for x in (0, w - 1):
-                    self.assertTrue(all(px[3] == 0 for px in column(rows, x)), f"column {x} not transparent")
+                    self.assertTrue((column(rows, x)[:, 3] == 0).all(), f"column {x} not transparent")
 
 
 class Sounds(unittest.TestCase):

@@ -39,6 +39,21 @@ class TemplateTest(unittest.TestCase):
         self.assertEqual(template.render({"t": 0.5, "params_k": "#fff"}),
                          "<style>a { fill: red }</style><c r='15' o='0.333' n='0' k='#fff'/>")
 
+    def test_rand_is_a_fixed_sequence_per_seed(self):
+        # a bolt that jumps every frame must jump the same way on every bake
+        text = "{rand(7, 0)} {rand(7, 1)} {rand(8, 0)} {rand(seed, 0)}"
+        first = Template(text, "x.svg.in").render({"seed": 7}).split()
+        again = Template(text, "x.svg.in").render({"seed": 7.0}).split()
+        self.assertEqual(first, again)
+        self.assertEqual(first[0], first[3])
+        self.assertEqual(len(set(first[:3])), 3, first)
+        self.assertTrue(all(0 <= float(v) < 1 for v in first), first)
+
+    def test_rand_refuses_what_is_not_a_whole_draw(self):
+        for text in ("{rand(1.5, 0)}", "{rand(1, -1)}", "{rand(1, 0.5)}", "{rand(1, 100000)}"):
+            with self.subTest(text=text), self.assertRaisesRegex(BakeError, "needs a whole seed"):
+                Template(text, "fx/shock.svg.in").render({})
+
     def test_refuses_what_is_not_arithmetic(self):
         cases = {"{__import__('os')}": "only the template functions",
                  "{t.real}": "Attribute is not allowed",

@@ -14,10 +14,13 @@ FLOOR_Y = 640  # SVG y of the floor line in 768-high pictures
 
 
 # ---------------------------------------------------------------- building blocks
-def stripes(w, y0, y1, period, c1, c2):
+def stripes(w, y0, y1, period, c1, c2, phase=0.0):
+    """Vertical stripes of c2 on c1 whose period divides w. `phase` (a fraction of the period)
+    shifts them; a quarter puts the picture's edge in the middle of a stripe, not on a boundary."""
     p = fit_period(w, period)
     out = [rect(0, y0, w, y1 - y0, c1, 0)]
-    x = 0.0
+    x = phase % 1 * p
+    x -= p if x > 0 else 0  # the stripe that enters from the left edge
     while x < w - 0.5:
         out.append(rect(x, y0, p / 2, y1 - y0, c2, 0))
         x += p
@@ -403,7 +406,7 @@ def scene8_bg():
     W, H = 1698, 768
     rnd = random.Random(8)
     b = [rect(0, 0, W, H, "#4a4a86", 0)]
-    b.append(stripes(W, 0, FLOOR_Y, 66, "#4f5090", "#474782"))
+    b.append(stripes(W, 0, FLOOR_Y, 66, "#4f5090", "#474782", phase=0.25))
     # star wallpaper
     for _ in range(70):
         x, y = rnd.uniform(0, W), rnd.uniform(30, 600)

@@ -1,6 +1,7 @@
 """Parametric SVG templates: `{expression}` fields evaluated per frame, `{{` and `}}` for braces."""
 import ast
 import math
+import random
 
 from errors import BakeError
 
@@ -14,6 +15,23 @@ def _ease(t):
     return t * t * (3 - 2 * t)
 
 
+_DRAWS = {}  # seed -> (its generator, the numbers drawn so far)
+
+
+def rand(seed, k):
+    """The k-th number (from 0) of the pseudo-random sequence of `seed`, in [0, 1). The same on
+    every bake, so a flickering effect (a bolt that jumps each frame) stays a pure function of its
+    frame number."""
+    if seed != int(seed) or k != int(k) or not 0 <= k < 100000:
+        raise ValueError(f"rand({seed}, {k}) needs a whole seed and a whole k in 0 … 99999")
+    if int(seed) not in _DRAWS:
+        _DRAWS[int(seed)] = (random.Random(int(seed)), [])
+    generator, numbers = _DRAWS[int(seed)]
+    while len(numbers) <= k:
+        numbers.append(generator.random())
+    return numbers[int(k)]
+
+
 FUNCTIONS = {
     **{name: getattr(math, name) for name in (
         "sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sqrt", "exp", "log", "pow",
@@ -23,6 +41,7 @@ FUNCTIONS = {
     "clamp": _clamp,
     "pingpong": lambda t: 1 - abs(1 - 2 * (t % 1.0)),
     "ease": _ease,
+    "rand": rand,
 }
 CONSTANTS = {"pi": math.pi, "tau": math.tau, "e": math.e}
 
