@@ -9,14 +9,6 @@
 #include "engine/schedule/Scheduler.h"
 
 namespace engine {
-namespace {
-/// The atlas image that goes with a frame list: "a/b.plist" → "a/b.png".
-std::string atlasImageOf(const std::string& plist) {
-  auto dot = plist.find_last_of('.');
-  return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
-}
-}  // namespace
-
 ArmatureDataManager& ArmatureDataManager::instance() {
   static ArmatureDataManager manager;
   return manager;
@@ -131,7 +123,7 @@ void ArmatureDataManager::loadAtlasesAsync(const std::string& path) {
   }
   for (const auto& atlas : atlases) {
     TextureCache::instance().addImageAsync(
-        atlasImageOf(atlas),
+        SpriteFrameCache::sameNamedImageOf(atlas),
         [this, path, atlas](Texture* texture) { onAtlasTexture(path, atlas, texture); });
   }
 }
