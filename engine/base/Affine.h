@@ -14,7 +14,7 @@ struct Affine {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// (*this) after `inner`: first inner, then this. parentWorld * childLocal gives childWorld.
   Affine operator*(const Affine& m) const {
-    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
             b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   Affine inverse() const {
@@ -32,8 +32,10 @@ inline Rect Affine::applyToRect(const Rect& r) const {
                apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (auto& q : p) {
-    x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
-    y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -40,7 +40,9 @@ std::shared_ptr<Clock>& current() {
 }
 }  // namespace
 
-Clock& clock() { return *current(); }
+Clock& clock() {
+  return *current();
+}
 void setClock(std::shared_ptr<Clock> c) {
   if (c) current() = std::move(c);
 }

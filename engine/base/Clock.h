@@ -1,6 +1,6 @@
 #pragma once
-// The wall clock behind one injectable interface. The game asks it for the time of day and the local
-// calendar; the host may replace it (--clock) so that runs are deterministic.
+// The wall clock behind one injectable interface. The game asks it for the time of day and the
+// local calendar; the host may replace it (--clock) so that runs are deterministic.
 
 #include <cstdint>
 #include <ctime>
@@ -32,7 +32,10 @@ class ManualClock : public Clock {
   explicit ManualClock(int64_t start = 0) : seconds_(start) {}
   int64_t now() const override { return seconds_; }
   int64_t microseconds() const override { return micros_; }
-  void set(int64_t seconds) { seconds_ = seconds; micros_ = 0; }
+  void set(int64_t seconds) {
+    seconds_ = seconds;
+    micros_ = 0;
+  }
   /// Moves on by a fraction of seconds.
   void advance(double seconds);
 

@@ -10,14 +10,20 @@ void writeLine(const char* prefix, std::string_view message) {
 }
 }  // namespace
 
-void setVerbose(bool on) { verbose = on; }
-bool isVerbose() { return verbose; }
+void setVerbose(bool on) {
+  verbose = on;
+}
+bool isVerbose() {
+  return verbose;
+}
 void logWarning(std::string_view message) {
   if (verbose) writeLine("warning: ", message);
 }
 void logInfo(std::string_view message) {
   if (verbose) writeLine("", message);
 }
-void logError(std::string_view message) { writeLine("error: ", message); }
+void logError(std::string_view message) {
+  writeLine("error: ", message);
+}
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Runs the host binary (the engine demo) headless, as a bug report or a CI script would, and checks its exit code,
-// its one-line errors, its screenshots and its state dump.
+// Runs the host binary (the engine demo) headless, as a bug report or a CI script would, and checks
+// its exit code, its one-line errors, its screenshots and its state dump.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
