@@ -12,6 +12,9 @@ namespace host {
 std::unique_ptr<engine::Application> makeGameApplication() {
   const int hostSound = static_cast<int>(hostOptions().hostSound);
   setHostBridge(std::make_shared<DesktopHostBridge>(hostSound, [](const std::string& question) {
+    // A headless run has no one to answer: it stays rather than wait on a box that a desktop
+    // session would still put up.
+    if (hostOptions().headless) return false;
     return DesktopHostBridge::askInMessageBox(hostWindow(), question);  // the window of the moment
   }));
   addStateDumper([](nlohmann::json& state) {

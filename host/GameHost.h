@@ -8,7 +8,8 @@
 namespace host {
 
 /// Installs the desktop host bridge (the sound preference of --host-sound, leaving confirmed in a
-/// message box over the window) and the game's part of --dump-state, then makes the GameApp.
+/// message box over the window; a headless run stays) and the game's part of --dump-state, then
+/// makes the GameApp.
 /// Called once per process, after the options are set.
 std::unique_ptr<engine::Application> makeGameApplication();
 

@@ -45,15 +45,13 @@ nlohmann::json runState() {
   const GameLayer* world = GameScene::shareGameLayer();
   if (!Global::instance().isInRun || !world) return nullptr;
   nlohmann::json run = {
-      {"cartoonState", world->getCartoonState()},
-      {"mapCount", world->getMapCount()},
-      {"containerX", world->getMap()->getPositionX()},
-      {"mapMoveTime", mapMoveTime},
+      {"cartoonState", world->getCartoonState()},      {"mapCount", world->getMapCount()},
+      {"containerX", world->getMap()->getPositionX()}, {"mapMoveTime", mapMoveTime},
       {"inGold", world->getIsInGoldScene()},
   };
   if (const Player* runner = world->getPlayer()) {
     run["player"] = {
-        {"x", runner->getPositionX()},      {"y", runner->getPositionY()},
+        {"x", runner->getPositionX()},         {"y", runner->getPositionY()},
         {"dropSpeed", runner->getDropSpeed()}, {"jumpCount", runner->getJumpCount()},
         {"inDie", runner->isInDie()},
     };

@@ -161,13 +161,15 @@ void Player::playInSequence(std::deque<std::string> names) {
   armature->getAnimation()->play(first, 0, -1, 0);
 }
 
-void Player::playFrameEffect(const char* format, int frames, float delay, Vec2 at) {
+void Player::playFrameEffect(const char* format, int frames, float delay, Vec2 at, Vec2 anchor,
+                             int z) {
   Node* parent = getParent();
   if (!parent) return;
   Ptr<Sprite> effect = Sprite::create();
   effect->setPosition(at);
+  effect->setAnchorPoint(anchor);
   effect->runAction(Sequence::create(getAnimate(format, frames, delay), RemoveSelf::create()));
-  parent->addChild(effect, getZOrder());
+  parent->addChild(effect, z);
 }
 
 void Player::setPlayerPosition() {
@@ -187,6 +189,28 @@ void Player::doDie() {
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("death", 0, -1, 0);
   runAction(MoveTo::create(0.4f, {getPositionX(), 128}));
+  // The relive board takes over here once the run's boards exist; until then the run ends for the
+  // results a moment after the fall, as when the player closes that board.
+  scheduleOnce(
+      "runOver",
+      [](float) {
+        if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
+      },
+      kSecondsBeforeRunOver);
+}
+
+void Player::doBow() {
+  playFrameEffect("enemy1Bow0%d.png", 4, 0.07f, getPosition(), {0.5f, 0.2f}, kEffectZ);
+}
+
+void Player::puffDust() {
+  Node* parent = getParent();
+  if (!parent) return;
+  Ptr<Sprite> dust = Sprite::create();
+  dust->setPosition(getPosition());
+  dust->runAction(getAnimate("runEffect_0%d.png", 3, 0.1f, true));
+  dust->runAction(Sequence::create(MoveBy::create(0.5f, {-200, 0}), RemoveSelf::create()));
+  parent->addChild(dust, getZOrder());
 }
 
 Rect Player::getRect() {
@@ -200,6 +224,20 @@ void Player::armatureCallBack(Armature*, MovementEventType type, const std::stri
   if (type == MovementEventType::Start) return;
   if (movementID == "rundefense1" || movementID == "jump1A" || movementID == "injured") {
     doRun();  // "jump1A" ending switches to running even in the air
+    return;
+  }
+  if (type == MovementEventType::Complete && movementID == "death") {
+    doBow();
+    if (armature) armature->getAnimation()->setMovementEventCallFunc(nullptr);
+    return;
+  }
+  if (type == MovementEventType::LoopComplete && movementID == "run") {
+    // Every fourth stride kicks up a puff of dust.
+    const int loops = runLoopCount++;
+    if (loops % 4 == 0) {
+      runLoopCount = 1;
+      puffDust();
+    }
     return;
   }
   if (type == MovementEventType::Complete && !queuedMovements.empty() && armature &&

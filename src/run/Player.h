@@ -62,7 +62,12 @@ class Player : public Human {
   /// Plays movements one after the other (each once); a movement event handler that plays
   /// something else drops the rest.
   void playInSequence(std::deque<std::string> names);
-  void playFrameEffect(const char* format, int frames, float delay, engine::Vec2 at);
+  /// A sprite in the runner's parent that plays numbered frames once, then removes itself.
+  void playFrameEffect(const char* format, int frames, float delay, engine::Vec2 at,
+                       engine::Vec2 anchor = {0.5f, 0.5f}, int z = 0);
+  /// The puff where the runner fell.
+  void doBow();
+  void puffDust();
 
   run::RunnerBody body;
   engine::Armature* armature = nullptr;
@@ -70,4 +75,8 @@ class Player : public Human {
   bool inDie = false;
   bool isLevelPassed = false;
   std::deque<std::string> queuedMovements;
+  int runLoopCount = 1;  ///< strides of "run", for the dust puff
+
+  static constexpr float kSecondsBeforeRunOver = 2.0f;
+  static constexpr int kEffectZ = 1024;
 };

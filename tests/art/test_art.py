@@ -4,6 +4,7 @@ movement names, image widths and sizes, and that scenery strips tile without a s
 
 Run: test_art.py BUILD/assets   (CTest passes the build's asset tree)
 """
+import functools
 import json
 import os
 import plistlib
@@ -32,11 +33,29 @@ def image_size(rel):
         return im.size
 
 
+@functools.lru_cache(maxsize=None)
 def pixels(rel):
     """The picture (PNG or JPEG) as an array of RGBA rows, with its width and height."""
     with Image.open(os.path.join(ASSETS, rel)) as im:
         rgba = numpy.asarray(im.convert("RGBA"), dtype=numpy.int32)
     return rgba.shape[1], rgba.shape[0], rgba
+
+
+def numbers(text):
+    return [int(v) for v in text.replace("{", " ").replace("}", " ").replace(",", " ").split()]
+
+
+def frame_pixels(plist_rel, name):
+    """One atlas frame as premultiplied RGBA over its whole source size (trimmed frames put back)."""
+    entry = frames_of(plist_rel)[name]
+    x, y, w, h = numbers(entry["frame"])
+    cx, cy, _, _ = numbers(entry["sourceColorRect"])
+    sw, sh = numbers(entry["sourceSize"])
+    page = pixels(plist_rel[:-len(".plist")] + ".png")[2].astype(float)
+    whole = numpy.zeros((sh, sw, 4))
+    whole[cy:cy + h, cx:cx + w] = page[y:y + h, x:x + w]
+    whole[..., :3] *= whole[..., 3:] / 255
+    return whole
 
 
 def column(rows, x):
@@ -83,6 +102,12 @@ ATLASES = {
     "gui/welcome.plist": ["welcome_camera.png", "welcome_logo.png"] + seq("welcome_role%d.png", 6) +
                          ["welcome_ladder.png"] + seq("welcome_balloon%d.png", 3),
 }
+
+# frame animations the game repeats: (atlas, frame name pattern, count)
+LOOPS = [("effect/Eff_shield.plist", "shield_%02d.png", 38), ("effect/Eff_fly.plist", "fly_%02d.png", 7),
+         ("obstacle/obstacle_creepage.plist", "creepage_%02d.png", 8),
+         ("obstacle/obstacle_gastank.plist", "gastank_%02d.png", 8)] + \
+        [(f"effect/Eff_tail{k}.plist", f"tail{k}_%02d.png", 30) for k in range(1, 5)]
 
 RUNNER_MOVES = {"run": True, "jump1A": False, "downpublic": False, "jump2C": False, "rundefense1": False,
                 "injured": False, "death": False, "jump1": True}
@@ -131,6 +156,17 @@ class Atlases(unittest.TestCase):
             with self.subTest(atlas=rel):
                 self.assertTrue(os.path.exists(os.path.join(ASSETS, rel[:-6] + ".png")), rel + ": no page image")
                 self.assertEqual(sorted(frames_of(rel)), sorted(names))
+
+    def test_looping_effects_close_their_loop(self):
+        # the step from the last frame back to the first is like a step inside the loop: not a
+        # jump (a phase that does not come round) and not a stall (the first frame drawn twice)
+        for rel, pattern, count in LOOPS:
+            with self.subTest(atlas=rel):
+                frames = [frame_pixels(rel, pattern % k) for k in range(1, count + 1)]
+                steps = [numpy.abs(b - a).mean() for a, b in zip(frames, frames[1:])]
+                wrap = numpy.abs(frames[0] - frames[-1]).mean()
+                self.assertLessEqual(wrap, 1.25 * max(steps), f"jump {wrap:.2f} vs steps up to {max(steps):.2f}")
+                self.assertGreaterEqual(wrap, 0.5 * min(steps), f"stall {wrap:.2f} vs steps from {min(steps):.2f}")
 
     def test_furniture_has_the_collision_sizes(self):
         frames = frames_of("obstacle/obstacle_static.plist")

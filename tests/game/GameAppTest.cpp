@@ -2,6 +2,7 @@
 
 #include "app/HostBridge.h"
 #include "engine/scene/Scene.h"
+#include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "tests/game/support/GameTestEnvironment.h"
 
@@ -43,7 +44,10 @@ TEST_F(GameAppTest, StartUpFixesDisplayAndAudioAndShowsTheFirstScene) {
   EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60);
   EXPECT_FLOAT_EQ(engine::AudioEngine::instance().getBackgroundMusicVolume(), 0.4f);
   EXPECT_FLOAT_EQ(engine::AudioEngine::instance().getEffectsVolume(), 1.0f);
-  EXPECT_NE(director().getRunningScene(), nullptr);
+  engine::Scene* first = director().getRunningScene();
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->getChildrenCount(), 1u);
+  EXPECT_NE(dynamic_cast<StartScene*>(first->getChildren()[0].get()), nullptr);
 }
 
 TEST_F(GameAppTest, AFreshInstallationIsWrittenOnceAndThePlayersChangesStay) {

@@ -80,6 +80,8 @@ TEST_F(GameSceneTest, TheCartoonEndsByItselfAndTakesTheSkipSpriteAlong) {
   EXPECT_EQ(scene->getChildByTag(GameScene::kCartoonTag), nullptr);
   EXPECT_EQ(skipSprite(scene), nullptr);
   EXPECT_FALSE(director().getTouchDispatcher().hasDelegate(skip));
+  frames(30);
+  EXPECT_EQ(scene->getChildrenCount(), 4u);  // the run's layers, built once
 }
 
 TEST_F(GameSceneTest, WithoutItsCartoonTheRunStartsAtOnce) {

@@ -2,6 +2,7 @@
 // maps and their solid rectangles, the order of scrolling and running within a frame, the
 // standstill of a dead runner's world and the pace of map chaining.
 
+#include "menus/LoadLayer.h"
 #include "tests/game/support/RunWorldFixture.h"
 
 namespace {
@@ -80,10 +81,27 @@ TEST_F(RunWorldTest, ADeadRunnersWorldNeitherScrollsNorMakesMaps) {
   runner()->doDie();
   // Death stops the speed too; put it back so that only the death itself can hold the world.
   mapMoveTime = 1;
+  // Keep the run on screen: without the relive board a death ends the run after two seconds.
+  runner()->unschedule("runOver");
   const float x = containerX();
   frames(600);  // more than two maps' worth of scrolling
   EXPECT_EQ(containerX(), x);
   EXPECT_EQ(world()->getMapCount(), 2);
+}
+
+TEST_F(RunWorldTest, ADeathEndsTheRunForTheResultsTwoSecondsLater) {
+  showRun();
+  untilRunning();
+  runner()->doDie();
+  frames(119);
+  EXPECT_NE(dynamic_cast<GameScene*>(director().getRunningScene()), nullptr);
+  frames(2);
+  engine::Scene* next = director().getRunningScene();
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(next->getChildrenCount(), 1u);
+  auto* loading = dynamic_cast<LoadLayer*>(next->getChildren().front().get());
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->getLoadMode(), LoadLayer::kToResults);
 }
 
 TEST_F(RunWorldTest, RushingChainsMapsThreeTimesAsOften) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "app/SaveHelpers.h"
@@ -18,51 +19,52 @@ TEST(SavedKeys, FamiliesUsePlainDecimalNumbers) {
 }
 
 TEST(SavedKeys, EveryKeyIsListedOnceWithItsType) {
-  std::set<std::string> names;
-  for (const SavedKey& k : allSavedKeys()) EXPECT_TRUE(names.insert(k.name).second) << k.name;
+  std::set<std::string> names, flags;
+  for (const SavedKey& k : allSavedKeys()) {
+    EXPECT_TRUE(names.insert(k.name).second) << k.name;
+    if (k.isBool) flags.insert(k.name);
+  }
   // 5 switches, 5 currency/character ints, 4+4 characters, 12 equipment, 8 skills, 4 props,
   // levelindex, 48 level keys, 10 records and daily ints, 3 task flags, 4 counters.
   EXPECT_EQ(names.size(), 108u);
-  auto typeOf = [](const std::string& name) {
-    for (const SavedKey& k : allSavedKeys())
-      if (k.name == name) return k.isBool ? "bool" : "int";
-    return "missing";
+  // Everything else is an int, "isBuyRole%d" included.
+  EXPECT_EQ(flags,
+            (std::set<std::string>{"isFirstPlay", "isTeached", "isMusic", "isSound", "isShowButton",
+                                   "isGetTask0", "isGetTask1", "isGetTask2"}));
+}
+
+// A new installation, key by key (bools as 0 / 1); nothing else is written.
+std::map<std::string, int32_t> newInstallation() {
+  std::map<std::string, int32_t> values = {
+      {"isFirstPlay", 1},    {"rank", 10000},   {"isTeached", 0},  {"mianfeifuhuo_count", 0},
+      {"isMusic", 1},        {"isSound", 1},    {"playerType", 1}, {"isBuyRole1", 1},
+      {"isBuyRole2", 0},     {"isBuyRole3", 0}, {"isBuyRole4", 0}, {"currentMoney", 1000},
+      {"bestLenth", 0},      {"bestScore", 0},  {"awordIndex", 0}, {"isGetTask0", 0},
+      {"isGetTask1", 0},     {"isGetTask2", 0}, {"bloodNum", 10},  {"isShowButton", 1},
+      {"levelindex", 1},     {"shopCount1", 0}, {"shopCount2", 0}, {"shopCount3", 0},
+      {"currentDiamond", 0},
   };
-  EXPECT_STREQ(typeOf("isShowButton"), "bool");
-  EXPECT_STREQ(typeOf("isGetTask2"), "bool");
-  EXPECT_STREQ(typeOf("isBuyRole1"), "int");
-  EXPECT_STREQ(typeOf("continue"), "int");
-  EXPECT_STREQ(typeOf("preTime"), "int");
+  for (int level = 1; level <= 24; ++level) {
+    values["pingXing" + std::to_string(level)] = 0;
+    values["isFirstPassLevel" + std::to_string(level)] = 0;
+  }
+  for (int role = 1; role <= 4; ++role) {
+    values["contentLevel" + std::to_string(role)] = 1;
+    for (int slot = 0; slot <= 2; ++slot)
+      values["equipLevel_" + std::to_string(slot) + "_" + std::to_string(role)] = 1;
+  }
+  for (int skill = 0; skill <= 7; ++skill) values["skillLevel" + std::to_string(skill)] = 0;
+  return values;
 }
 
 TEST(FirstRunValues, AFreshSaveGetsTheNewInstallationValues) {
   engine::KeyValueStore store;
   writeFirstRunValues(store);
-  EXPECT_TRUE(store.getBoolForKey("isFirstPlay"));
-  EXPECT_EQ(store.getIntegerForKey("currentMoney"), 1000);
-  EXPECT_EQ(store.getIntegerForKey("currentDiamond"), 0);
-  EXPECT_EQ(store.getIntegerForKey("bloodNum"), 10);
-  EXPECT_EQ(store.getIntegerForKey("rank"), 10000);
-  EXPECT_EQ(store.getIntegerForKey("levelindex"), 1);
-  EXPECT_TRUE(store.getBoolForKey("isMusic"));
-  EXPECT_TRUE(store.getBoolForKey("isSound"));
-  EXPECT_TRUE(store.getBoolForKey("isShowButton"));
-  EXPECT_EQ(store.getIntegerForKey("isBuyRole1"), 1);
-  for (int role = 2; role <= 4; ++role) EXPECT_EQ(store.getIntegerForKey(keys::isBuyRole(role)), 0);
-  for (int role = 1; role <= 4; ++role) {
-    EXPECT_EQ(store.getIntegerForKey(keys::contentLevel(role)), 1);
-    for (int slot = 0; slot <= 2; ++slot)
-      EXPECT_EQ(store.getIntegerForKey(keys::equipLevel(slot, role)), 1);
-  }
-  for (int skill = 0; skill <= 7; ++skill) EXPECT_TRUE(store.hasKey(keys::skillLevel(skill)));
-  for (int level = 1; level <= 24; ++level) {
-    EXPECT_TRUE(store.hasKey(keys::pingXing(level)));
-    EXPECT_TRUE(store.hasKey(keys::isFirstPassLevel(level)));
-  }
-  EXPECT_TRUE(store.hasKey("shopCount3"));
-  // Keys without a first-run value come into being at their first write.
-  for (const char* absent : {"shopCount0", "preTime", "task1", "year", "continue"})
-    EXPECT_FALSE(store.hasKey(absent)) << absent;
+  auto entries = store.entries();
+  const std::map<std::string, int32_t> written(entries.begin(), entries.end());
+  // Keys without a first-run value ("shopCount0", "preTime", "task1", …) come into being at their
+  // first write.
+  EXPECT_EQ(written, newInstallation());
 }
 
 TEST(FirstRunValues, ASecondLaunchRewritesNothingThePlayerChanged) {

@@ -120,7 +120,10 @@ def kaichang():
           "doorway": [K(0, opacity=255), K(150, opacity=255), K(180, opacity=0)]})
     for k in range(4):
         start = 40 + k * 10
-        kc[f"mate{k + 1}"] = [K(0, y=-260, opacity=0, easing="none"), K(start, y=-260, opacity=255, easing="backOut"), K(start + 24, y=0, easing="sineInOut"),
+        # each flatmate pops up on the counter, growing from the neck (rising from below would
+        # cross the counter in front of it: the heads are taller than the counter)
+        kc[f"mate{k + 1}"] = [K(0, y=0, scale=0.01, opacity=0, easing="none"), K(start, y=0, scale=0.01, opacity=255, easing="backOut"),
+                              K(start + 24, y=0, scale=1.0, easing="sineInOut"),
                               K(start + 50, y=12, rotation=(-1) ** k * 6, easing="sineInOut"), K(150, y=0, opacity=255), K(180, y=0, opacity=0)]
     pao = {
         "dust": [K(0, y=0, rotation=-4, scale=1.0, easing="sineInOut"), K(6, y=10, rotation=4, scale=1.05, easing="sineInOut"),

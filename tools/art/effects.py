@@ -195,7 +195,7 @@ def puff(size, col=WHITE):
     b = []
     for k in range(6):
         a = math.radians(k * 60 + rnd.uniform(-15, 15))
-        b.append(circle(Field(f"{c!r} + {d} * {math.cos(a)!r}"), Field(f"{c!r} + {d} * {math.sin(a)!r} * 0.7"),
+        b.append(circle(Field(f"{c!r} + {d} * {round(math.cos(a), 6)!r}"), Field(f"{c!r} + {d} * {round(math.sin(a), 6)!r} * 0.7"),
                         Field(r), col, 4, INK, f'opacity="{Field("1 - t * 0.8")}"'))
     return b
 
@@ -209,7 +209,7 @@ def enemy1bow():
     for k in range(6):
         a = math.radians(k * 60 + 30)
         r = "(30 + 45 * t)"
-        b.append(light_star(Field(f"80 + {r} * {math.cos(a)!r}"), Field(f"80 + {r} * {math.sin(a)!r}"), 8, 3, 4,
+        b.append(light_star(Field(f"80 + {r} * {round(math.cos(a), 6)!r}"), Field(f"80 + {r} * {round(math.sin(a), 6)!r}"), 8, 3, 4,
                             "#ffffff", f'opacity="{Field("1 - t")}"'))
     return doc(W, H, "".join(b))
 
@@ -245,7 +245,7 @@ def jump_light():
     for k in range(5):
         a = math.radians(-160 + k * 35)
         r = "(20 + 50 * t)"
-        b.append(light_star(Field(f"80 + {r} * {math.cos(a)!r}"), Field(f"60 + {r} * {math.sin(a)!r} * 0.6"),
+        b.append(light_star(Field(f"80 + {r} * {round(math.cos(a), 6)!r}"), Field(f"60 + {r} * {round(math.sin(a), 6)!r} * 0.6"),
                              8, 3, 4, LIGHT, f'opacity="{gone}"'))
     return doc(W, H, "".join(b))
 
@@ -295,7 +295,7 @@ def blast():
         a = math.radians(k * 72 + 10)
         r = "(42 + 20 * t)"
         b.append(g(ellipse(0, 0, 10, 4, "#ffffff", 3),
-                   f"translate({Field(f'80 + {r} * {math.cos(a)!r}')},{Field(f'80 + {r} * {math.sin(a)!r}')}) "
+                   f"translate({Field(f'80 + {r} * {round(math.cos(a), 6)!r}')},{Field(f'80 + {r} * {round(math.sin(a), 6)!r}')}) "
                    f"rotate({Field(f'round({k * 72} + 40 * t)')})"))
     return doc(W, H, "".join(b))
 

@@ -37,8 +37,8 @@ def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
     for k in range(2 * n):
         r = r_out if k % 2 == 0 else r_in
         a = math.radians(rot + k * 180 / n)
-        corners.append((Field(f"{bare(cx)} + {bare(r)} * {math.cos(a)!r}"),
-                        Field(f"{bare(cy)} + {bare(r)} * {math.sin(a)!r}")))
+        corners.append((Field(f"{bare(cx)} + {bare(r)} * {round(math.cos(a), 6)!r}"),
+                        Field(f"{bare(cy)} + {bare(r)} * {round(math.sin(a), 6)!r}")))
     return corners
 
 

@@ -327,8 +327,10 @@ def scene5_front0():
 
 def scene5_front2():
     W, H = 128, 160
-    # a near potted plant, dark and a little see-through so the runner stays readable
-    body = plant(64, 156, 0.62, "#7a3426", "#2c5e36", 6)
+    # a near potted plant, dark and a little see-through, and low: in front of the floor's edge,
+    # its leaves reach about 20 points over the floor line (the strip covers half the floor's
+    # width, so anything taller hides the runner's feet and the low traps)
+    body = plant(64, 156, 0.45, "#7a3426", "#2c5e36", 6)
     return doc(W, H, g(body, extra='opacity="0.85"'))
 
 
