@@ -1,20 +1,12 @@
 #include "host/HostOptions.h"
 
-#include <charconv>
 #include <ctime>
 #include <functional>
 
+#include "host/ParseNumber.h"
+
 namespace host {
 namespace {
-
-template <class T>
-std::optional<T> parseNumber(std::string_view text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 constexpr int kMaxWindowSide = 16384;
 

@@ -3,11 +3,12 @@
 #include <SDL_keyboard.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "host/ParseNumber.h"
 
 namespace host {
 
@@ -26,15 +27,6 @@ constexpr PhaseName kPhaseNames[] = {{TouchPhase::Began, "began"},
                                      {TouchPhase::Moved, "moved"},
                                      {TouchPhase::Ended, "ended"},
                                      {TouchPhase::Cancelled, "cancelled"}};
-
-template <class T>
-std::optional<T> parseNumber(std::string_view text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 std::string trim(std::string_view s) {
   const size_t begin = s.find_first_not_of(" \t\r");

@@ -9,14 +9,6 @@
 #include "engine/schedule/Scheduler.h"
 
 namespace engine {
-namespace {
-/// The atlas image that goes with a frame list: "a/b.plist" → "a/b.png".
-std::string atlasImageOf(const std::string& plist) {
-  auto dot = plist.find_last_of('.');
-  return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
-}
-}  // namespace
-
 ArmatureDataManager& ArmatureDataManager::instance() {
   static ArmatureDataManager manager;
   return manager;
@@ -24,14 +16,7 @@ ArmatureDataManager& ArmatureDataManager::instance() {
 
 ArmatureDataManager::ArmatureDataManager() = default;
 
-ArmatureDataManager::~ArmatureDataManager() {
-  {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
-  }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
-}
+ArmatureDataManager::~ArmatureDataManager() = default;
 
 std::unique_ptr<ArmatureFile> ArmatureDataManager::readFile(const std::string& path) {
   auto text = FileUtils::instance().readText(path);
@@ -87,38 +72,20 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& path, Comp
   auto [it, isNew] = pending_.try_emplace(path);
   it->second.callbacks.push_back(std::move(done));
   if (!isNew) return;  // already on its way: this callback joins the others
-  {
-    std::lock_guard lock(mutex_);
-    if (isFileAdded(path)) {
-      parsed_.push_back({path, nullptr});  // nothing to read: completes next frame
-    } else {
-      jobs_.push_back(path);
-      if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
-    }
+  if (isFileAdded(path)) {
+    worker_.postResult({path, nullptr});  // nothing to read: completes next frame
+  } else {
+    worker_.post(path);
   }
-  wake_.notify_one();
 }
 
-void ArmatureDataManager::workerLoop() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
-    if (quit_) return;
-    std::string path = std::move(jobs_.front());
-    jobs_.pop_front();
-    parsing_ = true;
-    lock.unlock();
-    auto file = readFile(path);
-    lock.lock();
-    parsed_.push_back({std::move(path), std::move(file)});
-    parsing_ = false;
-    if (jobs_.empty()) idle_.notify_all();
-  }
+ArmatureDataManager::Parsed ArmatureDataManager::parse(std::string& path) {
+  auto file = readFile(path);
+  return {std::move(path), std::move(file)};
 }
 
 void ArmatureDataManager::waitUntilIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && !parsing_; });
+  worker_.waitUntilIdle();
 }
 
 void ArmatureDataManager::ensureFrameHook() {
@@ -128,12 +95,7 @@ void ArmatureDataManager::ensureFrameHook() {
 }
 
 void ArmatureDataManager::deliverCompletions() {
-  std::vector<Parsed> parsed;
-  {
-    std::lock_guard lock(mutex_);
-    parsed.swap(parsed_);
-  }
-  for (auto& result : parsed) {
+  for (Parsed& result : worker_.takeResults()) {
     auto it = pending_.find(result.path);
     if (it == pending_.end()) continue;
     if (isFileAdded(result.path)) {
@@ -161,7 +123,7 @@ void ArmatureDataManager::loadAtlasesAsync(const std::string& path) {
   }
   for (const auto& atlas : atlases) {
     TextureCache::instance().addImageAsync(
-        atlasImageOf(atlas),
+        SpriteFrameCache::sameNamedImageOf(atlas),
         [this, path, atlas](Texture* texture) { onAtlasTexture(path, atlas, texture); });
   }
 }

@@ -4,17 +4,14 @@
 // up by name, files removed by path. Adding a file also adds its atlases to the sprite-frame cache
 // (their textures loaded); removing it removes them. Armatures already made keep their data.
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/base/BackgroundWorker.h"
 
 namespace engine {
 
@@ -69,22 +66,14 @@ class ArmatureDataManager {
   void loadAtlasesAsync(const std::string& path);
   void onAtlasTexture(const std::string& path, const std::string& atlas, Texture* texture);
   void finish(const std::string& path, bool loaded);
-  void workerLoop();
+  static Parsed parse(std::string& path);
   void ensureFrameHook();
 
   std::map<std::string, std::unique_ptr<ArmatureFile>> files_;
   std::map<std::string, std::shared_ptr<const ArmatureData>> armatures_;
   std::map<std::string, Pending> pending_;  // main thread only
 
-  // Shared with the worker.
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<std::string> jobs_;
-  bool parsing_ = false;  ///< the worker holds a job taken off `jobs_`
-  std::vector<Parsed> parsed_;
-  bool quit_ = false;
-  std::thread worker_;
+  BackgroundWorker<std::string, Parsed> worker_{&ArmatureDataManager::parse};
 };
 
 }  // namespace engine

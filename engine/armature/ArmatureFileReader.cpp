@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/base/JsonObject.h"
 #include "engine/base/Log.h"
 
@@ -10,15 +11,6 @@ namespace engine {
 namespace {
 constexpr const char* kFormatName = "flatmate-armature";
 constexpr int kFormatVersion = 1;
-
-std::string folderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string inQuotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
 
 int readDisplayIndex(const JsonObject& obj, int fallback, size_t displayCount) {
   int display = obj.integer("display", fallback);
@@ -144,15 +136,14 @@ std::shared_ptr<const ArmatureData> readArmature(const JsonObject& obj, float fr
 
 std::unique_ptr<ArmatureFile> readFile(const nlohmann::json& root, const std::string& path) {
   JsonObject obj(root, "top level");
-  if (obj.string("format") != kFormatName) obj.fail("\"format\" is not " + inQuotes(kFormatName));
-  if (obj.integer("version", kFormatVersion) != kFormatVersion) obj.fail("unsupported version");
+  obj.requireFormat(kFormatName, kFormatVersion);
   auto file = std::make_unique<ArmatureFile>();
   file->path = path;
   file->frameRate = obj.number("frameRate", 60);
   if (file->frameRate <= 0) obj.fail("\"frameRate\" is not positive");
   for (const auto& a : obj.array("atlases")) {
     if (!a.is_string()) obj.fail("an atlas is not a file name");
-    file->atlases.push_back(folderOf(path) + a.get<std::string>());
+    file->atlases.push_back(FileUtils::directoryOf(path) + a.get<std::string>());
   }
   std::set<std::string> names;
   for (const auto& a : obj.array("armatures")) {

@@ -23,11 +23,16 @@ std::string defaultImageFor(const std::string& plist, const SpriteSheet& sheet) 
   if (!sheet.textureFileName.empty()) {
     return FileUtils::joinPath(FileUtils::directoryOf(plist), sheet.textureFileName);
   }
-  auto dot = plist.find_last_of('.');
-  return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+  return SpriteFrameCache::sameNamedImageOf(plist);
 }
 
 }  // namespace
+
+std::string SpriteFrameCache::sameNamedImageOf(const std::string& plist) {
+  const auto dot = plist.find_last_of('.'), slash = plist.find_last_of('/');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (hasExtension ? plist.substr(0, dot) : plist) + ".png";
+}
 
 SpriteFrameCache& SpriteFrameCache::instance() {
   static SpriteFrameCache cache;

@@ -38,6 +38,9 @@ class SpriteFrameCache {
   void removeSpriteFrames();
   size_t frameCount() const { return frames_.size(); }
 
+  /// The image of the same name as a frame list: "a/b.plist" → "a/b.png".
+  static std::string sameNamedImageOf(const std::string& plist);
+
  private:
   SpriteFrameCache() = default;
   bool addFrames(const std::string& plist, Texture* texture, const std::string& textureFile);

@@ -48,14 +48,10 @@ TextureCache::TextureCache() {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-TextureCache::~TextureCache() {
-  {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
-  }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
-  for (auto& item : finished_) SDL_FreeSurface(item.surface);
+TextureCache::~TextureCache() = default;
+
+void TextureCache::FreeSurface::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
 }
 
 Ptr<Texture> TextureCache::addImage(const std::string& path) {
@@ -76,56 +72,30 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
   waiting.push_back(std::move(done));
   if (waiting.size() > 1) return;  // already on its way
   if (textures_.count(path)) {
-    // Cached: nothing to decode, but the callback still waits for the frame loop.
-    std::lock_guard lock(mutex_);
-    finished_.push_back({path, nullptr});
+    worker_.postResult({path, nullptr});  // nothing to decode; the callback still waits a frame
     return;
   }
-  {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back(path);
-    if (!worker_.joinable()) worker_ = std::thread(&TextureCache::workerLoop, this);
-  }
-  wake_.notify_one();
+  worker_.post(path);
 }
 
-void TextureCache::workerLoop() {
-  std::unique_lock lock(mutex_);
-  while (true) {
-    wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
-    if (quit_) return;
-    std::string path = std::move(jobs_.front());
-    jobs_.pop_front();
-    decoding_ = true;
-    lock.unlock();
-    std::string reason;
-    SDL_Surface* surface = decodeImage(path, reason);
-    if (!surface) warnImage(path, reason);
-    lock.lock();
-    finished_.push_back({std::move(path), surface});
-    decoding_ = false;
-    if (jobs_.empty()) idle_.notify_all();
-  }
+TextureCache::Decoded TextureCache::decode(std::string& path) {
+  std::string reason;
+  SDL_Surface* surface = decodeImage(path, reason);
+  if (!surface) warnImage(path, reason);
+  return {std::move(path), std::unique_ptr<SDL_Surface, FreeSurface>(surface)};
 }
 
 void TextureCache::waitUntilIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && !decoding_; });
+  worker_.waitUntilIdle();
 }
 
 void TextureCache::deliverCompletions() {
-  std::vector<Decoded> done;
-  {
-    std::lock_guard lock(mutex_);
-    done.swap(finished_);
-  }
-  for (auto& item : done) {
+  for (Decoded& item : worker_.takeResults()) {
     Ptr<Texture> texture;
     if (auto cached = textures_.find(item.path); cached != textures_.end()) {
       texture = cached->second;  // loaded synchronously meanwhile: keep that one
-      SDL_FreeSurface(item.surface);
     } else if (item.surface) {
-      texture = Texture::createWithSurface(item.surface, item.path);
+      texture = Texture::createWithSurface(item.surface.release(), item.path);
       if (texture) textures_[item.path] = texture;
     }
     auto waiting = pendingCallbacks_.extract(item.path);

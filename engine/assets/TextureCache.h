@@ -7,16 +7,13 @@
 // never inside addImageAsync, even for a texture already cached. While the director is paused no
 // completions are delivered; they wait for the resume.
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/base/BackgroundWorker.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 
@@ -59,11 +56,14 @@ class TextureCache {
 
  private:
   TextureCache();
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
   struct Decoded {
     std::string path;
-    SDL_Surface* surface = nullptr;
+    std::unique_ptr<SDL_Surface, FreeSurface> surface;  ///< null when it failed or was cached
   };
-  void workerLoop();
+  static Decoded decode(std::string& path);
   /// Registered with the director's scheduler while asynchronous loads are waiting.
   void deliverCompletions();
   void ensureFrameHook();
@@ -72,15 +72,7 @@ class TextureCache {
   // Main thread only: callbacks waiting per path.
   std::map<std::string, std::vector<Completion>> pendingCallbacks_;
 
-  // Shared with the worker.
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<std::string> jobs_;
-  bool decoding_ = false;  ///< the worker holds a job taken off `jobs_`
-  std::vector<Decoded> finished_;
-  bool quit_ = false;
-  std::thread worker_;
+  BackgroundWorker<std::string, Decoded> worker_{&TextureCache::decode};
 };
 
 }  // namespace engine

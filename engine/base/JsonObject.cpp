@@ -7,11 +7,16 @@ namespace engine {
 namespace {
 const nlohmann::json kEmptyArray = nlohmann::json::array();
 const nlohmann::json kNull;
-
-std::string inQuotes(const char* key) {
-  return std::string("\"") + key + "\"";
-}
 }  // namespace
+
+std::string inQuotes(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
+
+void JsonObject::requireFormat(const char* format, int version) const {
+  if (string("format") != format) fail("\"format\" is not " + inQuotes(format));
+  if (integer("version", version) != version) fail("unsupported version");
+}
 
 nlohmann::json parseJsonText(std::string_view text) {
   try {

@@ -14,6 +14,9 @@ class JsonFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// `s` between double quotes, as messages name keys and names.
+std::string inQuotes(std::string_view s);
+
 /// Parses `text` as JSON; throws JsonFormatError (with the byte position) when it is not JSON.
 nlohmann::json parseJsonText(std::string_view text);
 
@@ -37,6 +40,9 @@ class JsonObject {
   const nlohmann::json& array(const char* key) const;
   /// An object member; an error when present and not an object. Null JSON when absent.
   const nlohmann::json& object(const char* key) const;
+  /// Checks the "format" and "version" members that head each of our JSON file formats (a missing
+  /// version counts as `version`).
+  void requireFormat(const char* format, int version) const;
   /// Throws JsonFormatError("<where>: <message>").
   [[noreturn]] void fail(const std::string& message) const;
 

@@ -26,23 +26,57 @@ std::optional<int> wholeTexel(float texel) {
   return int(nearest);
 }
 
-// The source rectangle and mirrors of a picture whose texture coordinates are upright along the
-// quad's edges: u changes only from `left` to `right`, v only from `top` to `bottom`.
-std::optional<QuadCopy> uprightSource(const SDL_Vertex& topLeft, const SDL_Vertex& topRight,
-                                      const SDL_Vertex& bottomRight, const SDL_Vertex& bottomLeft,
-                                      int textureWidth, int textureHeight) {
-  const SDL_FPoint &uvTL = topLeft.tex_coord, &uvTR = topRight.tex_coord,
-                   &uvBR = bottomRight.tex_coord, &uvBL = bottomLeft.tex_coord;
-  if (uvTL.x != uvBL.x || uvTR.x != uvBR.x || uvTL.y != uvTR.y || uvBL.y != uvBR.y)
-    return std::nullopt;
-  const auto u0 = wholeTexel(uvTL.x * float(textureWidth));
-  const auto u1 = wholeTexel(uvTR.x * float(textureWidth));
-  const auto v0 = wholeTexel(uvTL.y * float(textureHeight));
-  const auto v1 = wholeTexel(uvBL.y * float(textureHeight));
-  if (!u0 || !u1 || !v0 || !v1 || *u0 == *u1 || *v0 == *v1) return std::nullopt;
+// A texture rectangle drawn onto a screen rectangle, by SDL_RenderCopyEx's terms: the whole texels
+// of the corners' texture coordinates must be the four corners of one rectangle of the texture, in
+// the same turn as the screen corners (`corners` in order around the quad), and the screen corners
+// a rectangle too. Covers upright, mirrored and turned pictures, and frames stored turned.
+std::optional<QuadCopy> rectangleCopy(const SDL_Vertex* const (&corners)[4], int textureWidth,
+                                      int textureHeight) {
+  int u[4], v[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto texelU = wholeTexel(corners[i]->tex_coord.x * float(textureWidth));
+    const auto texelV = wholeTexel(corners[i]->tex_coord.y * float(textureHeight));
+    if (!texelU || !texelV) return std::nullopt;
+    u[i] = *texelU, v[i] = *texelV;
+  }
+  const int u0 = *std::min_element(u, u + 4), u1 = *std::max_element(u, u + 4);
+  const int v0 = *std::min_element(v, v + 4), v1 = *std::max_element(v, v + 4);
+  if (u0 == u1 || v0 == v1) return std::nullopt;
+  // Going round, each step changes exactly one of u and v (no corner repeats or skips across).
+  int sourceTopLeft = -1, sourceTopRight = -1, sourceBottomLeft = -1;
+  for (int i = 0; i < 4; ++i) {
+    const int next = (i + 1) % 4;
+    if ((u[i] != u[next]) == (v[i] != v[next])) return std::nullopt;
+    if ((u[i] != u0 && u[i] != u1) || (v[i] != v0 && v[i] != v1)) return std::nullopt;
+    if (v[i] == v0) (u[i] == u0 ? sourceTopLeft : sourceTopRight) = i;
+    if (u[i] == u0 && v[i] == v1) sourceBottomLeft = i;
+  }
+  if (sourceTopLeft < 0 || sourceTopRight < 0 || sourceBottomLeft < 0) return std::nullopt;
+  // The source's x and y edges on screen (pixels, y down).
+  const SDL_FPoint& origin = corners[sourceTopLeft]->position;
+  const float ex = corners[sourceTopRight]->position.x - origin.x;
+  const float ey = corners[sourceTopRight]->position.y - origin.y;
+  const float fx = corners[sourceBottomLeft]->position.x - origin.x;
+  const float fy = corners[sourceBottomLeft]->position.y - origin.y;
+  const float width = std::hypot(ex, ey), height = std::hypot(fx, fy);
+  if (width <= 0 || height <= 0) return std::nullopt;
+  if (std::abs(ex * fx + ey * fy) > 1e-3f * width * height) return std::nullopt;  // sheared
   QuadCopy copy;
-  copy.source = {std::min(*u0, *u1), std::min(*v0, *v1), std::abs(*u1 - *u0), std::abs(*v1 - *v0)};
-  copy.flip = (*u0 > *u1 ? SDL_FLIP_HORIZONTAL : 0) | (*v0 > *v1 ? SDL_FLIP_VERTICAL : 0);
+  copy.source = {u0, v0, u1 - u0, v1 - v0};
+  // SDL turns the copy clockwise about its centre after mirroring it. Unmirrored, the source's y
+  // edge is a quarter turn clockwise from its x edge; otherwise it is shown upside down.
+  copy.angle = std::atan2(ey, ex) * 180 / M_PI;
+  if (ex * fy - ey * fx < 0) copy.flip = SDL_FLIP_VERTICAL;
+  const double quarterTurns = std::round(copy.angle / 90);
+  if (std::abs(copy.angle - quarterTurns * 90) < 1e-3) copy.angle = quarterTurns * 90;
+  if (std::abs(copy.angle) == 180) {  // a half turn is both mirrors: the straight copy is faster
+    copy.angle = 0;
+    copy.flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+  }
+  const float centreX = (corners[0]->position.x + corners[2]->position.x) / 2;
+  const float centreY = (corners[0]->position.y + corners[2]->position.y) / 2;
+  copy.destination = {centreX - width / 2, centreY - height / 2, width, height};  // before the turn
+  copy.color = corners[0]->color;
   return copy;
 }
 
@@ -89,16 +123,14 @@ std::optional<QuadCopy> straightCopyOf(const SDL_Vertex* v, const ScreenQuad& qu
   const SDL_Vertex& br = v[quad.bottomRight];
   const SDL_Vertex& bl = v[quad.bottomLeft];
   if (!sameColors(tl, tr, br, bl)) return std::nullopt;
-  QuadCopy copy;
   if (textureWidth > 0 && textureHeight > 0) {
-    auto source = uprightSource(tl, tr, br, bl, textureWidth, textureHeight);
-    if (!source) return std::nullopt;
-    copy = *source;
+    return rectangleCopy({&tl, &tr, &br, &bl}, textureWidth, textureHeight);
   }
-  copy.color = tl.color;
-  copy.destination = {tl.position.x, tl.position.y, br.position.x - tl.position.x,
+  QuadCopy fill;
+  fill.color = tl.color;
+  fill.destination = {tl.position.x, tl.position.y, br.position.x - tl.position.x,
                       br.position.y - tl.position.y};
-  return copy;
+  return fill;
 }
 
 std::optional<QuadCopy> turnedCopyOf(const SDL_Vertex* corners, int textureWidth,
@@ -108,23 +140,12 @@ std::optional<QuadCopy> turnedCopyOf(const SDL_Vertex* corners, int textureWidth
   const SDL_Vertex& tr = corners[2];
   const SDL_Vertex& tl = corners[3];
   if (textureWidth <= 0 || textureHeight <= 0 || !sameColors(tl, tr, br, bl)) return std::nullopt;
-  // The picture's x and y edges on screen (pixels, y down).
-  const float ex = br.position.x - bl.position.x, ey = br.position.y - bl.position.y;
-  const float fx = tl.position.x - bl.position.x, fy = tl.position.y - bl.position.y;
-  const float width = std::hypot(ex, ey), height = std::hypot(fx, fy);
-  if (width < 1 || height < 1) return std::nullopt;
-  if (std::abs(ex * fx + ey * fy) > 1e-3f * width * height) return std::nullopt;  // sheared
-  auto copy = uprightSource(tl, tr, br, bl, textureWidth, textureHeight);
-  if (!copy) return std::nullopt;
-  // Unmirrored, the picture's up is a quarter turn anticlockwise from its x edge; otherwise the
-  // copy is turned like the x edge and shown upside down.
-  if (ex * fy - ey * fx > 0) copy->flip ^= SDL_FLIP_VERTICAL;
-  const float centreX = (bl.position.x + tr.position.x) / 2;
-  const float centreY = (bl.position.y + tr.position.y) / 2;
-  copy->destination = {centreX - width / 2, centreY - height / 2, width, height};
-  copy->angle = std::atan2(ey, ex) * 180 / M_PI;
-  copy->color = tl.color;
-  return copy;
+  // Tiny quads keep the rasteriser: a turned copy of a pixel or less rounds to nothing.
+  if (std::hypot(br.position.x - bl.position.x, br.position.y - bl.position.y) < 1 ||
+      std::hypot(tl.position.x - bl.position.x, tl.position.y - bl.position.y) < 1) {
+    return std::nullopt;
+  }
+  return rectangleCopy({&bl, &br, &tr, &tl}, textureWidth, textureHeight);
 }
 
 }  // namespace engine

@@ -30,16 +30,17 @@ struct QuadCopy {
   SDL_Color color{};
 };
 
-/// How `quad` can be drawn as a straight copy from a texture of `textureWidth` × `textureHeight`
-/// texels (0 × 0: no texture, a plain fill): nullopt when its corners differ in colour or its
-/// texture coordinates turn the picture or fall between texels.
+/// How `quad` can be drawn as one copy from a texture of `textureWidth` × `textureHeight` texels
+/// (0 × 0: no texture, a plain fill): nullopt when its corners differ in colour or its texture
+/// coordinates fall between texels or do not span a rectangle of the texture. A frame stored
+/// turned in its atlas comes out as a copy turned a quarter (SDL turns those exactly).
 std::optional<QuadCopy> straightCopyOf(const SDL_Vertex* vertices, const ScreenQuad& quad,
                                        int textureWidth, int textureHeight);
 
 /// The same for a quad that is turned on screen but still a rectangle (turns and mirrors, no
 /// shear): `corners` in QuadCorner order (bottom left, bottom right, top right, top left of the
-/// picture). Only textured quads; nullopt when the picture is stored turned, when the quad is
-/// sheared or tiny, or as straightCopyOf says.
+/// picture). Only textured quads; nullopt when the quad is sheared or tiny, or as straightCopyOf
+/// says.
 std::optional<QuadCopy> turnedCopyOf(const SDL_Vertex* corners, int textureWidth,
                                      int textureHeight);
 

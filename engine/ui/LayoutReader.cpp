@@ -25,10 +25,6 @@ constexpr std::array<std::pair<std::string_view, WidgetKind>, 9> kKinds{{
     {"ScrollView", WidgetKind::ScrollView},
 }};
 
-std::string inQuotes(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
-}
-
 WidgetKind readKind(const JsonObject& obj) {
   std::string type = obj.string("type");
   for (const auto& [name, kind] : kKinds) {
@@ -195,8 +191,7 @@ WidgetData readWidget(const nlohmann::json& value, const std::string& where, int
 
 std::unique_ptr<LayoutData> readLayout(const nlohmann::json& root, const std::string& path) {
   JsonObject obj(root, "top level");
-  if (obj.string("format") != kFormatName) obj.fail("\"format\" is not " + inQuotes(kFormatName));
-  if (obj.integer("version", kFormatVersion) != kFormatVersion) obj.fail("unsupported version");
+  obj.requireFormat(kFormatName, kFormatVersion);
   auto layout = std::make_unique<LayoutData>();
   layout->path = path;
   for (const auto& a : obj.array("atlases")) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
@@ -103,8 +105,8 @@ std::vector<Color4B> cornerColours(const Sprite& sprite) {
   return colours;
 }
 
-// SDL's software rasteriser samples a quarter-turned texture mapping a texel off, so the
-// mapping itself is checked here, corner by corner, against the upright twin.
+// The texture mapping itself, corner by corner, against the upright twin: what the triangles of a
+// sheared quad use, where no copy can stand in.
 TEST_F(SpriteTest, RotatedFramesShowTheSamePictureAsTheirUprightTwin) {
   Ptr<Sprite> upright = frameAt("upright.png", {0, 0});
   Ptr<Sprite> rotated = frameAt("rotated.png", {8, 0});
@@ -122,6 +124,57 @@ TEST_F(SpriteTest, RotatedFramesShowTheSamePictureAsTheirUprightTwin) {
       rotated->setFlipY(flipY);
       EXPECT_EQ(cornerColours(*rotated), cornerColours(*upright)) << flipX << flipY;
     }
+  }
+}
+
+// Drawn, a frame stored turned shows exactly the pixels of its upright twin: alone and in a
+// batch, mirrored, turned by its node and magnified.
+TEST_F(SpriteTest, RotatedFramesDrawExactlyLikeTheirUprightTwin) {
+  struct Case {
+    const char* what;
+    bool flipX, flipY;
+    float rotation, scale;
+    bool batched;
+  };
+  const Case cases[] = {
+      {"plain", false, false, 0, 1, false},
+      {"mirrored x", true, false, 0, 1, false},
+      {"mirrored y", false, true, 0, 1, false},
+      {"mirrored both", true, true, 0, 1, false},
+      {"node turned 90", false, false, 90, 1, false},
+      {"node turned 270", false, false, 270, 1, false},
+      {"magnified", false, false, 0, 2, false},
+      {"batched", false, false, 0, 1, true},
+      {"batched mirrored", true, false, 0, 1, true},
+      {"batched turned", false, false, 90, 1, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<Color4B> shown[2];
+    const char* names[2] = {"upright.png", "rotated.png"};
+    for (int i = 0; i < 2; ++i) {
+      renderer->beginFrame(kClear);
+      Ptr<Sprite> sprite = frameAt(names[i], {16, 16});
+      sprite->setAnchorPoint({0.5f, 0.5f});
+      sprite->setFlipX(c.flipX);
+      sprite->setFlipY(c.flipY);
+      sprite->setRotation(c.rotation);
+      sprite->setScale(c.scale);
+      if (c.batched) {
+        Ptr<SpriteBatchNode> batch = SpriteBatchNode::create("atlas/atlas.png");
+        ASSERT_TRUE(batch);
+        batch->addChild(sprite);
+        draw(*batch);
+      } else {
+        draw(*sprite);
+      }
+      shown[i] = block(0, 0, 32, 32);
+    }
+    int wrong = 0;
+    for (size_t p = 0; p < shown[0].size(); ++p) wrong += shown[0][p] != shown[1][p];
+    EXPECT_EQ(wrong, 0) << c.what;
+    // The upright twin itself is drawn whole: its white corner is on screen.
+    EXPECT_NE(std::count(shown[0].begin(), shown[0].end(), Color4B(255, 255, 255, 255)), 0)
+        << c.what;
   }
 }
 
