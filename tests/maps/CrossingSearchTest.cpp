@@ -6,6 +6,7 @@
 
 namespace {
 
+using mapcheck::Furniture;
 using mapcheck::MapGeometry;
 
 /// Common floor from 0 to `gapStart`, then from `gapEnd` to the map's end.
@@ -17,14 +18,17 @@ MapGeometry mapWithGap(int gapStart, int gapEnd) {
 }
 
 TEST(CrossingSearch, PlainFloorNeedsNoJump) {
-  mapcheck::CrossingReport report = mapcheck::checkCrossing(mapcheck::plainFloorMap());
+  mapcheck::CrossingReport report =
+      mapcheck::checkCrossing(mapcheck::plainFloorMap(), Furniture::BlocksAndCarries);
   EXPECT_TRUE(report.crossed);
   EXPECT_FALSE(report.marginFrames);
 }
 
 TEST(CrossingSearch, AWiderGapLeavesANarrowerPressWindow) {
-  mapcheck::CrossingReport narrow = mapcheck::checkCrossing(mapWithGap(1000, 1200));
-  mapcheck::CrossingReport wide = mapcheck::checkCrossing(mapWithGap(1000, 1650));
+  mapcheck::CrossingReport narrow =
+      mapcheck::checkCrossing(mapWithGap(1000, 1200), Furniture::Absent);
+  mapcheck::CrossingReport wide =
+      mapcheck::checkCrossing(mapWithGap(1000, 1650), Furniture::Absent);
   ASSERT_TRUE(narrow.crossed && wide.crossed);
   ASSERT_TRUE(narrow.marginFrames && wide.marginFrames);
   EXPECT_LT(*wide.marginFrames, *narrow.marginFrames);
@@ -34,20 +38,39 @@ TEST(CrossingSearch, AWiderGapLeavesANarrowerPressWindow) {
 }
 
 TEST(CrossingSearch, AGapBeyondEveryJumpIsReportedAtItsEdge) {
-  mapcheck::CrossingReport report = mapcheck::checkCrossing(mapWithGap(1000, 2100));
+  mapcheck::CrossingReport report =
+      mapcheck::checkCrossing(mapWithGap(1000, 2100), Furniture::Absent);
   EXPECT_FALSE(report.crossed);
   EXPECT_GT(report.furthestX, 1000);
   EXPECT_LT(report.furthestX, 2100);
 }
 
-TEST(CrossingSearch, FurnitureHoldsTheRunnerUnlessItJumpsHighEnough) {
-  MapGeometry map = mapcheck::plainFloorMap();
-  map.enemies = {{14, 1200, 128}};  // a fridge: above a single jump, below a double one
-  EXPECT_TRUE(mapcheck::checkCrossing(map).crossed);
-  map.enemies.push_back({14, 1200, 418});  // another on top of it
-  mapcheck::CrossingReport report = mapcheck::checkCrossing(map);
-  EXPECT_FALSE(report.crossed);
-  EXPECT_LT(report.furthestX, 1200);
+TEST(CrossingSearch, FurnitureBlocksAndCarriesOnlyWhereTheWorldHasIt) {
+  MapGeometry fridge = mapcheck::plainFloorMap();
+  fridge.enemies = {{14, 1200, 128}};  // a fridge: above a single jump, below a double one
+  MapGeometry fridges = fridge;
+  fridges.enemies.push_back({14, 1200, 418});  // another on top of it: too high for any jump
+  MapGeometry bench = mapWithGap(1000, 2100);  // too wide for any jump...
+  bench.enemies = {{12, 1560, 128}};           // ...but for a TV bench to stand on half way
+  struct Case {
+    const char* what;
+    const MapGeometry& map;
+    Furniture furniture;
+    bool crossed;
+  };
+  for (const Case& c : {
+           Case{"a fridge", fridge, Furniture::BlocksAndCarries, true},
+           Case{"two fridges", fridges, Furniture::BlocksAndCarries, false},
+           Case{"two fridges, not yet created", fridges, Furniture::Absent, true},
+           Case{"a bench over a gap", bench, Furniture::BlocksAndCarries, true},
+           Case{"a bench over a gap, not yet created", bench, Furniture::Absent, false},
+       }) {
+    mapcheck::CrossingReport report = mapcheck::checkCrossing(c.map, c.furniture);
+    EXPECT_EQ(report.crossed, c.crossed) << c.what;
+    if (!c.crossed) {
+      EXPECT_LT(report.furthestX, 2100) << c.what;
+    }
+  }
 }
 
 /// Five teach maps of plain floor with these lessons in the second.
@@ -60,14 +83,14 @@ std::vector<MapGeometry> tutorial(std::vector<mapcheck::PlacedObject> lessons) {
 
 TEST(TutorialRun, FollowsTheLessonsToTheLast) {
   mapcheck::TutorialReport report =
-      mapcheck::checkTutorial(tutorial({{0, 600, 188}, {5, 1800, 188}}));
+      mapcheck::checkTutorial(tutorial({{0, 600, 188}, {5, 1800, 188}}), Furniture::Absent);
   EXPECT_TRUE(report.finished) << report.failure;
   EXPECT_EQ(report.lessonsTaken, (std::vector<int>{0, 5}));
 }
 
 TEST(TutorialRun, NamesALessonTheRunnerPassesBy) {
   mapcheck::TutorialReport report =
-      mapcheck::checkTutorial(tutorial({{0, 600, 500}, {5, 1800, 188}}));
+      mapcheck::checkTutorial(tutorial({{0, 600, 500}, {5, 1800, 188}}), Furniture::Absent);
   EXPECT_FALSE(report.finished);
   EXPECT_EQ(report.failure, "teach2: the runner passes lesson 0 by at x 600");
 }
@@ -75,7 +98,7 @@ TEST(TutorialRun, NamesALessonTheRunnerPassesBy) {
 TEST(TutorialRun, NamesWhereTheRunnerFalls) {
   std::vector<MapGeometry> maps = tutorial({{5, 1800, 188}});
   maps[1].solids = {{0, 0, 1000, 128}, {1400, 0, 1160, 128}};
-  mapcheck::TutorialReport report = mapcheck::checkTutorial(maps);
+  mapcheck::TutorialReport report = mapcheck::checkTutorial(maps, Furniture::Absent);
   EXPECT_FALSE(report.finished);
   EXPECT_EQ(report.failure.rfind("teach2: the runner falls at x ", 0), 0u) << report.failure;
 }

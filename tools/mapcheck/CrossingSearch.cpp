@@ -154,7 +154,8 @@ uint16_t saturatingAdd(uint16_t a, uint16_t b) {
 
 class CrossingSearch {
  public:
-  explicit CrossingSearch(const MapGeometry& map) : map_(map), floor_(plainFloorMap()) {}
+  CrossingSearch(const MapGeometry& map, Furniture furniture)
+      : map_(map), floor_(plainFloorMap()), furniture_(furniture) {}
 
   CrossingReport run() {
     expand();
@@ -183,7 +184,7 @@ class CrossingSearch {
 
   /// The world does not depend on the runner: scrolled and chained once, frame by frame.
   void recordWorld() {
-    RunWorld world([this](int n) -> const MapGeometry& { return mapAt(n); });
+    RunWorld world([this](int n) -> const MapGeometry& { return mapAt(n); }, furniture_);
     liveSets_.push_back({world.liveSolids(), world.furnitureRects()});
     frames_.push_back({0, false, 0});
     while (world.containerX() > kLastContainerX) {
@@ -325,6 +326,7 @@ class CrossingSearch {
 
   const MapGeometry& map_;
   MapGeometry floor_;
+  Furniture furniture_;
   std::vector<WorldFrame> frames_;
   std::vector<LiveMaps> liveSets_;
   std::vector<Layer> layers_;
@@ -335,8 +337,8 @@ class CrossingSearch {
 
 }  // namespace
 
-CrossingReport checkCrossing(const MapGeometry& map) {
-  return CrossingSearch(map).run();
+CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture) {
+  return CrossingSearch(map, furniture).run();
 }
 
 }  // namespace mapcheck

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "tools/mapcheck/MapGeometry.h"
+#include "tools/mapcheck/RunWorld.h"
 
 namespace mapcheck {
 
@@ -23,6 +24,6 @@ struct CrossingReport {
   std::size_t states = 0;
 };
 
-CrossingReport checkCrossing(const MapGeometry& map);
+CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture);
 
 }  // namespace mapcheck

@@ -13,7 +13,8 @@ bool isFurniture(int type) {
 
 }  // namespace
 
-RunWorld::RunWorld(MapSource mapAt) : mapAt_(std::move(mapAt)) {
+RunWorld::RunWorld(MapSource mapAt, Furniture furniture)
+    : mapAt_(std::move(mapAt)), furnitureMode_(furniture) {
   createMap();
   createMap();
 }
@@ -48,7 +49,7 @@ void RunWorld::collectObjects() {
     const MapGeometry& map = mapAt_(n);
     float mapX = static_cast<float>(n * kMapWidth);
     for (const PlacedObject& e : map.enemies) {
-      if (!isFurniture(e.type)) continue;
+      if (furnitureMode_ == Furniture::Absent || !isFurniture(e.type)) continue;
       engine::Size body = run::furnitureDrawnSize(e.type).value_or(engine::Size());
       furniture_.push_back(run::furnitureMoveRect(e.type, {e.x + mapX, float(e.y)}, body));
     }

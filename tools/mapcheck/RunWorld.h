@@ -13,6 +13,10 @@
 namespace mapcheck {
 
 /// A teach point of a live map, in container coordinates.
+/// Whether the world's furniture (enemy types 11–15) blocks and carries the runner. A world that
+/// has not created its furniture yet, or is in the bonus stage, has none.
+enum class Furniture { BlocksAndCarries, Absent };
+
 struct LiveTeachPoint {
   int type = 0;
   engine::Vec2 position;
@@ -26,7 +30,7 @@ class RunWorld {
   using MapSource = std::function<const MapGeometry&(int n)>;
 
   /// The world as the runner enters it: the first two maps created, the container at x 0.
-  explicit RunWorld(MapSource mapAt);
+  RunWorld(MapSource mapAt, Furniture furniture);
 
   /// One world update while the runner is alive: scroll, then create the next map when due.
   /// Returns true when a map was created (the solid rectangles are rebuilt then).
@@ -48,6 +52,7 @@ class RunWorld {
   void collectObjects();
 
   MapSource mapAt_;
+  Furniture furnitureMode_;
   float containerX_ = 0;
   int mapCount_ = 0;
   std::vector<int> liveMaps_;  ///< map numbers, oldest first

@@ -24,9 +24,10 @@ engine::Rect teachRect(engine::Vec2 p) {
 
 class TutorialRun {
  public:
-  explicit TutorialRun(const std::vector<MapGeometry>& maps)
+  TutorialRun(const std::vector<MapGeometry>& maps, Furniture furniture)
       : maps_(maps),
-        world_([this](int n) -> const MapGeometry& { return maps_[n % maps_.size()]; }) {}
+        world_([this](int n) -> const MapGeometry& { return maps_[n % maps_.size()]; }, furniture) {
+  }
 
   TutorialReport run() {
     rebuildRects();
@@ -100,8 +101,8 @@ class TutorialRun {
 
 }  // namespace
 
-TutorialReport checkTutorial(const std::vector<MapGeometry>& teachMaps) {
-  return TutorialRun(teachMaps).run();
+TutorialReport checkTutorial(const std::vector<MapGeometry>& teachMaps, Furniture furniture) {
+  return TutorialRun(teachMaps, furniture).run();
 }
 
 }  // namespace mapcheck

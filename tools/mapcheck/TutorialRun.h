@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/mapcheck/MapGeometry.h"
+#include "tools/mapcheck/RunWorld.h"
 
 namespace mapcheck {
 
@@ -18,6 +19,6 @@ struct TutorialReport {
 };
 
 /// `teachMaps` holds "teach1" … "teach5" in this order.
-TutorialReport checkTutorial(const std::vector<MapGeometry>& teachMaps);
+TutorialReport checkTutorial(const std::vector<MapGeometry>& teachMaps, Furniture furniture);
 
 }  // namespace mapcheck

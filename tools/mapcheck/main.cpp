@@ -4,14 +4,18 @@
 //
 // PATH is a map file or a folder of them. Every map but the tutorial's is searched for a crossing
 // (see CrossingSearch.h); "teach1" … "teach5", when all present, are followed as the tutorial.
+// Both are done twice: with the furniture blocking and carrying the runner, and with no furniture
+// at all, as in a world that has not created it (nor may a map rely on standing on furniture).
 // Prints each map's tightest press window and the smallest per set; exits 1 naming the map and
 // the x where no path goes on, or any map whose frame cannot chain.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -80,10 +84,22 @@ bool parseArguments(int argc, char** argv, Options& options) {
   return !options.files.empty();
 }
 
+struct Mode {
+  Furniture furniture;
+  const char* label;
+};
+constexpr Mode kModes[] = {{Furniture::BlocksAndCarries, "with furniture"},
+                           {Furniture::Absent, "without furniture"}};
+constexpr std::size_t kModeCount = std::size(kModes);
+
+struct Tightest {
+  int frames = -1;  ///< -1 while no map needs a press
+  std::string where;
+};
+
 struct SetSummary {
   int maps = 0;
-  int tightest = -1;  ///< frames; -1 while no map needs a press
-  std::string where;
+  std::array<Tightest, kModeCount> tightest;
 };
 
 class Checker {
@@ -102,20 +118,25 @@ class Checker {
       for (const std::string& problem : map->problems) failure(map->name + ": " + problem);
       (isTeachMap(map->name) ? teachMaps : maps).push_back(std::move(*map));
     }
-    std::vector<CrossingReport> reports = searchAll(maps);
-    for (std::size_t i = 0; i < maps.size(); ++i) record(maps[i], reports[i]);
-    checkTutorialMaps(teachMaps);
+    for (const MapGeometry& map : maps) ++sets_[setOf(map.name)].maps;
+    for (std::size_t mode = 0; mode < kModeCount; ++mode) {
+      std::vector<CrossingReport> reports = searchAll(maps, kModes[mode].furniture);
+      for (std::size_t i = 0; i < maps.size(); ++i) record(maps[i], reports[i], mode);
+      checkTutorialMaps(teachMaps, kModes[mode]);
+    }
     printSummary();
     return failures_ == 0 ? 0 : 1;
   }
 
  private:
   /// Maps are searched side by side, `--jobs` at a time.
-  std::vector<CrossingReport> searchAll(const std::vector<MapGeometry>& maps) const {
+  std::vector<CrossingReport> searchAll(const std::vector<MapGeometry>& maps,
+                                        Furniture furniture) const {
     std::vector<CrossingReport> reports(maps.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-      for (std::size_t i = next++; i < maps.size(); i = next++) reports[i] = checkCrossing(maps[i]);
+      for (std::size_t i = next++; i < maps.size(); i = next++)
+        reports[i] = checkCrossing(maps[i], furniture);
     };
     std::vector<std::thread> workers;
     for (int j = 1; j < options_.jobs; ++j) workers.emplace_back(work);
@@ -124,11 +145,10 @@ class Checker {
     return reports;
   }
 
-  void record(const MapGeometry& map, const CrossingReport& report) {
-    SetSummary& set = sets_[setOf(map.name)];
-    ++set.maps;
+  void record(const MapGeometry& map, const CrossingReport& report, std::size_t mode) {
+    const std::string label = std::string(" (") + kModes[mode].label + ")";
     if (!report.crossed) {
-      failure(map.name + ": no path past x " + std::to_string(int(report.furthestX)));
+      failure(map.name + ": no path past x " + std::to_string(int(report.furthestX)) + label);
       return;
     }
     std::string margin = report.marginFrames
@@ -136,18 +156,19 @@ class Checker {
                                    std::to_string(int(report.marginX))
                              : "no jump needed";
     if (!options_.quiet)
-      std::printf("%-12s crossed, tightest press window %s (%zu states)\n", map.name.c_str(),
-                  margin.c_str(), report.states);
-    if (report.marginFrames && (set.tightest < 0 || *report.marginFrames < set.tightest)) {
-      set.tightest = *report.marginFrames;
-      set.where = map.name + " at x " + std::to_string(int(report.marginX));
+      std::printf("%-12s crossed %s, tightest press window %s (%zu states)\n", map.name.c_str(),
+                  kModes[mode].label, margin.c_str(), report.states);
+    Tightest& tightest = sets_[setOf(map.name)].tightest[mode];
+    if (report.marginFrames && (tightest.frames < 0 || *report.marginFrames < tightest.frames)) {
+      tightest.frames = *report.marginFrames;
+      tightest.where = map.name + " at x " + std::to_string(int(report.marginX));
     }
     if (report.marginFrames && *report.marginFrames < options_.minMargin)
       failure(map.name + ": press window of " + std::to_string(*report.marginFrames) +
-              " frames at x " + std::to_string(int(report.marginX)) + " is too tight");
+              " frames at x " + std::to_string(int(report.marginX)) + " is too tight" + label);
   }
 
-  void checkTutorialMaps(std::vector<MapGeometry>& maps) {
+  void checkTutorialMaps(std::vector<MapGeometry>& maps, const Mode& mode) {
     if (maps.empty()) return;
     if (maps.size() != 5) {
       failure("the tutorial needs teach1 ... teach5 together");
@@ -155,26 +176,31 @@ class Checker {
     }
     std::sort(maps.begin(), maps.end(),
               [](const MapGeometry& a, const MapGeometry& b) { return a.name < b.name; });
-    TutorialReport report = checkTutorial(maps);
+    TutorialReport report = checkTutorial(maps, mode.furniture);
     sets_["teach"].maps = 5;
     if (!report.finished) {
-      failure("tutorial: " + report.failure);
+      failure("tutorial: " + report.failure + " (" + mode.label + ")");
       return;
     }
     std::string lessons;
     for (int type : report.lessonsTaken)
       lessons += (lessons.empty() ? "" : " ") + std::to_string(type);
-    if (!options_.quiet) std::printf("tutorial     followed, lessons %s\n", lessons.c_str());
+    if (!options_.quiet)
+      std::printf("tutorial     followed %s, lessons %s\n", mode.label, lessons.c_str());
   }
 
   void printSummary() {
     for (const auto& [name, set] : sets_) {
-      std::string tightest = set.tightest < 0
-                                 ? "no jump needed"
-                                 : std::to_string(set.tightest) + " frames (" + set.where + ")";
-      if (name == "teach") tightest = "followed lesson by lesson";
+      std::string margins;
+      for (std::size_t mode = 0; mode < kModeCount; ++mode) {
+        const Tightest& t = set.tightest[mode];
+        margins += std::string(mode ? "; " : "") + kModes[mode].label + ": " +
+                   (t.frames < 0 ? "no jump needed"
+                                 : std::to_string(t.frames) + " frames (" + t.where + ")");
+      }
+      if (name == "teach") margins = "followed lesson by lesson";
       std::printf("set %-6s %3d maps, smallest margin %s\n", name.c_str(), set.maps,
-                  tightest.c_str());
+                  margins.c_str());
     }
     if (failures_) std::printf("mapcheck: %d problem(s)\n", failures_);
   }

@@ -1,8 +1,9 @@
 """Every map the game reads, with how hard it is and which coins it favours.
 
 Difficulty d runs from 0 (gentle) to 1 and rises with the map number in step with the levels that
-play a set: set 0 serves level 1 (maps 1–10) and levels 4–16 (maps 16–100, five per level), set 1
-levels 2 and 17–22, set 2 levels 3, 23 and 24, set 3 the start of endless runs. The first map of
+play a set: set 0 serves level 1 (its goal spans maps 1–5 of its 1–10) and levels 4–16 (maps
+16–100, five further per level, each goal spanning 14 to 30 maps), set 1 levels 2 and 17–22, set 2
+levels 3, 23 and 24, set 3 the start of endless runs (docs/maps.md has the table). The first map of
 each set ("Pass0") opens runs and is always gentle; "map0Pass0" is also the bonus stage's map.
 """
 

@@ -33,9 +33,11 @@ class MapPlanner:
         self.rewards = []  # (x, y) spots worth a badge or power-up: tops of arcs and surfaces
 
     def build(self):
-        features = {self.gap: 6 + 4 * self.d, self.furniture: 4, self.raised: 2 - self.d,
-                    self.traps: 1.5 + 2 * self.d, self.chaser: 2 * self.d,
-                    self.bridge: 3 * self.d if self.d > 0.3 else 0, self.coin_run: 1.5 - self.d}
+        # Gaps widen with the difficulty by themselves; traps and chasers come more often, so that
+        # their density rises too although wider gaps leave less room on a map.
+        features = {self.gap: 6 + 2 * self.d, self.furniture: 4, self.raised: 2 - self.d,
+                    self.traps: 1 + 10 * self.d, self.chaser: 6 * self.d,
+                    self.bridge: 2 * self.d if self.d > 0.3 else 0, self.coin_run: 1.5 - self.d}
         if self.d > 0.1:
             self.gap()  # a runner's map is about its gaps: every one but the gentlest opens with one
         failures = 0
