@@ -16,11 +16,20 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60;
 /// The checked map is the run's second, after plain floor; presses start to matter a little
-/// before it. It is crossed once the runner is past its end above the floor beyond: nothing there
-/// can stop it any more, and a runner falling past the map's last edge is set onto that floor.
+/// before it. It is crossed once the runner stands on the floor past its end, within the plain
+/// columns that every map opens with: whatever map follows, the runner meets it as it met this
+/// one, settled and with its jumps. (A runner falling past the map's last edge above y 0 is set
+/// onto that floor.) One still in the air beyond those columns might come down into the next
+/// map's first gap with no jump left.
 constexpr float kMapLeft = kMapWidth;
 constexpr float kPressesFromX = kMapLeft - 200;
 constexpr float kCrossedX = 2 * kMapWidth;
+constexpr float kNextMapPlainStart = 3 * 64;
+
+/// On the ground with every jump at hand: gravity's first step since the last landing test.
+bool isStanding(const run::RunnerBody& body) {
+  return body.jumpCount == 0 && body.dropSpeed <= 0.4f;
+}
 
 /// Successors that are out of play: the runner died, or the action cannot be taken.
 constexpr int32_t kDead = -1;
@@ -235,7 +244,10 @@ class CrossingSearch {
       run::RunnerFrameResult result = run::stepRunningFrame(body, around, kFrameTime);
       if (result.died) return {};
       if (result.landed) run::landAndResetJumps(body);
-      if (body.position.x > kCrossedX && body.position.y >= 0) return {0, kCrossed};
+      if (body.position.x > kCrossedX) {
+        if (isStanding(body)) return {0, kCrossed};
+        if (body.position.x > kCrossedX + kNextMapPlainStart) return {};
+      }
       furthestX_ = std::max(furthestX_, body.position.x);
       if (body.jumpCount >= body.maxJumpCount) continue;
       State after{body.position.x, body.position.y, body.dropSpeed,
