@@ -96,8 +96,8 @@ const std::vector<OptionSpec>& optionTable() {
 }
 
 const OptionSpec* findOption(const std::string& name) {
-  for (const OptionSpec& spec : optionTable()) {
-    if (name == spec.name) return &spec;
+  for (const OptionSpec& option : optionTable()) {
+    if (name == option.name) return &option;
   }
   return nullptr;
 }
@@ -194,15 +194,15 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
       value = name.substr(equals + 1);
       name.resize(equals);
     }
-    const OptionSpec* spec = findOption(name);
-    if (!spec) return fail("unknown option " + name);
-    if (spec->takesValue && !inlineValue) {
+    const OptionSpec* option = findOption(name);
+    if (!option) return fail("unknown option " + name);
+    if (option->takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return fail(name + " needs a value");
       value = args[++i];
-    } else if (!spec->takesValue && inlineValue) {
+    } else if (!option->takesValue && inlineValue) {
       return fail(name + " takes no value");
     }
-    if (std::string error = spec->apply(value, result.options); !error.empty())
+    if (std::string error = option->apply(value, result.options); !error.empty())
       return fail(name + " " + value + ": " + error);
   }
   return result;

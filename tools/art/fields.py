@@ -13,13 +13,13 @@ from svg import write
 
 
 class Field:
-    """A template expression. Formats as `{expression}` whatever the format spec, so it drops into
+    """A template expression. Formats as `{expression}` whatever the format given, so it drops into
     the f-strings of svg.py's shapes; `.text` is the bare expression for building bigger ones."""
 
     def __init__(self, text):
         self.text = str(text.text if isinstance(text, Field) else text)
 
-    def __format__(self, spec):
+    def __format__(self, format_spec):
         return "{" + self.text + "}"
 
     def __str__(self):

@@ -3,7 +3,6 @@
 // frame. The scenery images are stand-in textures under the real keys, and "whiteGrid.png" is a
 // stand-in frame, so that the scenery and its flash exist without the baked art.
 
-
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "run/GameLayer.h"
