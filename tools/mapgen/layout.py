@@ -37,10 +37,14 @@ HELP_NAMES = {0: "jump", 1: "jump again", 2: "double jump", 3: "defend", 4: "jum
 GROUP_NAMES = {"enemy": ENEMY_NAMES, "item": ITEM_NAMES, "fire": FIRE_NAMES, "help": HELP_NAMES}
 
 
-def _ends(index, count):
-    if count == 1:
+def _ends(index, count, open_left=False, open_right=False):
+    """Which floor tile a column of a floor run takes. A run that reaches the map's edge is open
+    there: it goes on in the next map, so it draws no end (no double edge where two maps meet)."""
+    left_end = index == 0 and not open_left
+    right_end = index == count - 1 and not open_right
+    if left_end and right_end:
         return "single"
-    return "left" if index == 0 else "right" if index == count - 1 else "middle"
+    return "left" if left_end else "right" if right_end else "middle"
 
 
 def _piece(tiles, index, count):
@@ -73,7 +77,7 @@ class Layout:
         count, top_row = end - first, top // TILE - 1
         raised = top != FLOOR
         for i, column in enumerate(range(first, end)):
-            kind = _ends(i, count)
+            kind = _ends(i, count, open_left=first == 0, open_right=end == COLUMNS)
             self._set("floor", column, top_row, WALL_TOP if raised else FLOOR_TOP[kind])
             for row in range(top_row):
                 self._set("floor", column, row, WALL_BODY if raised else FLOOR_BODY[kind])
