@@ -26,20 +26,17 @@ using namespace engine;
 
 namespace {
 
-/// The armature files of the characters and roommates, released whichever side is left.
-constexpr const char* kFigureArmatures[] = {
-    "player/Player_mirelda.ExportJson",  "player/Player_quennick.ExportJson",
-    "player/Player_dorabeth.ExportJson", "player/Player_sibbonet.ExportJson",
-    "boss/Boss_hestrafel.ExportJson",    "boss/Boss_grumwald.ExportJson",
-    "boss/Boss_zorbleck.ExportJson",     "boss/Boss_trimbaud.ExportJson",
-};
-
+/// The roommates' armature files, loaded for a run.
 constexpr const char* kRoommateArmatures[] = {
     "boss/Boss_hestrafel.ExportJson", "boss/Boss_grumwald.ExportJson",
     "boss/Boss_zorbleck.ExportJson", "boss/Boss_trimbaud.ExportJson"};
 
+/// What both sides release: the characters' and roommates' armatures, the layout cache and every
+/// picture nothing uses any more.
 void releaseShared() {
-  for (const char* file : kFigureArmatures)
+  for (int role = 1; role <= 4; ++role)
+    ArmatureDataManager::instance().removeArmatureFileInfo(AnimationData::playerInfo(role)->file);
+  for (const char* file : kRoommateArmatures)
     ArmatureDataManager::instance().removeArmatureFileInfo(file);
   ui::GUIReader::instance().purge();
   SpriteFrameCache::instance().removeUnusedSpriteFrames();

@@ -2,11 +2,8 @@
 
 #include "app/Global.h"
 #include "engine/actions/Actions.h"
-#include "engine/assets/TextureCache.h"
 #include "run/FrontGroundLayer.h"
-#include "run/GameLayer.h"
 #include "run/GameScene.h"
-#include "run/Player.h"
 
 using namespace engine;
 
@@ -25,27 +22,6 @@ Ptr<Sprite> whiteFlash() {
 
 }  // namespace
 
-bool isSceneryMoving() {
-  GameLayer* world = GameScene::shareGameLayer();
-  Player* runner = Player::sharePlayer();
-  return world && world->getCartoonState() >= GameLayer::kRunning && runner && !runner->isInDie();
-}
-
-std::vector<Sprite*> buildSceneryStrip(Node& layer, const run::SceneryStrip& strip) {
-  std::vector<Sprite*> sprites;
-  Texture* texture = TextureCache::instance().textureForKey(strip.image);
-  if (!texture) texture = TextureCache::instance().addImage(strip.image).get();
-  if (!texture) return sprites;  // a missing picture leaves its strip out
-  for (int i = 0; i < strip.tiles; ++i) {
-    Ptr<Sprite> tile = Sprite::createWithTexture(texture);
-    tile->setAnchorPoint({strip.anchorX, strip.anchorY});
-    tile->setPosition(strip.spacing * i + strip.startX, strip.startY);
-    sprites.push_back(tile.get());
-    layer.addChild(tile, strip.z);
-  }
-  return sprites;
-}
-
 Ptr<BackgroundLayer> BackgroundLayer::create() {
   return createWith<BackgroundLayer>();
 }
@@ -60,15 +36,9 @@ bool BackgroundLayer::init() {
 
 void BackgroundLayer::initBackground() {
   tiles.clear();
-  for (const auto& strip : run::sceneryStripsOf(currentSet, run::SceneryDepth::Far))
-    for (Sprite* sprite : buildSceneryStrip(*this, strip)) tiles.push_back({sprite, strip});
-  schedule("scroll", [this](float dt) { scroll(dt); });
+  tiles.build(*this, currentSet, run::SceneryDepth::Far);
+  schedule("scroll", [this](float) { tiles.scroll(); });
   if (FrontGroundLayer* near = GameScene::shareFrontGroundLayer()) near->initLayer(currentSet);
-}
-
-void BackgroundLayer::scroll(float) {
-  if (!isSceneryMoving()) return;
-  for (Tile& t : tiles) t.sprite->setPositionX(run::scrollTileX(t.sprite->getPositionX(), t.strip));
 }
 
 void BackgroundLayer::toChangeScene(int set) {

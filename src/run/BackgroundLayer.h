@@ -2,11 +2,8 @@
 // The far scenery: picture strips of the current set scrolling behind the world at their own
 // speeds. A change of set happens behind a white flash, and rebuilds the near scenery too.
 
-#include <vector>
-
 #include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
-#include "run/SceneryTable.h"
+#include "run/SceneryTiles.h"
 
 class BackgroundLayer : public engine::Layer {
  public:
@@ -18,20 +15,10 @@ class BackgroundLayer : public engine::Layer {
   bool getIsChangingSet() const { return isChangingSet; }
 
  private:
-  struct Tile {
-    engine::Sprite* sprite;
-    run::SceneryStrip strip;
-  };
   void initBackground();
   void rebuildAfterFlash();
-  void scroll(float frameTime);
 
   int currentSet = 1;
   bool isChangingSet = false;
-  std::vector<Tile> tiles;
+  SceneryTiles tiles;
 };
-
-/// Whether the scenery moves this frame: only while the world runs and the runner is alive.
-bool isSceneryMoving();
-/// Creates the sprites of one strip (`strip.tiles` copies) on `layer`; transient pointers.
-std::vector<engine::Sprite*> buildSceneryStrip(engine::Node& layer, const run::SceneryStrip& strip);

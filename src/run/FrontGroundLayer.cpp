@@ -1,7 +1,5 @@
 #include "run/FrontGroundLayer.h"
 
-#include "run/BackgroundLayer.h"
-
 using namespace engine;
 
 Ptr<FrontGroundLayer> FrontGroundLayer::create() {
@@ -16,13 +14,7 @@ void FrontGroundLayer::initLayer(int set) {
   unscheduleAllSelectors();
   removeAllChildren(true);
   tiles.clear();
-  for (const auto& strip : run::sceneryStripsOf(set, run::SceneryDepth::Near))
-    for (Sprite* sprite : buildSceneryStrip(*this, strip)) tiles.push_back({sprite, strip});
-  if (!tiles.empty()) schedule("scroll", [this](float dt) { scroll(dt); });
+  tiles.build(*this, set, run::SceneryDepth::Near);
+  if (!tiles.empty()) schedule("scroll", [this](float) { tiles.scroll(); });
   setVisible(true);
-}
-
-void FrontGroundLayer::scroll(float) {
-  if (!isSceneryMoving()) return;
-  for (Tile& t : tiles) t.sprite->setPositionX(run::scrollTileX(t.sprite->getPositionX(), t.strip));
 }

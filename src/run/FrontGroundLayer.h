@@ -2,11 +2,8 @@
 // The near scenery, drawn over the world. It only scrolls; the far scenery decides which set it
 // shows and rebuilds it.
 
-#include <vector>
-
 #include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
-#include "run/SceneryTable.h"
+#include "run/SceneryTiles.h"
 
 class FrontGroundLayer : public engine::Layer {
  public:
@@ -16,10 +13,5 @@ class FrontGroundLayer : public engine::Layer {
   void initLayer(int set);
 
  private:
-  struct Tile {
-    engine::Sprite* sprite;
-    run::SceneryStrip strip;
-  };
-  void scroll(float frameTime);
-  std::vector<Tile> tiles;
+  SceneryTiles tiles;
 };
