@@ -87,6 +87,8 @@ bool KeyValueStore::open(const fs::path& dataDir) {
   std::string reason;
   OpenResult result = openFile(file, reason);
   if (result == OpenResult::Corrupt) {
+    // The write-ahead log goes aside with the damaged save as it is: closing must not fold it in.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
     values_.clear();
     fs::path aside = moveAside(file);
