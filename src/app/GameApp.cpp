@@ -3,12 +3,10 @@
 #include "app/Global.h"
 #include "app/HostBridge.h"
 #include "app/SavedKeys.h"
-#include "app/SceneWithLayer.h"
+#include "app/Screens.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
-#include "menus/StartScene.h"
-#include "run/GameScene.h"
 
 GameApp::~GameApp() {
   engine::AudioEngine::instance().end();
@@ -36,7 +34,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
   applyHostSoundPreference(GetSound());
 
-  director.runWithScene(getSceneWithLayer(StartScene::create()));
+  openTitle();
   return true;
 }
 
@@ -45,7 +43,7 @@ void GameApp::applicationDidEnterBackground() {
   if (global.isInRun == 1 && global.gameScene) {
     // The frame loop goes on for the run's pause board, which is not written yet: for now only
     // the music pauses and the run carries on.
-    global.gameScene->pauseCallBack(nullptr);
+    openPauseBoard();
     return;
   }
   engine::Director::instance().stopAnimation();
