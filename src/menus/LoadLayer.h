@@ -34,6 +34,8 @@ class LoadLayer : public engine::ui::TouchGroup {
   void loadAtlasAsync(const std::string& name);
   void loadImageAsync(const std::string& file);
   void leave();
+  /// The results of the run just over, scored and paid as they appear.
+  void showResults();
 
   int loadMode = LoadMode::kIntoRun;
   int atlasExpected = 0, atlasTexturesLoaded = 0, atlasesAdded = 0;

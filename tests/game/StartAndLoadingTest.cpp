@@ -15,6 +15,7 @@
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
+#include "run_ui/OverLayer.h"
 #include "tests/game/support/GameTestEnvironment.h"
 
 namespace {
@@ -177,9 +178,10 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);
 }
 
-// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on.
-// STAND-IN(mode menu, results, ready screen): every way out leads to the title until those
-// screens exist; each then takes its row here.
+// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on: the
+// results take the run's numbers.
+// STAND-IN(mode menu, ready screen): those ways out lead to the title until the screens exist;
+// each then takes its row here.
 TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
   for (int mode : {LoadMode::kToModeMenu, LoadMode::kToResults, LoadMode::kToReadyScreen}) {
     SCOPED_TRACE(mode);
@@ -188,8 +190,18 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
     engine::Ptr<engine::SpriteFrame> held =
         engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png");
     ASSERT_TRUE(held);
-    director().runWithScene(getSceneWithLayer(LoadLayer::create(mode)));
-    EXPECT_GT(stepUntil<StartScene>(300), 0) << "the loading screen never left";
+    engine::Ptr<LoadLayer> loading = LoadLayer::create(mode);
+    loading->setNum(321, 1000, false, true, false);
+    director().runWithScene(getSceneWithLayer(loading));
+    if (mode == LoadMode::kToResults) {
+      EXPECT_GT(stepUntil<OverLayer>(300), 0) << "the loading screen never left";
+      OverLayer* results = shown<OverLayer>();
+      ASSERT_NE(results, nullptr);
+      EXPECT_EQ(results->getDistance(), 321);
+      EXPECT_EQ(results->getPerformanceScore(), 1000);
+    } else {
+      EXPECT_GT(stepUntil<StartScene>(300), 0) << "the loading screen never left";
+    }
     EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
     EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
     forgetEverythingLoaded();
