@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test build deps bench fuzz format contact clean
+.PHONY: run test build deps bench fuzz format contact layouts clean
 
 run: build
 	./build/flatmate-dash $(ARGS)
@@ -29,6 +29,12 @@ fuzz: deps
 
 contact: build
 	/usr/bin/python3 tools/contact-sheet/contact_sheet.py --assets build/assets --out build/contact
+
+# Every layout of assets/gui drawn headless: build/layouts/NAME.png and NAME.widgets.png (outlined).
+layouts: build
+	rm -rf build/layouts
+	./build/flatmate-layouts --assets build/assets --out build/layouts
+	/usr/bin/python3 tools/layouts/annotate.py build/layouts
 
 format:
 	find engine src host tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -590,8 +590,8 @@ def board_frames():
         frames[f"kit_board_{size}"] = board(w, h)
     for size, (w, h) in RIBBON_SIZES.items():
         frames[f"kit_ribbon_{size}"] = ribbon(w, h)
-    frames["kit_row"] = panel(760, 100, "#ffe6b8", PANEL_EDGE)
-    frames["kit_row_gold"] = panel(760, 100, "#ffd65c", TONES["gold"][1])
+    frames["kit_row"] = panel(900, 120, "#ffe6b8", PANEL_EDGE)
+    frames["kit_row_gold"] = panel(900, 120, "#ffd65c", TONES["gold"][1])
     frames["kit_cell"] = panel(150, 180, "#ffe6b8", PANEL_EDGE)
     frames["kit_cell_gold"] = panel(150, 180, "#ffd65c", TONES["gold"][1])
     frames["kit_inset"] = panel(480, 240, CREAM_DARK, PANEL_EDGE, 24, highlight=False)
