@@ -33,6 +33,7 @@ bool HostLoop::beforeTick(uint64_t tick) {
 bool HostLoop::afterTick(uint64_t tick, double seconds) {
   ticks_ = tick;
   if (clock_) clock_->advance(seconds);
+  if (replay_) replay_->advance(seconds);
   return !frameLimit_ || tick < *frameLimit_;
 }
 
