@@ -88,6 +88,12 @@ bool ReplayPlayer::playOne(const ReplayEvent& event, engine::Application& app, s
       return true;
     case Kind::Wait:  // play() holds the script on it
       return true;
+    case Kind::Screenshot:
+      if (screenshotTaker_) screenshotTaker_(event.widgetName);
+      return true;
+    case Kind::Quit:
+      director.end();
+      return true;
   }
   return true;
 }

@@ -130,6 +130,17 @@ std::string parseAction(std::string rest, ReplayEvent& event) {
     return {};
   }
   if (verb == "wait") return parseWait(rest, event);
+  if (verb == "screenshot") {
+    if (rest.empty()) return "screenshot needs a file name";
+    event.kind = Kind::Screenshot;
+    event.widgetName = rest;
+    return {};
+  }
+  if (verb == "quit") {
+    if (!rest.empty()) return "quit takes nothing after it";
+    event.kind = Kind::Quit;
+    return {};
+  }
   if (verb == "background" || verb == "foreground") {
     if (!rest.empty()) return verb + " takes nothing after it";
     event.kind = verb == "background" ? Kind::Background : Kind::Foreground;
@@ -238,6 +249,12 @@ std::string formatReplayEvent(const ReplayEvent& event) {
       break;
     case Kind::Wait:
       line << "wait " << event.widgetName << ' ' << formatFloat(float(event.waitSeconds));
+      break;
+    case Kind::Screenshot:
+      line << "screenshot " << event.widgetName;
+      break;
+    case Kind::Quit:
+      line << "quit";
       break;
     case Kind::Background:
       line << "background";

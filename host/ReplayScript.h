@@ -17,7 +17,7 @@ namespace host {
 constexpr double kDefaultWaitSeconds = 30;
 
 struct ReplayEvent {
-  enum class Kind { Touch, Key, Tap, Background, Foreground, Wait };
+  enum class Kind { Touch, Key, Tap, Background, Foreground, Wait, Screenshot, Quit };
 
   uint64_t frame = 0;  ///< the tick (from 1) before which the event is queued
   Kind kind = Kind::Touch;
@@ -26,7 +26,7 @@ struct ReplayEvent {
   engine::Vec2 point;                                    ///< Touch: design points
   int keycode = 0;                                       ///< Key: SDL keycode
   bool pressed = false;                                  ///< Key: down (true) or up
-  std::string widgetName;                                ///< Tap, Wait
+  std::string widgetName;                                ///< Tap, Wait; Screenshot: the file
   double waitSeconds = kDefaultWaitSeconds;              ///< Wait: game time before giving up
   int line = 0;  ///< line in the file it came from (0: not from a file)
 
