@@ -35,6 +35,7 @@ BUTTONS = {"wide": ((280, 104), 6), "round": ((112, 112), 4), "big": ((160, 160)
 BARS = {"stamina": (440, 48), "bonus": (440, 40), "pillow": (320, 40), "task": (360, 36),
         "timer": (200, 28)}
 STRIPS = {"large": (36, 58), "small": (22, 36)}
+PRESS_SINK = 6  # how far a pressed kit button's face sinks (tools/art/uikit.py, PRESS_DEPTH)
 STRIP_START = "%"
 
 
@@ -78,7 +79,8 @@ def button(name, x, y, kind="wide", colour="green", caption=None, glyph=None, ch
     if glyph is not None:
         kids.insert(0, image(f"{name}_glyph", f"kit_glyph_{glyph}.png", w / 2, h / 2 + lift,
                              scale=1.0 if kind != "big" else 1.4))
-    return widget("Button", name, x, y, touchable=True, normal=frame(f"{base}_normal.png"),
+    return widget("Button", name, x, y, touchable=True, pressedSink=PRESS_SINK,
+                  normal=frame(f"{base}_normal.png"),
                   pressed=frame(f"{base}_pressed.png"), disabled=frame(f"{base}_disabled.png"),
                   bright=bright, children=kids or None, **keys)
 
