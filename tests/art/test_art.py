@@ -296,6 +296,31 @@ class GapsAndPlayBand(unittest.TestCase):
                 self.assertLess(covered, 0.15, f"covers {covered:.0%} of its strip")
 
 
+class Title(unittest.TestCase):
+    # The title screen puts the "effcet" armature's origin at (640, 210) and the logo's top
+    # centre at (640, 758) (src/menus/StartScene.cpp).
+    EFFECT_AT, LOGO_TOP = (640, 210), (640, 758)
+
+    def test_sparkles_never_cover_the_logo(self):
+        w, h = size_of(frames_of("gui/welcome.plist")["welcome_logo.png"])
+        left, right = self.LOGO_TOP[0] - w / 2, self.LOGO_TOP[0] + w / 2
+        bottom, top = self.LOGO_TOP[1] - h, self.LOGO_TOP[1]
+        with open(os.path.join(ASSETS, "effect/ZJ_DH.ExportJson")) as f:
+            arm = json.load(f)["armatures"][0]
+        keys = {m["name"]: m for m in arm["movements"]}["effcet"]["bones"]
+        for bone in arm["bones"]:
+            if not bone["name"].startswith("spark"):
+                continue
+            with self.subTest(bone=bone["name"]):
+                frames = [k for k in keys[bone["name"]] if k.get("opacity", 255) > 0]
+                x = self.EFFECT_AT[0] + bone["x"]
+                for k in frames:
+                    y = self.EFFECT_AT[1] + bone["y"] + k.get("y", 0)
+                    reach = 32 * bone.get("scaleX", 1) * k.get("scaleX", 1)  # the parts are 64 across
+                    overlaps = x + reach > left and x - reach < right and y + reach > bottom and y - reach < top
+                    self.assertFalse(overlaps, f"at ({x:.0f}, {y:.0f}) frame {k['frame']}")
+
+
 class Sounds(unittest.TestCase):
     def test_every_sound_is_there_and_encoded(self):
         for name in SOUNDS:
