@@ -107,6 +107,7 @@ void Player::updateDrop(float) {
 }
 
 void Player::onLoad() {
+  Human::onLoad();  // the landing's squash and dust
   if (run::landAndResetJumps(body))
     doRoll();
   else
@@ -124,12 +125,14 @@ void Player::doJump() {
   }
   switch (run::pressJump(body)) {
     case 1:
+      stretchForTakeOff();
       playInSequence({"jump1A", "downpublic"});
       playSound("music/r_jump.ogg");
       playFrameEffect("jump1Effect_0%d.png", 3, 0.07f, getPosition() + Vec2{-15, 10});
       break;
     case 2:
     case 3:
+      stretchForTakeOff();
       playInSequence({"jump2C", "downpublic"});
       playFrameEffect("jump_light%d.png", 7, 0.1f, getPosition());
       break;
@@ -184,6 +187,7 @@ void Player::doDie() {
   playSound("music/hurt.ogg");
   playSound("music/bow.ogg");
   inDie = true;
+  showDeath();  // a puff and a shake where it happened, the trail stopped
   mapMoveTime = 0;
   if (FrontGroundLayer* front = GameScene::shareFrontGroundLayer())
     front->pauseSchedulerAndActions();

@@ -67,9 +67,21 @@ def badge(color, dark, icon):
     return doc(64, 64, "".join(b))
 
 
-def bubble(body):
+# Each power-up has its own bubble colour (fill, rim), so they read apart at a glance.
+BUBBLES = {
+    "gold": ("#fff0a8", "#e0952a"),
+    "shield": ("#c8f2ff", "#2f9fd6"),
+    "rush": ("#ffd0bf", "#e8432e"),
+    "shoe": ("#d6f5c8", "#3f9a3d"),
+    "power": ("#e6d8ff", "#8a63c7"),
+    "phone": ("#ffd6e6", "#e0609a"),
+}
+
+
+def bubble(body, kind):
+    fill, rim = BUBBLES[kind]
     b = [
-        circle(32, 32, 30, "#c8f2ff", 3, "#5fc8f0", extra='fill-opacity="0.55"'),
+        circle(32, 32, 30, fill, 4, rim, extra='fill-opacity="0.8"'),
         body,
         path("M12,22 a22,22 0 0 1 12,-12", "none", 5, "#ffffff", extra='opacity="0.9"'),
     ]
@@ -88,7 +100,7 @@ def get_gold():
         poly(star_points(48, 46, 6, 2.5, 4), "#fff3b0", 2),
         circle(38, 24, 4, "#fff3b0", 0),
     ]
-    return bubble("".join(b))
+    return bubble("".join(b), "gold")
 
 
 def shield():
@@ -97,7 +109,7 @@ def shield():
         path("M32,17 L44,22 Q44,38 32,47z", "#c8f2ff", 0),
         path("M32,10 L50,17 Q50,40 32,54 Q14,40 14,17z", "none", SW),
     ]
-    return bubble("".join(b))
+    return bubble("".join(b), "shield")
 
 
 def rush():
@@ -111,7 +123,7 @@ def rush():
             "translate(32,33) rotate(45)",
         )
     ]
-    return bubble("".join(b))
+    return bubble("".join(b), "rush")
 
 
 def shoe():
@@ -122,7 +134,7 @@ def shoe():
         line(24, 36, 33, 36, "#ffffff", 3),
         path("M12,28 q-6,-10 2,-16 q2,8 10,10 q-2,-8 6,-12 q0,10 -6,16z", "#ffffff", 3),
     ]
-    return bubble("".join(b))
+    return bubble("".join(b), "shoe")
 
 
 def get_power():
@@ -132,7 +144,7 @@ def get_power():
         poly([(35, 20), (26, 35), (32, 35), (29, 48), (38, 31), (32, 31)], "#ffc83a", 3),
         line(26, 20, 26, 44, "#ffffff", 3, extra='opacity="0.7"'),
     ]
-    return bubble("".join(b))
+    return bubble("".join(b), "power")
 
 
 def phone():
@@ -147,7 +159,7 @@ def phone():
         path("M50,11 q11,11 0,22", "none", 3),
         path("M14,40 q-6,-6 0,-12", "none", 3),
     ]
-    return bubble("".join(b))
+    return bubble("".join(b), "phone")
 
 
 def fork():
