@@ -42,8 +42,9 @@ layouts: build
 tour: build
 	/usr/bin/python3 tools/tour/make_tour.py --game build/flatmate-dash --out build/tour
 
-format:
+format: deps
 	find engine src host tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	black -q tools
 
 clean:
 	rm -rf build build-debug build-asan build-fuzz

@@ -20,8 +20,11 @@ sys.path.insert(0, HERE)
 
 def screen_modules(folder=SCREENS):
     """(layout name, module path) of every screen module, sorted."""
-    return [(f[:-3], os.path.join(folder, f)) for f in sorted(os.listdir(folder))
-            if f.endswith(".py") and not f.startswith("_")]
+    return [
+        (f[:-3], os.path.join(folder, f))
+        for f in sorted(os.listdir(folder))
+        if f.endswith(".py") and not f.startswith("_")
+    ]
 
 
 def _widget_text(widget, indent):
@@ -37,8 +40,11 @@ def _widget_text(widget, indent):
 
 
 def format_layout(doc):
-    lines = [f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}" for k, v in doc.items()
-             if k != "root"]
+    lines = [
+        f"  {json.dumps(k)}: {json.dumps(v, ensure_ascii=False)}"
+        for k, v in doc.items()
+        if k != "root"
+    ]
     lines.append('  "root":\n' + _widget_text(doc["root"], 2))
     return "{\n" + ",\n".join(lines) + "\n}\n"
 
@@ -54,8 +60,11 @@ def render(module_path):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
-    parser.add_argument("--out", default=os.path.join(ROOT, "assets", "gui"),
-                        help="the folder of the layout files (default assets/gui)")
+    parser.add_argument(
+        "--out",
+        default=os.path.join(ROOT, "assets", "gui"),
+        help="the folder of the layout files (default assets/gui)",
+    )
     args = parser.parse_args(argv)
     stale = []
     for name, path in screen_modules():
@@ -73,8 +82,11 @@ def main(argv=None):
         with open(target, "w", encoding="utf-8") as f:
             f.write(text)
     if stale:
-        print("layouts differ from their modules in tools/layouts/screens (run "
-              "tools/layouts/generate.py): " + ", ".join(stale), file=sys.stderr)
+        print(
+            "layouts differ from their modules in tools/layouts/screens (run "
+            "tools/layouts/generate.py): " + ", ".join(stale),
+            file=sys.stderr,
+        )
         return 1
     return 0
 

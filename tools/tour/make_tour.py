@@ -35,11 +35,15 @@ def blank(path):
 def write_index(out, names):
     items = "\n".join(
         f'<figure><a href="{html.escape(n)}"><img src="{html.escape(n)}" width="640"></a>'
-        f"<figcaption>{html.escape(n[:-4])}</figcaption></figure>" for n in names)
-    page = ("<!doctype html><meta charset=\"utf-8\"><title>Flatmate Dash: the tour</title>\n"
-            "<style>body{font-family:sans-serif;background:#2b2118;color:#fff1d6}"
-            "figure{display:inline-block;margin:8px}</style>\n"
-            f"<h1>Flatmate Dash: every screen</h1>\n{items}\n")
+        f"<figcaption>{html.escape(n[:-4])}</figcaption></figure>"
+        for n in names
+    )
+    page = (
+        '<!doctype html><meta charset="utf-8"><title>Flatmate Dash: the tour</title>\n'
+        "<style>body{font-family:sans-serif;background:#2b2118;color:#fff1d6}"
+        "figure{display:inline-block;margin:8px}</style>\n"
+        f"<h1>Flatmate Dash: every screen</h1>\n{items}\n"
+    )
     with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
 
@@ -58,9 +62,25 @@ def main(argv=None):
     names = pictures_named(script)
     with tempfile.TemporaryDirectory(prefix="tour-save-") as save:
         state = os.path.join(save, "state.json")
-        run = subprocess.run([game, "--headless", "--fixed-step", "--clock", CLOCK, "--data-dir", save,
-                              "--replay", script, "--dump-state", state, "--verbose"],
-                             cwd=args.out, capture_output=True, text=True)
+        run = subprocess.run(
+            [
+                game,
+                "--headless",
+                "--fixed-step",
+                "--clock",
+                CLOCK,
+                "--data-dir",
+                save,
+                "--replay",
+                script,
+                "--dump-state",
+                state,
+                "--verbose",
+            ],
+            cwd=args.out,
+            capture_output=True,
+            text=True,
+        )
         problems = [line for line in run.stderr.splitlines() if line.startswith("error")]
         if run.returncode != 0:
             problems.append(f"the game stopped with exit code {run.returncode}")
