@@ -26,7 +26,7 @@ TONES = {
     "red": ("#e8432e", "#a82c1c", "#ff9a7c"),
     "gold": ("#ffc83a", "#d9861e", "#fff3b0"),
     "blue": ("#3f94e8", "#2a5fb0", "#a8dcff"),
-    "yellow": ("#ffe14d", "#e0a21e", "#fff8c0"),
+    "yellow": ("#fff04a", "#e0b020", "#fffbd0"),
     "purple": ("#8a63c7", "#5e3f94", "#c9b0f0"),
     "orange": ("#ff9a3a", "#c9651e", "#ffd29a"),
     "cyan": ("#5fc8f0", "#2f8fb8", "#c8f2ff"),
@@ -931,9 +931,9 @@ def board_frames():
 STRIP_CHARS = "%&'()*+,-./0123456789:"  # consecutive: % + - . / : and the digits
 STRIP_COLOURS = {
     "white": "#ffffff",
-    "gold": "#ffc83a",
+    "gold": "#ffb62e",
     "blue": "#7cc4ff",
-    "yellow": "#ffe14d",
+    "yellow": "#fff780",
     "green": "#8fe08a",
     "red": "#ff6a50",
 }
