@@ -208,6 +208,11 @@ GLYPHS = {
     "rank": rect(5, 28, 14, 22, "#ffffff", SW, 3)
     + rect(21, 12, 14, 38, "#ffd04d", SW, 3)
     + rect(37, 22, 14, 28, "#ffffff", SW, 3),
+    # the run's thumbs: jump (a springing arrow) and defend (a raised shield)
+    "jump": path("M28,4 L50,28 H38 V40 H18 V28 H6 Z", "#ffffff", SW)
+    + stroke_glyph("M14,48 H42", 5),
+    "defend": path("M28,4 L48,11 Q48,36 28,52 Q8,36 8,11 Z", "#ffffff", SW)
+    + path("M28,12 L40,16 Q40,32 28,43 Z", TONES["cyan"][2], 0),
 }
 
 
