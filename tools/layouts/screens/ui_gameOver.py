@@ -15,20 +15,14 @@ BUTTONS_Y = 100
 def title(name, text):
     """A title ribbon on the board's top edge (one per kind)."""
     rw, rh = kit.RIBBONS["large"]
-    caption = kit.label(
-        f"{name}_title", text, rw / 2, rh / 2 + 6, font="title", scale=0.9
-    )
-    return kit.image(
-        name, "kit_ribbon_large.png", CENTRE_X, RIBBON_Y, zOrder=2, children=[caption]
-    )
+    caption = kit.label(f"{name}_title", text, rw / 2, rh / 2 + 6, font="title", scale=0.9)
+    return kit.image(name, "kit_ribbon_large.png", CENTRE_X, RIBBON_Y, zOrder=2, children=[caption])
 
 
 def inset(name, x, heading, rows):
     """A cream group with a heading and its rows."""
     iw, ih = 480, 240
-    kids = [
-        kit.label(f"{name}_heading", heading, iw / 2, ih - 34, font="plain", tint="ink")
-    ]
+    kids = [kit.label(f"{name}_heading", heading, iw / 2, ih - 34, font="plain", tint="ink")]
     kids += rows
     return kit.image(name, "kit_inset.png", x, INSET_Y, children=kids)
 
@@ -37,9 +31,7 @@ def number_row(prefix, caption, value_name, y, colour="white", unit=None):
     """A caption on the left of an inset and a number ending at its right."""
     row = [kit.label(f"{prefix}_caption", caption, 36, y, font="body", anchorX=0)]
     right = 444 if unit is None else 400
-    row.append(
-        kit.number(value_name, "0", right, y, colour, "large", anchorX=1, scale=0.8)
-    )
+    row.append(kit.number(value_name, "0", right, y, colour, "large", anchorX=1, scale=0.8))
     if unit is not None:
         row.append(kit.label(f"{prefix}_unit", unit, 422, y - 4, font="small"))
     return row
@@ -62,9 +54,7 @@ def numbers(prefix, ys):
 
 def big_total(prefix, y, colour="gold"):
     """The run's total, large, under the title."""
-    caption = kit.label(
-        f"{prefix}TotalCaption", "总分", CENTRE_X - 150, y, font="title", scale=0.7
-    )
+    caption = kit.label(f"{prefix}TotalCaption", "总分", CENTRE_X - 150, y, font="title", scale=0.7)
     value = kit.number(
         f"{prefix}CurScore",
         "0",
@@ -87,9 +77,7 @@ def endless_group():
     kids += big_total("Result", 480)
     kids.append(inset("ResultNumbers", LEFT_X, "这一趟", numbers("Result", (150, 80))))
     kids.append(inset("ResultCoins", RIGHT_X, "获得金币", coins))
-    go_on = kit.button(
-        "ResultBtnJiXu", CENTRE_X, BUTTONS_Y, colour="green", caption="再来一局"
-    )
+    go_on = kit.button("ResultBtnJiXu", CENTRE_X, BUTTONS_Y, colour="green", caption="再来一局")
     go_on["children"] += kit.price("ResultBtnJiXuCost", 1, 232, 58, "energy")
     kids.append(go_on)
     return kit.widget("Widget", "ResultGroup", 0, 0, visible=False, children=kids)
@@ -123,9 +111,7 @@ def level_numbers(prefix, total_colour):
     """Distance, performance and the total as the third row, in the left inset."""
     rows = numbers(prefix, (190, 120))
     rows += number_row(f"{prefix}Total", "总分", f"{prefix}CurScore", 50, total_colour)
-    return kit.image(
-        f"{prefix}Numbers", "kit_inset.png", LEFT_X, INSET_Y, children=rows
-    )
+    return kit.image(f"{prefix}Numbers", "kit_inset.png", LEFT_X, INSET_Y, children=rows)
 
 
 def won_group():
@@ -133,9 +119,7 @@ def won_group():
     kids.append(level_numbers("Success", "gold"))
     kids.append(targets("", "SuccessTargets"))
     kids.append(
-        kit.button(
-            "SuccessBtnAgain", CENTRE_X - 170, BUTTONS_Y, colour="blue", caption="返回地图"
-        )
+        kit.button("SuccessBtnAgain", CENTRE_X - 170, BUTTONS_Y, colour="blue", caption="返回地图")
     )
     kids.append(kit.button("SuccessBtnJiXu", CENTRE_X + 170, BUTTONS_Y, caption="下一关"))
     return kit.widget("Widget", "SuccessGroup", 0, 0, visible=False, children=kids)
@@ -146,9 +130,7 @@ def lost_group():
     kids.append(kit.label("FailHint", "差一点就成功了，再试一次吧！", CENTRE_X, 480, font="body"))
     kids.append(level_numbers("Fail", "red"))
     kids.append(targets("Fail", "FailTargets"))
-    kids.append(
-        kit.button("FailBtnAgain", CENTRE_X, BUTTONS_Y, colour="blue", caption="返回地图")
-    )
+    kids.append(kit.button("FailBtnAgain", CENTRE_X, BUTTONS_Y, colour="blue", caption="返回地图"))
     return kit.widget("Widget", "FailGroup", 0, 0, visible=False, children=kids)
 
 

@@ -14,9 +14,7 @@ def panel(name, title, rays, label, colour, icon, button, caption):
     kids = [light, glow]
     if icon is not None:
         kids.append(kit.image(f"{name}Icon", icon, cx - 120, 220, scale=1.1))
-        kids.append(
-            kit.number(label, "0", cx - 50, 220, colour, "large", anchorX=0, scale=1.4)
-        )
+        kids.append(kit.number(label, "0", cx - 50, 220, colour, "large", anchorX=0, scale=1.4))
     else:
         kids.append(kit.number(label, "0", cx, 220, colour, "large", scale=1.6))
     kids.append(kit.button(button, cx, 90, colour="green", caption=caption))
