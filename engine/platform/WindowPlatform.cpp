@@ -179,6 +179,7 @@ void WindowPlatform::recordFrame(double start, bool counted, int steps) {
   }
   followsCountedFrame_ = counted;
   frameStart_ = start;
+  observer_->onFrameTimed(tick_, work);
 }
 
 void WindowPlatform::draw(Director& director, bool picture) {

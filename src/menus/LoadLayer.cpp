@@ -61,15 +61,16 @@ bool LoadLayer::init(int mode) {
 
 void LoadLayer::onEnter() {
   TouchGroup::onEnter();
-  if (Texture* bg = TextureCache::instance().addImage("gui/LoadBg.jpg").get()) {
-    Ptr<Sprite> background = Sprite::createWithTexture(bg);
-    background->setPosition(640, 384);
-    addChild(background, -9);
-  }
+  // Nothing is decoded in a frame here: the background and the figure join when they are ready
+  // (at once when the title has loaded them already).
+  Ptr<LoadLayer> self(this);
+  TextureCache::instance().addImageAsync("gui/LoadBg.jpg",
+                                         [self](Texture* bg) { self->showBackground(bg); });
   showTip();
   showLoadingFigure();
   atlasExpected = atlasTexturesLoaded = atlasesAdded = 0;
   imagesExpected = imagesLoaded = 0;
+  armaturesExpected = armaturesLoaded = 0;
   atlasNames.clear();
   scheduleOnce(
       "releaseAndLoad", [this](float) { releaseAndLoad(); }, 0.2f);
@@ -88,10 +89,24 @@ void LoadLayer::showTip() {
   label->setPosition(label->getPosition() + Vec2{70, 50});
 }
 
+void LoadLayer::showBackground(Texture* bg) {
+  if (!bg) return;
+  Ptr<Sprite> background = Sprite::createWithTexture(bg);
+  background->setPosition(640, 384);
+  addChild(background, -9);
+}
+
 void LoadLayer::showLoadingFigure() {
-  const int role = Global::instance().currentRole;
-  AnimationData::initPlayerArmature(role);
-  Ptr<Armature> figure = AnimationData::getPlayerArmature(role);
+  const PlayerArmatureInfo* info = AnimationData::playerInfo(Global::instance().currentRole);
+  if (!info) return;
+  Ptr<LoadLayer> self(this);
+  ArmatureDataManager::instance().addArmatureFileInfoAsync(info->file, [self](bool loaded) {
+    if (loaded) self->addLoadingFigure();
+  });
+}
+
+void LoadLayer::addLoadingFigure() {
+  Ptr<Armature> figure = AnimationData::getPlayerArmature(Global::instance().currentRole);
   if (!figure) return;
   figure->getAnimation()->play("run");
   figure->setScale(0.7f);
@@ -111,7 +126,7 @@ void LoadLayer::releaseAndLoad() {
   const bool intoRun = loadMode == LoadMode::kIntoRun;
   releaseSide(intoRun ? menuResources() : runResources());
   loadSide(intoRun ? runResources() : menuResources());
-  if (intoRun) AnimationData::initPlayerArmature(Global::instance().currentRole);
+  if (intoRun) loadArmatureAsync(AnimationData::playerInfo(Global::instance().currentRole)->file);
   loading = true;
   scheduleUpdate();
 }
@@ -120,9 +135,15 @@ void LoadLayer::loadSide(const SideResources& side) {
   atlasExpected = static_cast<int>(side.atlases.size());
   imagesExpected = static_cast<int>(side.images.size());
   for (const std::string& atlas : side.atlases) loadAtlasAsync(atlas);
-  for (const std::string& file : side.armatures)
-    ArmatureDataManager::instance().addArmatureFileInfo(file);
+  for (const std::string& file : side.armatures) loadArmatureAsync(file);
   for (const std::string& image : side.images) loadImageAsync(image);
+}
+
+void LoadLayer::loadArmatureAsync(const std::string& file) {
+  ++armaturesExpected;
+  Ptr<LoadLayer> self(this);
+  ArmatureDataManager::instance().addArmatureFileInfoAsync(
+      file, [self](bool) { ++self->armaturesLoaded; });
 }
 
 void LoadLayer::loadAtlasAsync(const std::string& name) {
@@ -139,14 +160,16 @@ void LoadLayer::loadImageAsync(const std::string& file) {
 
 void LoadLayer::update(float) {
   if (!loading) return;
-  if (atlasTexturesLoaded == atlasExpected && atlasesAdded != atlasExpected) {
-    for (const std::string& name : atlasNames) {
-      if (Texture* texture = TextureCache::instance().textureForKey(name + ".png"))
-        SpriteFrameCache::instance().addSpriteFramesWithFile(name + ".plist", texture);
-      ++atlasesAdded;
-    }
+  // One atlas's frames a frame: reading them all at once would be a frame of its own.
+  if (atlasTexturesLoaded == atlasExpected && atlasesAdded < atlasExpected) {
+    const std::string& name = atlasNames[size_t(atlasesAdded)];
+    if (Texture* texture = TextureCache::instance().textureForKey(name + ".png"))
+      SpriteFrameCache::instance().addSpriteFramesWithFile(name + ".plist", texture);
+    ++atlasesAdded;
+    return;
   }
-  if (atlasesAdded == atlasExpected && imagesLoaded == imagesExpected) {
+  if (atlasesAdded == atlasExpected && imagesLoaded == imagesExpected &&
+      armaturesLoaded == armaturesExpected) {
     loading = false;
     unscheduleUpdate();
     leave();
