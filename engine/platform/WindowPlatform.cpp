@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -129,6 +130,8 @@ bool WindowPlatform::runFrame(Director& director) {
   waitForFrame();
   const double start = monotonicSeconds();
   presentStart_ = start;
+  // A picture decoded in the background goes to the renderer before anything draws it.
+  TextureCache::instance().uploadOneAhead(sdlRenderer_);
   const int steps = stepper_.stepsFor(start);
   bool running = true;
   if (steps == 0) {

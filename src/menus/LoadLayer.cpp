@@ -1,6 +1,7 @@
 #include "menus/LoadLayer.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/GBKToUTF8.h"
 #include "app/Global.h"
@@ -26,23 +27,29 @@ using namespace engine;
 namespace {
 
 /// What both ways release: the armatures either side may hold, the layout cache and every picture
-/// nothing uses any more.
-void releaseShared() {
+/// nothing uses any more. The pictures are handed back, still whole, for freeing a few a frame.
+std::vector<Ptr<Texture>> releaseShared() {
   for (const std::string& file : sharedArmatures())
     ArmatureDataManager::instance().removeArmatureFileInfo(file);
   ui::GUIReader::instance().purge();
   SpriteFrameCache::instance().removeUnusedSpriteFrames();
-  TextureCache::instance().removeUnusedTextures();
+  return TextureCache::instance().takeUnusedTextures();
 }
 
-/// Releases what `side` loaded, then what both sides share.
-void releaseSide(const SideResources& side) {
+/// Releases what `side` loaded, then what both sides share; hands back the pictures to free.
+std::vector<Ptr<Texture>> releaseSide(const SideResources& side) {
   for (const std::string& atlas : side.atlases)
     SpriteFrameCache::instance().removeSpriteFramesFromFile(atlas + ".plist");
   for (const std::string& file : side.armatures)
     ArmatureDataManager::instance().removeArmatureFileInfo(file);
-  for (const std::string& image : side.images) TextureCache::instance().removeTextureForKey(image);
-  releaseShared();
+  std::vector<Ptr<Texture>> released;
+  for (const std::string& image : side.images) {
+    if (Texture* texture = TextureCache::instance().textureForKey(image))
+      released.emplace_back(texture);
+    TextureCache::instance().removeTextureForKey(image);
+  }
+  for (Ptr<Texture>& texture : releaseShared()) released.push_back(std::move(texture));
+  return released;
 }
 
 }  // namespace
@@ -96,13 +103,25 @@ void LoadLayer::showBackground(Texture* bg) {
   addChild(background, -9);
 }
 
+// The figure and its tail come from two files: it joins once both are in.
 void LoadLayer::showLoadingFigure() {
   const PlayerArmatureInfo* info = AnimationData::playerInfo(Global::instance().currentRole);
   if (!info) return;
   Ptr<LoadLayer> self(this);
-  ArmatureDataManager::instance().addArmatureFileInfoAsync(info->file, [self](bool loaded) {
-    if (loaded) self->addLoadingFigure();
+  auto partsIn = std::make_shared<int>(0);
+  auto oneIn = [self, partsIn] {
+    if (++*partsIn == 2) self->addLoadingFigure();
+  };
+  ArmatureDataManager::instance().addArmatureFileInfoAsync(info->file, [oneIn](bool loaded) {
+    if (loaded) oneIn();
   });
+  const std::string tail = info->tailPlist;
+  TextureCache::instance().addImageAsync(
+      SpriteFrameCache::sameNamedImageOf(tail), [oneIn, tail](Texture* texture) {
+        if (!texture) return;
+        SpriteFrameCache::instance().addSpriteFramesWithFile(tail, texture);
+        oneIn();
+      });
 }
 
 void LoadLayer::addLoadingFigure() {
@@ -124,7 +143,7 @@ void LoadLayer::setNum(int distance, int score, bool blessing7, bool target2, bo
 
 void LoadLayer::releaseAndLoad() {
   const bool intoRun = loadMode == LoadMode::kIntoRun;
-  releaseSide(intoRun ? menuResources() : runResources());
+  releasedTextures = releaseSide(intoRun ? menuResources() : runResources());
   loadSide(intoRun ? runResources() : menuResources());
   if (intoRun) loadArmatureAsync(AnimationData::playerInfo(Global::instance().currentRole)->file);
   loading = true;
@@ -160,6 +179,8 @@ void LoadLayer::loadImageAsync(const std::string& file) {
 
 void LoadLayer::update(float) {
   if (!loading) return;
+  // One released picture freed a frame, alongside the loads.
+  if (!releasedTextures.empty()) releasedTextures.pop_back();
   // One atlas's frames a frame: reading them all at once would be a frame of its own.
   if (atlasTexturesLoaded == atlasExpected && atlasesAdded < atlasExpected) {
     const std::string& name = atlasNames[size_t(atlasesAdded)];
@@ -169,7 +190,7 @@ void LoadLayer::update(float) {
     return;
   }
   if (atlasesAdded == atlasExpected && imagesLoaded == imagesExpected &&
-      armaturesLoaded == armaturesExpected) {
+      armaturesLoaded == armaturesExpected && releasedTextures.empty()) {
     loading = false;
     unscheduleUpdate();
     leave();

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "app/LoadMode.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/TouchGroup.h"
-
-namespace engine {
-class Texture;
-}
 
 struct SideResources;
 
@@ -47,6 +44,7 @@ class LoadLayer : public engine::ui::TouchGroup {
   int imagesExpected = 0, imagesLoaded = 0;
   int armaturesExpected = 0, armaturesLoaded = 0;
   std::vector<std::string> atlasNames;
+  std::vector<engine::Ptr<engine::Texture>> releasedTextures;  // freed one a frame
   int runDistance = 0, runScore = 0;
   bool hasBlessing7 = false, target2Met = false, target3Met = false;
   int tipIndex = 0;

@@ -129,6 +129,7 @@ void StartScene::loadUI() {
   loader->loadImg("gui/readyBg.jpg");
   loader->loadImg("gui/chooseModBg.jpg");
   loader->loadImg("gui/LoadBg.jpg");
+  loader->loadImg("fonts/jianzhunyuan_0.png");  // the loading screen's tips, drawn at once
   loader->loadPlist("player/RoleIcon");
   loader->startLoad();
 }
