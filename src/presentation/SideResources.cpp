@@ -44,8 +44,9 @@ const SideResources& runResources() {
     // the floor tiles of every room.
     side.images = {"bg/scene5_bg.png",     "bg/scene5_mid_0.png",  "bg/scene5_mid_1.png",
                    "bg/scene5_front1.png", "bg/scene5_front0.png", "bg/scene5_front2.png",
-                   "bg/scene6_bg.jpg",     "bg/scene8_bg.jpg",     "bg/scene8_front0.png",
-                   "bg/scene7_bg.jpg",     "bg/scene7_front0.png", "map/tiles.png",
+                   "bg/scene6_wall.jpg",   "bg/scene6_bg.jpg",     "bg/scene8_wall.jpg",
+                   "bg/scene8_bg.jpg",     "bg/scene8_front0.png", "bg/scene7_bg.jpg",
+                   "bg/scene7_front0.png", "bg/scene7_mid.png",    "map/tiles.png",
                    "map/tiles6.png",       "map/tiles7.png",       "map/tiles8.png"};
     return side;
   }();
