@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
