@@ -23,7 +23,8 @@ std::unique_ptr<engine::Application> makeGameApplication() {
     nlohmann::json game = dumpGameState();
     for (auto& [section, value] : game.items()) state[section] = value;
     state["run"] = dumpRunState();
-    for (auto& [section, value] : dumpBoards().items()) state[section] = value;
+    nlohmann::json boards = dumpBoards();
+    for (auto& [section, value] : boards.items()) state[section] = value;
   });
   return std::make_unique<GameApp>();
 }

@@ -31,8 +31,7 @@ bool OverWin::init(int panelKind) {
   if (!TouchGroup::init()) return false;
   Ptr<ui::Widget> root = ui::GUIReader::instance().widgetFromJsonFile(kLayout);
   if (!root) return false;
-  addWidget(root);
-  setModal(true);
+  addWidget(root);  // not modal: the results' way out works while a panel is shown
   kind = panelKind == kCoinPanel ? kCoinPanel : kScorePanel;
   for (const char* panel : {"img_fenshu", "img_jinbi"})
     if (ui::Widget* w = getWidgetByName(panel)) w->setScale(0);

@@ -240,6 +240,18 @@ TEST_F(OverLayerTest, OnlyAnEndlessBestAbove500CountsAsARecordForTheRanking) {
   }
 }
 
+// Everything is paid when the results appear: the way out works during the panels too.
+TEST_F(OverLayerTest, TheWayOutWorksWhileAPanelIsShown) {
+  OverLayer* layer = results(OverLayer::kEndless, 500, 1000);
+  ASSERT_NE(layer, nullptr);
+  for (int i = 0; i < 600 && !panels(layer); ++i) frames(1);
+  ASSERT_NE(panels(layer), nullptr);
+  frames(40);
+  release(layer, "ButtonBack");
+  frames(2);
+  EXPECT_NE(director().getRunningScene()->getChildren()[0].get(), layer);
+}
+
 TEST_F(OverLayerTest, LeavingAWonLevelGivesTheEnergyUnitBackOnce) {
   Global::instance().levelIndex = 2;
   Global::instance().runStars = 3;

@@ -1,5 +1,6 @@
 """The results' two pop-up panels over a dark veil: the total score, then the coins earned. Each
-panel turns its light rays behind it and closes by its one button."""
+panel turns its light rays behind it and closes by its one button. The veil takes no touches: the
+results' own way out stays usable under it."""
 import kit
 
 PANEL_W, PANEL_H = kit.BOARDS["small"]
@@ -19,6 +20,12 @@ def panel(name, title, rays, label, colour, icon, button, caption):
         kids.append(kit.number(label, "0", cx, 220, colour, "large", scale=1.6))
     kids.append(kit.button(button, cx, 90, colour="green", caption=caption))
     return kit.board(name, "small", title=title, children=kids)
+
+
+def hidden(widget):
+    """At scale 0: the coin panel grows in once the score panel is closed."""
+    widget["scale"] = 0
+    return widget
 
 
 def layout():
@@ -42,4 +49,4 @@ def layout():
         "btn_jinbi",
         "收下",
     )
-    return kit.layout([kit.dim(), score, coins], touchable=True)
+    return kit.layout([kit.dim(), score, hidden(coins)])
