@@ -106,11 +106,12 @@ void ChooseLevelLayer::setUpLevelButton(int level) {
   button->setVisible(true);
   const bool unlocked = LevelChoice::isUnlocked(level, level_index);
   button->setBright(unlocked);
-  if (!unlocked) {
+  if (!unlocked)
     if (ui::Widget* light = getWidgetByName(numbered("Light%d", level))) light->setVisible(false);
-    return;
-  }
-  if (!LevelChoice::isComingSoon(level)) showStars(level, LevelChoice::starsOf(level));
+  // A level still locked has earned nothing: its stars show empty. The level that is not offered
+  // yet has none.
+  if (!LevelChoice::isComingSoon(level))
+    showStars(level, unlocked ? LevelChoice::starsOf(level) : 0);
 }
 
 void ChooseLevelLayer::showStars(int level, int stars) {

@@ -169,6 +169,11 @@ void MainScene::setUpRoles() {
   Global& global = Global::instance();
   global.currentRole = store().getIntegerForKey(keys::playerType);
   if (global.currentRole < 1 || global.currentRole > kRoles) global.currentRole = 1;
+  // The stage the character stands on, behind the pictures.
+  if (Ptr<Sprite> stage = Sprite::createWithSpriteFrameName("hub_stage.png")) {
+    stage->setPosition(975, 420);
+    addChild(stage, -9);
+  }
   for (int role = 1; role <= kRoles; ++role) {
     names[role - 1] = getWidgetByName(numbered("Name%d", role));
     dots[role - 1] = dynamic_cast<ui::Button*>(getWidgetByName(numbered("Point%d", role)));
