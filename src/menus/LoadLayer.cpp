@@ -5,6 +5,7 @@
 
 #include "app/GBKToUTF8.h"
 #include "app/Global.h"
+#include "app/Screens.h"
 #include "app/SceneWithLayer.h"
 #include "app/Sound.h"
 #include "engine/armature/Armature.h"
@@ -193,7 +194,12 @@ void LoadLayer::leave() {
     if (Ptr<GameScene> run = GameScene::create()) director.replaceScene(run, 0.5f);
     return;
   }
-  // The mode menu, the results and the ready screen come with the menus; until they exist the
-  // way back from a run leads to the title screen.
-  director.replaceScene(getSceneWithLayer(StartScene::create()));
+  if (loadMode == kToModeMenu) {
+    openModeMenu();
+  } else if (loadMode == kToReadyScreen) {
+    openReady();
+  } else {
+    // The results come with the run's end; until they exist the way back leads to the mode menu.
+    openModeMenu();
+  }
 }

@@ -171,7 +171,7 @@ void MainScene::setUpRoles() {
   if (global.currentRole < 1 || global.currentRole > kRoles) global.currentRole = 1;
   // The stage the character stands on, behind the pictures.
   if (Ptr<Sprite> stage = Sprite::createWithSpriteFrameName("hub_stage.png")) {
-    stage->setPosition(975, 420);
+    stage->setPosition(975, 500);
     addChild(stage, -9);
   }
   for (int role = 1; role <= kRoles; ++role) {

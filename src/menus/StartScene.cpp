@@ -1,6 +1,7 @@
 #include "menus/StartScene.h"
 
 #include "app/Global.h"
+#include "app/Screens.h"
 #include "app/SceneWithLayer.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
@@ -129,8 +130,11 @@ void StartScene::update(float) {
 void StartScene::leave() {
   playMusic("music/uibgm.ogg", true);
   ArmatureDataManager::instance().removeArmatureFileInfo(kTitleEffectFile);
-  // A new player goes straight into the tutorial run. A tutored player belongs in the mode menu,
-  // which comes with the menus; until it exists they go into an endless run as well.
+  // A new player goes straight into the tutorial run; a tutored one to the mode menu.
+  if (Global::instance().isTeached) {
+    openModeMenu();
+    return;
+  }
   Global::instance().gameMode = 2;
-  Director::instance().replaceScene(getSceneWithLayer(LoadLayer::create(LoadLayer::kIntoRun)));
+  openLoading(LoadLayer::kIntoRun);
 }

@@ -3,7 +3,7 @@
 
 #include "menus/MainScene.h"
 
-#include "app/GBKToUTF8.h"
+#include "app/BloodTool.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "menus/ChooseLevelLayer.h"
@@ -236,11 +236,17 @@ TEST_F(ReadyScreenTest, KeysSwitchStartAndGoBack) {
     EXPECT_EQ(shown<ChooseModLayer>() != nullptr, !c.backToLevelMap);
     engine::Director::reset();
   }
+  // Enter pressed twice before the screen is gone starts one run.
   ready(2);
-  press(SDLK_RETURN);
-  step();
+  auto& keys = director().getKeyboardDispatcher();
+  for (int i = 0; i < 2; ++i) {
+    keys.queueKey(SDLK_RETURN, true);
+    keys.queueKey(SDLK_RETURN, false);
+  }
+  step(2);
   EXPECT_NE(shown<LoadLayer>(), nullptr);
   EXPECT_EQ(stored("bloodNum"), 9);
+  EXPECT_EQ(stored("task1"), 1);
 }
 
 }  // namespace

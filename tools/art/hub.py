@@ -161,7 +161,7 @@ def map_page(page):
         tries += 1
         tx = rnd.uniform(20, PAGE_W - 20)
         ty = rnd.uniform(40, hill_height(x0 + tx, False) - 40)
-        if near_road(x0 + tx, ty, 120):
+        if near_road(x0 + tx, ty, 110) or near_road(x0 + tx, ty + 50, 110):
             continue
         crown = mix(mood(HILL_NEAR, x0 + tx), "#2f7a3a", 0.35)
         b.append(tree(tx, H - ty, rnd.uniform(0.8, 1.2), crown))
@@ -272,9 +272,9 @@ def mode_card(kind, pressed=False):
     else:
         # Speed lines, a moon and the infinity loop of the endless road.
         b.append(rect(26, 26 + dy, W - 52, 250, "#45458c", 0, 22))
-        for y in (70, 120, 200, 240):
+        for y in (120, 200, 240):
             b.append(line(50, y + dy, 130, y + dy, "#c8f2ff", 6, 'opacity="0.6"'))
-        b.append(circle(262, 70 + dy, 26, "#fff6c8", 4))
+        b.append(circle(84, 68 + dy, 24, "#fff6c8", 4))
         b.append(path(f"M170,{160 + dy} c-40,-60 -110,-60 -110,0 c0,60 70,60 110,0 c40,-60 110,-60 110,0 "
                       f"c0,60 -70,60 -110,0 z", "none", 26, INK))
         b.append(path(f"M170,{160 + dy} c-40,-60 -110,-60 -110,0 c0,60 70,60 110,0 c40,-60 110,-60 110,0 "

@@ -16,6 +16,7 @@ KIT = ["gui/kit.plist", "gui/kit_boards.plist"]
 TITLE = "fonts/kit_title.fnt"
 BODY = "fonts/jianzhunyuan_0.fnt"
 SMALL = "fonts/kit_small.fnt"
+PLAIN = "fonts/kit_plain.fnt"
 GOLD = [255, 200, 58]
 BLUE = [124, 196, 255]
 YELLOW = [255, 225, 77]
@@ -69,15 +70,15 @@ def resource_bar():
 
     kids = [button("btn_return", "kit_btn_round_blue", 66, 50, [image("", "kit_glyph_back.png", 56, 62)],
                    scale=0.86)]
-    kids += pill(370, 290, "kit_icon_energy.png", digits("label_blood_count", "yellow", "small", "10", 300, 50))
+    kids += pill(370, 290, "kit_icon_energy.png", digits("label_blood_count", "yellow", "small", "10", 302, 50, anchorX=0))
     kids.append(image("img_blood_time", "hub_timer.png", 420, 50, children=[
         digits("label_blood_min", "white", "small", "09", 32, 22),
         digits("", "white", "small", ":", 60, 22),
         digits("label_blood_second", "white", "small", "59", 88, 22)]))
     kids.append(button("btn_addBlood", "kit_btn_plus", 530, 50, scale=0.75))
-    kids += pill(750, 290, "kit_icon_coin.png", digits("label_gold", "gold", "small", "1000", 770, 50))
+    kids += pill(750, 290, "kit_icon_coin.png", digits("label_gold", "gold", "small", "1000", 682, 50, anchorX=0))
     kids.append(button("btn_addGold", "kit_btn_plus", 910, 50, scale=0.75))
-    kids += pill(1110, 250, "kit_icon_diamond.png", digits("label_diamand", "blue", "small", "0", 1125, 50))
+    kids += pill(1110, 250, "kit_icon_diamond.png", digits("label_diamand", "blue", "small", "0", 1062, 50, anchorX=0))
     return layout(kids, KIT + ["gui/hub.plist"], 1280, 100)
 
 
@@ -148,13 +149,13 @@ NAMES = ["米蕾达", "昆尼克", "朵拉贝丝", "西博内特"]
 def ready_screen():
     left_x = 360
     level_title = image("LevelTitle", "kit_ribbon_medium.png", left_x, 590, visible=False, children=[
-        label("", "第", 150, 62, TITLE, scale=0.8), digits("LevelNumber", "gold", "large", "1", 250, 62),
-        label("", "关", 350, 62, TITLE, scale=0.8)])
+        label("", "第", 186, 62, TITLE, scale=0.8), digits("LevelNumber", "gold", "large", "1", 250, 62),
+        label("", "关", 314, 62, TITLE, scale=0.8)])
     rows = []
     for k in range(3):
         rows.append(image("", "hub_target_row.png", 210, -60 - k * 84, children=[
             image("", "kit_star_small_bright.png", 44, 32),
-            label(f"LevelTaskText{k + 1}", " ", 84, 32, BODY, anchorX=0)]))
+            label(f"LevelTaskText{k + 1}", " ", 84, 32, PLAIN, anchorX=0, color=[58, 36, 20])]))
     target = image("title_target", "kit_ribbon_small.png", left_x, 450, visible=False, children=[
         label("", "关卡目标", 210, 56, TITLE, scale=0.7)] + rows)
 
@@ -174,13 +175,13 @@ def ready_screen():
              ("kit_prop_deathrush.png", "死亡冲刺")]
     for k, (icon, caption) in enumerate(props):
         x = 80 + 150 * k
-        kids = [image("", icon, 75, 112, scale=0.42 if k == 0 else 0.9), label("", caption, 75, 166, SMALL),
-                image("", "kit_icon_coin.png", 36, 30, scale=0.55),
-                digits(f"label_propPrice_1_{k}", "gold", "small", "0", 92, 30)]
+        kids = [image("", icon, 75, 96, scale=0.5 if k == 0 else 0.85), label("", caption, 75, 152, SMALL),
+                image("", "kit_icon_coin.png", 30, 30, scale=0.5),
+                digits(f"label_propPrice_1_{k}", "gold", "small", "0", 50, 30, anchorX=0)]
         if k == 0:
-            kids.insert(1, image("", "kit_star_bright.png", 75, 112, scale=0.6))
+            kids.insert(1, image("", "kit_star_bright.png", 75, 96, scale=0.75))
         else:
-            kids.append(digits(f"label_propCount_1_{k}", "white", "small", "0", 126, 146))
+            kids.append(digits(f"label_propCount_1_{k}", "white", "small", "0", 118, 66))
         cells.append({"type": "Button", "name": f"btn_prop_1_{k}", "x": x, "y": 150, "touchable": True,
                       "normal": frame("kit_cell.png"), "pressed": frame("kit_cell_gold.png"),
                       "scale": 0.9, "children": kids})
@@ -195,14 +196,14 @@ def ready_screen():
 
     role_x = 995
     roles = [label(f"Name{r}", NAMES[r - 1], role_x, 620, TITLE, scale=0.8, visible=r == 1) for r in range(1, 5)]
-    dots = [{"type": "Button", "name": f"Point{r}", "x": role_x + (r - 2.5) * 36, "y": 316,
+    dots = [{"type": "Button", "name": f"Point{r}", "x": role_x + (r - 2.5) * 36, "y": 296,
              "normal": frame("chooseLevel_dot.png"), "bright": r == 1} for r in range(1, 5)]
-    level_row = [label("", "等级", role_x - 70, 280, SMALL), digits("CurLevelNum", "gold", "small", "1", role_x - 2, 280),
-                 digits("", "white", "small", "/", role_x + 24, 280),
-                 digits("MaxLevelNum", "white", "small", "10", role_x + 60, 280)]
+    level_row = [label("", "等级", role_x - 70, 258, SMALL), digits("CurLevelNum", "gold", "small", "1", role_x - 2, 258),
+                 digits("", "white", "small", "/", role_x + 24, 258),
+                 digits("MaxLevelNum", "white", "small", "10", role_x + 60, 258)]
     arrows = [button("BtnLeft", "kit_btn_round_gold", 790, 470, [image("", "kit_glyph_left.png", 56, 62)]),
               button("BtnRight", "kit_btn_round_gold", 1190, 470, [image("", "kit_glyph_right.png", 56, 62)])]
-    buy = button("btn_playerBuy_0", "kit_btn_wide_blue", role_x, 198, [
+    buy = button("btn_playerBuy_0", "kit_btn_wide_blue", role_x, 192, [
         label("", "解锁", 100, 58, TITLE, scale=0.62), image("buyCostIcon", "kit_icon_diamond.png", 176, 58, scale=0.6),
         label("label_buycost", "388", 226, 58, BODY, color=BLUE)], visible=False)
     start = button("btn_start", "kit_btn_wide_green", role_x, 80, [label("", "开始", 140, 58, TITLE, scale=0.8)],
