@@ -71,8 +71,8 @@ bool ChooseModLayer::init() {
   Ptr<UIBoard> bar = UIBoard::create(UIBoard::kModeMenu);
   uiBoard = bar.get();
   if (bar) addChild(bar, 9998);
-  // The daily sign-in board goes on top here, at z 10000, once it exists; it removes itself when
-  // there is nothing to sign.
+  // STAND-IN(daily sign-in): the sign-in board goes on top here, at z 10000; it removes itself
+  // when there is nothing to sign.
   showFocus();
   return true;
 }
@@ -87,7 +87,7 @@ void ChooseModLayer::callBack(Ref* sender, TouchEventType type) {
   } else if (name == kModeButtons[1]) {
     enterMode(modeButtons[1], 2);
   } else {
-    // Stand-in until the character, skill, shop, task, settings, help and about screens exist.
+    // STAND-IN(role, skill, shop, tasks, settings, help, about): says the screen is coming.
     MenuHint::showGBK(this, texts::kScreenComingSoon);
   }
 }

@@ -7,6 +7,7 @@
 #include "app/GBKToUTF8.h"
 #include "app/Global.h"
 #include "app/LevelIndex.h"
+#include "app/LoadMode.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
 #include "app/Screens.h"
@@ -302,7 +303,7 @@ void MainScene::act(const std::string& name) {
   } else if (name.rfind("btn_prop_1_", 0) == 0) {
     buyProp(std::atoi(name.c_str() + 11));
   } else if (name.rfind("SkillBtn_", 0) == 0) {
-    // Stand-in until the skill board exists.
+    // STAND-IN(skill board): says it is coming; the board opens for skill button name[9].
     hint(texts::kScreenComingSoon);
   }
   global.isReadyScreenBusy = false;
@@ -335,7 +336,7 @@ void MainScene::pressStart() {
   }
   leaving = true;
   setAllEnable(false);
-  openLoading(0);
+  openLoading(LoadMode::kIntoRun);
 }
 
 void MainScene::pressUnlock() {

@@ -1,18 +1,16 @@
 #include "menus/StartScene.h"
 
 #include "app/Global.h"
+#include "app/LoadMode.h"
 #include "app/Screens.h"
-#include "app/SceneWithLayer.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "menus/LoadInstance.h"
-#include "menus/LoadLayer.h"
 
 using namespace engine;
 
@@ -136,5 +134,5 @@ void StartScene::leave() {
     return;
   }
   Global::instance().gameMode = 2;
-  openLoading(LoadLayer::kIntoRun);
+  openLoading(LoadMode::kIntoRun);
 }

@@ -106,7 +106,7 @@ bool UIBoard::goBack() {
 }
 
 void UIBoard::openShopPage(int page) {
-  // Stand-in until the shop exists: say so rather than do nothing.
+  // STAND-IN(shop): says the shop is coming rather than doing nothing; the shop opens on `page`.
   (void)page;
   MenuHint::showGBK(getParent() ? getParent() : this, texts::kShopComingSoon);
 }

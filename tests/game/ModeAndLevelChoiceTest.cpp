@@ -107,7 +107,8 @@ TEST_F(ModeAndLevelChoiceTest, OnAFirstRunOnlyLevelOneIsOpenWithThreeEmptyStars)
 TEST_F(ModeAndLevelChoiceTest, EachLevelShowsTheStarsItEarned) {
   put("levelindex", 5);
   const int stars[] = {3, 2, 1, 0};
-  for (int level = 1; level <= 4; ++level) put("pingXing" + std::to_string(level), stars[level - 1]);
+  for (int level = 1; level <= 4; ++level)
+    put("pingXing" + std::to_string(level), stars[level - 1]);
   ChooseLevelLayer* map = show(ChooseLevelLayer::create());
   for (int level = 1; level <= 4; ++level)
     for (int k = 0; k < 3; ++k)

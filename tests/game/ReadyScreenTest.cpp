@@ -4,6 +4,7 @@
 #include "menus/MainScene.h"
 
 #include "app/BloodTool.h"
+#include "app/LoadMode.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "menus/ChooseLevelLayer.h"
@@ -65,7 +66,7 @@ TEST_F(ReadyScreenTest, AnEndlessStartSpendsOneUnitAndCountsOneRunEvenWhenTapped
   step();
   auto* loading = shown<LoadLayer>();
   ASSERT_NE(loading, nullptr);
-  EXPECT_EQ(loading->getLoadMode(), LoadLayer::kIntoRun);
+  EXPECT_EQ(loading->getLoadMode(), LoadMode::kIntoRun);
   EXPECT_EQ(Global::instance().gameMode, 2);
 }
 

@@ -86,8 +86,10 @@ TEST_F(ResourceBarTest, TheReturnButtonLeadsBackFromEachScreen) {
   struct Case {
     int variant;
     bool toLevelMap;
-  } cases[] = {{UIBoard::kReadyLevel, true},    {UIBoard::kReadyEndless, false},
-               {UIBoard::kRoleScreen, false},   {UIBoard::kSkillScreen, false},
+  } cases[] = {{UIBoard::kReadyLevel, true},
+               {UIBoard::kReadyEndless, false},
+               {UIBoard::kRoleScreen, false},
+               {UIBoard::kSkillScreen, false},
                {UIBoard::kLevelMap, false}};
   for (const Case& c : cases) {
     UIBoard* bar = showBar(c.variant);

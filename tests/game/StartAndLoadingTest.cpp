@@ -4,13 +4,16 @@
 #include <functional>
 #include <set>
 
+#include "app/LoadMode.h"
 #include "app/SceneWithLayer.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/ui/Label.h"
+#include "menus/ChooseModLayer.h"
 #include "menus/LoadInstance.h"
 #include "menus/LoadLayer.h"
+#include "menus/MainScene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
@@ -91,7 +94,7 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   ASSERT_GT(frames, 0) << "the title never left";
   EXPECT_GE(frames, 120);  // two seconds at 60 frames a second, however fast the loads
   EXPECT_LE(frames, 132);  // then two frames for each of the four queued files
-  EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadLayer::kIntoRun);
+  EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadMode::kIntoRun);
   EXPECT_EQ(Global::instance().gameMode, 2);
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/uibgm.ogg"), 1u);
   EXPECT_FALSE(engine::ArmatureDataManager::instance().isFileAdded("effect/ZJ_DH.ExportJson"));
@@ -135,7 +138,7 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
   std::set<int> tipsSeen;
   for (int visit = 0; visit < 6; ++visit) {
     Global::instance().currentRole = visit % 4 + 1;
-    engine::Ptr<LoadLayer> screen = LoadLayer::create(LoadLayer::kIntoRun);
+    engine::Ptr<LoadLayer> screen = LoadLayer::create(LoadMode::kIntoRun);
     director().runWithScene(getSceneWithLayer(screen));
     step();
 
@@ -165,7 +168,7 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
 }
 
 TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
-  director().runWithScene(getSceneWithLayer(LoadLayer::create(LoadLayer::kIntoRun)));
+  director().runWithScene(getSceneWithLayer(LoadLayer::create(LoadMode::kIntoRun)));
   const int frames = stepUntil<GameScene>(300);
   ASSERT_GT(frames, 0) << "the loading screen never left";
   EXPECT_GE(frames, 12 + 15);  // 0.2 s before loading begins, then the fade's first half
@@ -174,6 +177,35 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
   EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
   EXPECT_TRUE(engine::ArmatureDataManager::instance().getArmatureData("kaichang"));
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);
+}
+
+// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on.
+// STAND-IN(mode menu, results, ready screen): every way out leads to the title until those
+// screens exist; each then takes its row here.
+TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
+  struct Case {
+    int mode;
+    std::function<int()> framesToItsScreen;
+  } cases[] = {
+      {LoadMode::kToModeMenu, [this] { return stepUntil<ChooseModLayer>(300); }},
+      // The results come later; until then the way out of a run leads to the title.
+      {LoadMode::kToResults, [this] { return stepUntil<StartScene>(300); }},
+      {LoadMode::kToReadyScreen, [this] { return stepUntil<MainScene>(300); }},
+  };
+  for (const Case& c : cases) {
+    const int mode = c.mode;
+    SCOPED_TRACE(mode);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("effect/Eff_white.plist");
+    // Held, as a sprite left over from the run would: only a release by the atlas's name drops it.
+    engine::Ptr<engine::SpriteFrame> held =
+        engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png");
+    ASSERT_TRUE(held);
+    director().runWithScene(getSceneWithLayer(LoadLayer::create(mode)));
+    EXPECT_GT(c.framesToItsScreen(), 0) << "the loading screen never left for its screen";
+    EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
+    EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
+    forgetEverythingLoaded();
+  }
 }
 
 TEST_F(StartAndLoadingTest, FromTheTitleToTheRunTakesTheSameFramesOnEveryLaunch) {

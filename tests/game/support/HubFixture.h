@@ -69,7 +69,8 @@ class HubFixture : public GameTestEnvironment {
   /// The first widget named `name` in `root`'s subtree, boards and bars added to it included
   /// (walked here, so a miss is the test's failure rather than a lookup warning).
   static engine::ui::Widget* widget(engine::Node* root, const std::string& name) {
-    if (auto* own = dynamic_cast<engine::ui::Widget*>(root); own && own->getName() == name) return own;
+    if (auto* own = dynamic_cast<engine::ui::Widget*>(root); own && own->getName() == name)
+      return own;
     for (const engine::Ptr<engine::Node>& child : root->getChildren())
       if (engine::ui::Widget* found = widget(child.get(), name)) return found;
     return nullptr;
