@@ -11,6 +11,7 @@
 #include "engine/ui/GUIReader.h"
 #include "menus/MenuHint.h"
 #include "menus/MenuKeys.h"
+#include "menus/MenuScreen.h"
 #include "menus/UIBoard.h"
 #include "texts/HubTexts.h"
 
@@ -45,19 +46,12 @@ bool ChooseModLayer::init() {
                   key == MenuKey::Press);
       },
       [] { QuitGame(); });
-  if (global.needMenuMusic) {
-    global.needMenuMusic = false;
-    playMusic("music/uibgm.ogg", true);
-  }
+  startMenuMusicAfterRun();
 
   Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_chooseMod.json");
   if (!layout) return false;
   addWidget(layout);
-  if (Ptr<Texture> bg = TextureCache::instance().addImage("gui/chooseModBg.jpg")) {
-    Ptr<Sprite> background = Sprite::createWithTexture(bg);
-    background->setPosition(640, 384);
-    addChild(background, -9);
-  }
+  addScreenBackground(this, "gui/chooseModBg.jpg", -9);
   auto hook = [this](const char* name) {
     auto* button = dynamic_cast<ui::Button*>(getWidgetByName(name));
     if (button)

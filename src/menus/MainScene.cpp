@@ -22,6 +22,7 @@
 #include "menus/MainTouchScene.h"
 #include "menus/MenuHint.h"
 #include "menus/MenuKeys.h"
+#include "menus/MenuScreen.h"
 #include "menus/ReadyShop.h"
 #include "menus/RoleUnlock.h"
 #include "menus/UIBoard.h"
@@ -79,10 +80,7 @@ bool MainScene::init() {
       [this] {
         if (!leaving && uiBoard) uiBoard->goBack();
       });
-  if (global.needMenuMusic) {
-    global.needMenuMusic = false;
-    playMusic("music/uibgm.ogg", true);
-  }
+  startMenuMusicAfterRun();
   Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_main.json");
   if (!layout) return false;
   addWidget(layout);
@@ -94,11 +92,7 @@ bool MainScene::init() {
   // A blessing bought earlier and not used is dropped whenever the screen is set up.
   store().setIntegerForKey(keys::awordIndex, 0);
   showBlessing(0);
-  if (Ptr<Texture> bg = TextureCache::instance().addImage("gui/readyBg.jpg")) {
-    Ptr<Sprite> background = Sprite::createWithTexture(bg);
-    background->setPosition(640, 384);
-    addChild(background, -10);
-  }
+  addScreenBackground(this, "gui/readyBg.jpg", -10);
   setUpRoles();
   setPlayerLevel();
   setPlayerSkill();
@@ -249,20 +243,18 @@ void MainScene::setPlayerLock() {
 }
 
 void MainScene::setLeftArrow() {
-  Global& global = Global::instance();
-  global.currentRole = RoleUnlock::neighbour(global.currentRole, -1);
-  setPlayerLock();
-  // A character that is not owned is shown but not remembered.
-  if (RoleUnlock::isOwned(global.currentRole))
-    store().setIntegerForKey(keys::playerType, global.currentRole);
-  showRole();
-  setPlayerLevel();
+  switchRole(-1);
 }
 
 void MainScene::setRightArrow() {
+  switchRole(1);
+}
+
+void MainScene::switchRole(int step) {
   Global& global = Global::instance();
-  global.currentRole = RoleUnlock::neighbour(global.currentRole, 1);
+  global.currentRole = RoleUnlock::neighbour(global.currentRole, step);
   setPlayerLock();
+  // A character that is not owned is shown but not remembered.
   if (RoleUnlock::isOwned(global.currentRole))
     store().setIntegerForKey(keys::playerType, global.currentRole);
   showRole();

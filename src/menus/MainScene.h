@@ -53,6 +53,7 @@ class MainScene : public engine::ui::TouchGroup {
   void buyProp(int button);
   void showBlessing(int blessing);
   void showRole();
+  void switchRole(int step);
   void hint(const char* gbkText);
 
   float timeSinceSetUp = 0;
