@@ -5,8 +5,6 @@
 #include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
-#include "engine/assets/TextureCache.h"
-#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GUIReader.h"
 #include "menus/MenuHint.h"

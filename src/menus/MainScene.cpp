@@ -12,7 +12,7 @@
 #include "app/SavedKeys.h"
 #include "app/Screens.h"
 #include "app/Sound.h"
-#include "engine/assets/TextureCache.h"
+#include "engine/actions/Actions.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GUIReader.h"
@@ -350,6 +350,12 @@ void MainScene::buyBlessing() {
     return;
   }
   showBlessing(blessing);
+  // The new blessing pops up, so a second purchase visibly changes it.
+  if (ui::Widget* drawn = getWidgetByName(numbered("label_shenshengzhufu_%d", blessing - 1))) {
+    drawn->stopAllActions();
+    drawn->setScale(0.4f);
+    drawn->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)));
+  }
 }
 
 void MainScene::showBlessing(int blessing) {

@@ -57,8 +57,8 @@ class ReadyScreenTest : public HubFixture {
 };
 
 TEST_F(ReadyScreenTest, AnEndlessStartSpendsOneUnitAndCountsOneRunEvenWhenTappedTwice) {
-  MainScene* screen = ready(2);
-  doubleTapWidget(screen, "btn_start");
+  engine::Ptr<MainScene> screen(ready(2));  // kept to ask it after the scene has gone
+  doubleTapWidget(screen.get(), "btn_start");
   EXPECT_EQ(stored("bloodNum"), 9);
   EXPECT_EQ(stored("preTime"), getContentSec());
   EXPECT_EQ(stored("task1"), 1);
