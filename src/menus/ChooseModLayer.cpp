@@ -1,5 +1,6 @@
 #include "menus/ChooseModLayer.h"
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/HostBridge.h"
 #include "app/Screens.h"
@@ -75,9 +76,9 @@ void ChooseModLayer::callBack(Ref* sender, TouchEventType type) {
   auto* widget = static_cast<ui::Widget*>(sender);
   const std::string& name = widget->getName();
   if (name == kModeButtons[0]) {
-    enterMode(modeButtons[0], 1);
+    enterMode(modeButtons[0], GameMode::kLevel);
   } else if (name == kModeButtons[1]) {
-    enterMode(modeButtons[1], 2);
+    enterMode(modeButtons[1], GameMode::kEndless);
   } else {
     // STAND-IN(role, skill, shop, tasks, settings, help, about): says the screen is coming.
     MenuHint::showGBK(this, texts::kScreenComingSoon);
@@ -91,7 +92,7 @@ void ChooseModLayer::enterMode(ui::Button* button, int mode) {
   for (ui::Button* other : modeButtons)
     if (other) other->setTouchEnabled(false);
   if (uiBoard) uiBoard->setAllEnable(false);
-  if (mode == 1)
+  if (mode == GameMode::kLevel)
     openLevelMap();
   else
     openReady();
@@ -101,7 +102,7 @@ void ChooseModLayer::onMenuKey(int step, bool press) {
   if (press) {
     if (modeButtons[focus] && modeButtons[focus]->isTouchEnabled()) {
       playSound(kButtonSound);
-      enterMode(modeButtons[focus], focus + 1);
+      enterMode(modeButtons[focus], focus == 0 ? GameMode::kLevel : GameMode::kEndless);
     }
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "app/BloodTool.h"
 #include "app/GBKToUTF8.h"
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/LevelIndex.h"
 #include "app/LoadMode.h"
@@ -84,7 +85,7 @@ bool MainScene::init() {
   Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_main.json");
   if (!layout) return false;
   addWidget(layout);
-  if (global.gameMode == 1)
+  if (global.gameMode == GameMode::kLevel)
     setUpLevelMode();
   else
     setUpEndlessMode();
@@ -311,7 +312,7 @@ void MainScene::pressStart() {
     hint(texts::kUnlockFirst);
     return;
   }
-  if (global.gameMode == 1) {
+  if (global.gameMode == GameMode::kLevel) {
     if (global.levelIndex < 1 || global.levelIndex > LevelChoice::playableLevels()) {
       hint(texts::kComingSoon);
       return;

@@ -1,5 +1,6 @@
 #include "menus/StartScene.h"
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/LoadMode.h"
 #include "app/Screens.h"
@@ -133,6 +134,6 @@ void StartScene::leave() {
     openModeMenu();
     return;
   }
-  Global::instance().gameMode = 2;
+  Global::instance().gameMode = GameMode::kEndless;
   openLoading(LoadMode::kIntoRun);
 }
