@@ -10,8 +10,22 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from svg import (ASSETS, INK, WHITE, circle, doc, ellipse, g, line, mix, path, poly, rect,  # noqa: E402
-                 star_points, write)
+from svg import (
+    ASSETS,
+    INK,
+    WHITE,
+    circle,
+    doc,
+    ellipse,
+    g,
+    line,
+    mix,
+    path,
+    poly,
+    rect,  # noqa: E402
+    star_points,
+    write,
+)
 
 PAGE_W, H = 1600, 768
 PAGES = 4
@@ -103,15 +117,23 @@ def near_road(x, y, margin):
 
 
 def tree(x, y, s, crown):
-    return g(rect(-7, -10, 14, 44, "#9a5e34", 4, 3) + circle(0, -34, 30, crown, 4) +
-             circle(-10, -44, 9, "#ffffff", 0, extra='opacity="0.25"'), f"translate({x:.1f},{y:.1f}) scale({s:.2f})")
+    return g(
+        rect(-7, -10, 14, 44, "#9a5e34", 4, 3)
+        + circle(0, -34, 30, crown, 4)
+        + circle(-10, -44, 9, "#ffffff", 0, extra='opacity="0.25"'),
+        f"translate({x:.1f},{y:.1f}) scale({s:.2f})",
+    )
 
 
 def house(x, y, s, wall, roof, night):
     win = "#ffe27a" if night else "#8fd0f0"
-    body = (rect(-40, -56, 80, 56, wall, 4, 4) + poly([(-52, -54), (0, -98), (52, -54)], roof, 4) +
-            rect(-26, -44, 18, 18, win, 3, 2) + rect(8, -44, 18, 18, win, 3, 2) +
-            rect(-9, -26, 18, 26, "#9a5e34", 3, 2))
+    body = (
+        rect(-40, -56, 80, 56, wall, 4, 4)
+        + poly([(-52, -54), (0, -98), (52, -54)], roof, 4)
+        + rect(-26, -44, 18, 18, win, 3, 2)
+        + rect(8, -44, 18, 18, win, 3, 2)
+        + rect(-9, -26, 18, 26, "#9a5e34", 3, 2)
+    )
     return g(body, f"translate({x:.1f},{y:.1f}) scale({s:.2f})")
 
 
@@ -130,8 +152,16 @@ def stars_in_sky(x0, rnd):
         if gx < PAGE_W * 2.6:
             continue
         alpha = min(1.0, (gx - PAGE_W * 2.6) / 600)
-        out.append(circle(gx - x0, rnd.uniform(20, 330), rnd.uniform(2, 4), "#fff6c8", 0,
-                          extra=f'opacity="{alpha:.2f}"'))
+        out.append(
+            circle(
+                gx - x0,
+                rnd.uniform(20, 330),
+                rnd.uniform(2, 4),
+                "#fff6c8",
+                0,
+                extra=f'opacity="{alpha:.2f}"',
+            )
+        )
     return "".join(out)
 
 
@@ -144,15 +174,25 @@ def map_page(page):
     if page == 2:
         b.append(circle(900, 330, 110, "#ffb36b", 0, extra='opacity="0.7"'))
     if page == 3:
-        b.append(circle(1250, 140, 56, "#fff6c8", 5) + circle(1228, 128, 50, mood(SKY, x0 + 1228), 0))
+        b.append(
+            circle(1250, 140, 56, "#fff6c8", 5) + circle(1228, 128, 50, mood(SKY, x0 + 1228), 0)
+        )
     b.append(hill(x0, True))
     # Houses on the far hills, lit at night.
     for k in range(6):
         hx = rnd.uniform(60, PAGE_W - 60)
         top = H - hill_height(x0 + hx, True) + 30
         night = x0 + hx > PAGE_W * 2.7
-        b.append(house(hx, top, rnd.uniform(0.7, 0.95), rnd.choice(["#fbeccb", "#f3c9b9", "#fde3b5"]),
-                       rnd.choice(["#e0533c", "#4f8fd6", "#8a63c7", "#f29a3a"]), night))
+        b.append(
+            house(
+                hx,
+                top,
+                rnd.uniform(0.7, 0.95),
+                rnd.choice(["#fbeccb", "#f3c9b9", "#fde3b5"]),
+                rnd.choice(["#e0533c", "#4f8fd6", "#8a63c7", "#f29a3a"]),
+                night,
+            )
+        )
     b.append(hill(x0, False))
     # Trees and flowers on the near hills, kept off the road.
     tries = 0
@@ -183,22 +223,29 @@ def map_page(page):
 def token(face, rim, symbol=""):
     W = 132
     c = W / 2
-    b = [circle(c, c + 5, 58, "#000000", 0, extra='opacity="0.2"'),
-         circle(c, c, 58, rim, 6), circle(c, c - 4, 46, face, 4),
-         ellipse(c - 16, c - 26, 18, 9, "#ffffff", 0, extra='opacity="0.45"')]
+    b = [
+        circle(c, c + 5, 58, "#000000", 0, extra='opacity="0.2"'),
+        circle(c, c, 58, rim, 6),
+        circle(c, c - 4, 46, face, 4),
+        ellipse(c - 16, c - 26, 18, 9, "#ffffff", 0, extra='opacity="0.45"'),
+    ]
     return doc(W, W, "".join(b) + symbol)
 
 
 def padlock():
     cx, cy = 100, 100
-    return (path(f"M{cx - 12},{cy - 4} v-9 a12,12 0 0 1 24,0 v9", "none", 6) +
-            rect(cx - 18, cy - 6, 36, 28, "#ffc83a", 4, 6) + circle(cx, cy + 6, 4, INK, 0))
+    return (
+        path(f"M{cx - 12},{cy - 4} v-9 a12,12 0 0 1 24,0 v9", "none", 6)
+        + rect(cx - 18, cy - 6, 36, 28, "#ffc83a", 4, 6)
+        + circle(cx, cy + 6, 4, INK, 0)
+    )
 
 
 def question():
     c = 66
-    return (path(f"M{c - 15},{c - 14} a15,15 0 1 1 22,13 q-7,4 -7,14", "none", 9, "#ffffff") +
-            circle(c, c + 30, 6, "#ffffff", 0))
+    return path(
+        f"M{c - 15},{c - 14} a15,15 0 1 1 22,13 q-7,4 -7,14", "none", 9, "#ffffff"
+    ) + circle(c, c + 30, 6, "#ffffff", 0)
 
 
 def star(fill, hollow=False):
@@ -212,25 +259,36 @@ def star(fill, hollow=False):
 
 def cloud(w, h):
     s = w / 260.0
-    body = g(circle(70, 80, 42, WHITE, 5) + circle(130, 58, 56, WHITE, 5) + circle(196, 82, 40, WHITE, 5) +
-             rect(52, 82, 160, 38, WHITE, 0) + line(40, 118, 222, 118, INK, 5) +
-             circle(70, 80, 40, WHITE, 0) + circle(130, 58, 54, WHITE, 0) + circle(196, 82, 38, WHITE, 0),
-             f"scale({s:.3f})")
+    body = g(
+        circle(70, 80, 42, WHITE, 5)
+        + circle(130, 58, 56, WHITE, 5)
+        + circle(196, 82, 40, WHITE, 5)
+        + rect(52, 82, 160, 38, WHITE, 0)
+        + line(40, 118, 222, 118, INK, 5)
+        + circle(70, 80, 40, WHITE, 0)
+        + circle(130, 58, 54, WHITE, 0)
+        + circle(196, 82, 38, WHITE, 0),
+        f"scale({s:.3f})",
+    )
     return doc(w, h, body)
 
 
 def glow():
     W = 200
-    defs = ('<radialGradient id="gl"><stop offset="0.35" stop-color="#fff3b0" stop-opacity="0.95"/>'
-            '<stop offset="1" stop-color="#fff3b0" stop-opacity="0"/></radialGradient>')
+    defs = (
+        '<radialGradient id="gl"><stop offset="0.35" stop-color="#fff3b0" stop-opacity="0.95"/>'
+        '<stop offset="1" stop-color="#fff3b0" stop-opacity="0"/></radialGradient>'
+    )
     return doc(W, W, circle(100, 100, 100, "url(#gl)", 0), defs)
 
 
 def marker():
     W, Hm = 70, 92
-    body = (ellipse(35, 86, 16, 5, "#000000", 0, extra='opacity="0.25"') +
-            path("M35,84 C12,52 6,40 6,30 a29,29 0 0 1 58,0 c0,10 -6,22 -29,54 z", "#e8432e", 5) +
-            circle(35, 30, 11, "#ffffff", 4))
+    body = (
+        ellipse(35, 86, 16, 5, "#000000", 0, extra='opacity="0.25"')
+        + path("M35,84 C12,52 6,40 6,30 a29,29 0 0 1 58,0 c0,10 -6,22 -29,54 z", "#e8432e", 5)
+        + circle(35, 30, 11, "#ffffff", 4)
+    )
     return doc(W, Hm, body)
 
 
@@ -245,8 +303,12 @@ def ribbon():
 
 
 def pill(w, h):
-    return doc(w, h, rect(3, 3, w - 6, h - 6, "#3a2414", 0, (h - 6) / 2, extra='opacity="0.55"') +
-               rect(3, 3, w - 6, h - 6, "none", 4, (h - 6) / 2, "#fff1d6", 'opacity="0.9"'))
+    return doc(
+        w,
+        h,
+        rect(3, 3, w - 6, h - 6, "#3a2414", 0, (h - 6) / 2, extra='opacity="0.55"')
+        + rect(3, 3, w - 6, h - 6, "none", 4, (h - 6) / 2, "#fff1d6", 'opacity="0.9"'),
+    )
 
 
 def mode_card(kind, pressed=False):
@@ -261,8 +323,17 @@ def mode_card(kind, pressed=False):
     if kind == "level":
         # A little map: a winding road, three level stones and a flag on the last.
         b.append(rect(26, 26 + dy, W - 52, 250, "#9fd68a", 0, 22))
-        b.append(path(f"M40,{250 + dy} C120,{160 + dy} 220,{300 + dy} 300,{110 + dy}", "none", 34, INK))
-        b.append(path(f"M40,{250 + dy} C120,{160 + dy} 220,{300 + dy} 300,{110 + dy}", "none", 24, "#f6e2b3"))
+        b.append(
+            path(f"M40,{250 + dy} C120,{160 + dy} 220,{300 + dy} 300,{110 + dy}", "none", 34, INK)
+        )
+        b.append(
+            path(
+                f"M40,{250 + dy} C120,{160 + dy} 220,{300 + dy} 300,{110 + dy}",
+                "none",
+                24,
+                "#f6e2b3",
+            )
+        )
         for x, y in ((84, 214), (172, 222), (252, 170)):
             b.append(circle(x, y + dy, 22, "#ff9a4a", 4))
         b.append(line(292, 112 + dy, 292, 40 + dy, INK, 6))
@@ -275,22 +346,41 @@ def mode_card(kind, pressed=False):
         for y in (120, 200, 240):
             b.append(line(50, y + dy, 130, y + dy, "#c8f2ff", 6, 'opacity="0.6"'))
         b.append(circle(84, 68 + dy, 24, "#fff6c8", 4))
-        b.append(path(f"M170,{160 + dy} c-40,-60 -110,-60 -110,0 c0,60 70,60 110,0 c40,-60 110,-60 110,0 "
-                      f"c0,60 -70,60 -110,0 z", "none", 26, INK))
-        b.append(path(f"M170,{160 + dy} c-40,-60 -110,-60 -110,0 c0,60 70,60 110,0 c40,-60 110,-60 110,0 "
-                      f"c0,60 -70,60 -110,0 z", "none", 16, "#ffe14d"))
+        b.append(
+            path(
+                f"M170,{160 + dy} c-40,-60 -110,-60 -110,0 c0,60 70,60 110,0 c40,-60 110,-60 110,0 "
+                f"c0,60 -70,60 -110,0 z",
+                "none",
+                26,
+                INK,
+            )
+        )
+        b.append(
+            path(
+                f"M170,{160 + dy} c-40,-60 -110,-60 -110,0 c0,60 70,60 110,0 c40,-60 110,-60 110,0 "
+                f"c0,60 -70,60 -110,0 z",
+                "none",
+                16,
+                "#ffe14d",
+            )
+        )
     b.append(ellipse(90, 40 + dy, 40, 10, "#ffffff", 0, extra='opacity="0.35"'))
     return doc(W, Hc, "".join(b))
 
 
 def stage():
     W, Hs = 400, 470
-    defs = ('<radialGradient id="spot"><stop offset="0" stop-color="#fff3b0" stop-opacity="0.9"/>'
-            '<stop offset="1" stop-color="#fff3b0" stop-opacity="0"/></radialGradient>')
-    b = [poly([(150, 0), (250, 0), (380, 400), (20, 400)], "#fff3b0", 0, extra='opacity="0.35"'),
-         ellipse(200, 250, 190, 190, "url(#spot)", 0),
-         ellipse(200, 418, 170, 40, "#c9772e", 5), ellipse(200, 404, 170, 40, "#f5a742", 5),
-         ellipse(200, 400, 130, 26, "#ffd27a", 0)]
+    defs = (
+        '<radialGradient id="spot"><stop offset="0" stop-color="#fff3b0" stop-opacity="0.9"/>'
+        '<stop offset="1" stop-color="#fff3b0" stop-opacity="0"/></radialGradient>'
+    )
+    b = [
+        poly([(150, 0), (250, 0), (380, 400), (20, 400)], "#fff3b0", 0, extra='opacity="0.35"'),
+        ellipse(200, 250, 190, 190, "url(#spot)", 0),
+        ellipse(200, 418, 170, 40, "#c9772e", 5),
+        ellipse(200, 404, 170, 40, "#f5a742", 5),
+        ellipse(200, 400, 130, 26, "#ffd27a", 0),
+    ]
     return doc(W, Hs, "".join(b), defs)
 
 
