@@ -11,6 +11,7 @@ import json
 import os
 import re
 import subprocess
+import sqlite3
 import sys
 import tempfile
 
@@ -48,46 +49,74 @@ def write_index(out, names):
         f.write(page)
 
 
+def mark_tutorial_done(save):
+    with sqlite3.connect(os.path.join(save, "save.sqlite")) as db:
+        db.execute(
+            "INSERT INTO kv(key, value) VALUES('isTeached', 1) "
+            "ON CONFLICT(key) DO UPDATE SET value = 1"
+        )
+
+
+def play(game, script, save, out):
+    """Plays one replay on the save in `save`; the problems it shows, as lines."""
+    state = os.path.join(save, "state.json")
+    run = subprocess.run(
+        [
+            game,
+            "--headless",
+            "--fixed-step",
+            "--clock",
+            CLOCK,
+            "--data-dir",
+            save,
+            "--replay",
+            script,
+            "--dump-state",
+            state,
+            "--verbose",
+        ],
+        cwd=out,
+        capture_output=True,
+        text=True,
+    )
+    name = os.path.basename(script)
+    problems = [f"{name}: {line}" for line in run.stderr.splitlines() if line.startswith("error")]
+    if run.returncode != 0:
+        problems.append(f"{name}: the game stopped with exit code {run.returncode}")
+    if os.path.exists(state):
+        with open(state, encoding="utf-8") as f:
+            missing = json.load(f).get("missingWidgets", [])
+        problems += [f"a screen asked for a widget its layout lacks: {m}" for m in missing]
+        os.remove(state)
+    return problems
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", default="build/flatmate-dash")
     parser.add_argument("--script", default=os.path.join(HERE, "tour.txt"))
     parser.add_argument("--out", default="build/tour")
+    parser.add_argument(
+        "--tutored",
+        default=os.path.join(HERE, "tour-tutored.txt"),
+        help="a second part, played with the tutorial done ('' for none)",
+    )
     args = parser.parse_args(argv)
     game, script = os.path.abspath(args.game), os.path.abspath(args.script)
     os.makedirs(args.out, exist_ok=True)
     for old in os.listdir(args.out):
         if old.endswith(".png"):
             os.remove(os.path.join(args.out, old))
-    names = pictures_named(script)
+    scripts = [script] + ([os.path.abspath(args.tutored)] if args.tutored else [])
+    names = [name for part in scripts for name in pictures_named(part)]
+    problems = []
     with tempfile.TemporaryDirectory(prefix="tour-save-") as save:
-        state = os.path.join(save, "state.json")
-        run = subprocess.run(
-            [
-                game,
-                "--headless",
-                "--fixed-step",
-                "--clock",
-                CLOCK,
-                "--data-dir",
-                save,
-                "--replay",
-                script,
-                "--dump-state",
-                state,
-                "--verbose",
-            ],
-            cwd=args.out,
-            capture_output=True,
-            text=True,
-        )
-        problems = [line for line in run.stderr.splitlines() if line.startswith("error")]
-        if run.returncode != 0:
-            problems.append(f"the game stopped with exit code {run.returncode}")
-        if os.path.exists(state):
-            with open(state, encoding="utf-8") as f:
-                missing = json.load(f).get("missingWidgets", [])
-            problems += [f"a screen asked for a widget its layout lacks: {m}" for m in missing]
+        problems += play(game, script, save, args.out)
+        if args.tutored:
+            # The second part plays on the save the first left, as a player who has finished
+            # the tutorial finds it: the title leads to the mode menu.
+            mark_tutorial_done(save)
+            problems += play(game, os.path.abspath(args.tutored), save, args.out)
     for name in names:
         path = os.path.join(args.out, name)
         if not os.path.exists(path):
