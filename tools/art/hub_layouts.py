@@ -74,12 +74,13 @@ def button(name, look, x, y, children=(), **extra):
     )
 
 
-def icon_button(name, look, glyph, x, y, caption=None, glyph_frame=None):
-    """A round kit button with a glyph at the face centre and a caption under it."""
-    kids = [image("", glyph_frame or f"kit_glyph_{glyph}.png", 56, 62)]
+def icon_button(name, look, glyph, x, y, caption=None, glyph_frame=None, glyph_scale=1.0):
+    """A round kit button with a glyph at the face centre, and its caption under it."""
+    glyph_image = image("", glyph_frame or f"kit_glyph_{glyph}.png", 56, 62, scale=glyph_scale)
+    widgets = [button(name, look, x, y, [glyph_image])]
     if caption:
-        kids.append(label("", caption, 56, -14, SMALL))
-    return button(name, look, x, y, kids)
+        widgets.append(label("", caption, x, y - 70, SMALL))
+    return widgets
 
 
 def layout(root_children, atlases=KIT, width=1280, height=768):
@@ -182,11 +183,13 @@ def mode_menu():
                 digits("", "yellow", "small", "-1", 252, 380),
             ],
         ),
-        icon_button("btn_role", "kit_btn_round_gold", None, 110, 470, "角色", "kit_portrait1.png"),
-        icon_button("btn_skill", "kit_btn_round_blue", None, 110, 290, "技能", "Skill_Icon3.png"),
     ]
-    kids[2]["children"][0]["scale"] = 0.62
-    kids[3]["children"][0]["scale"] = 0.66
+    kids += icon_button(
+        "btn_role", "kit_btn_round_gold", None, 110, 470, "角色", "kit_portrait1.png", 0.62
+    )
+    kids += icon_button(
+        "btn_skill", "kit_btn_round_blue", None, 110, 290, "技能", "Skill_Icon3.png", 0.66
+    )
     row = [
         ("btn_gift", "kit_btn_round_green", "shop", "商店"),
         ("btn_task", "kit_btn_round_gold", "task", "任务"),
@@ -195,7 +198,7 @@ def mode_menu():
         ("btn_about", "kit_btn_round_blue", "info", "关于"),
     ]
     for k, (name, look, glyph, caption) in enumerate(row):
-        kids.append(icon_button(name, look, glyph, 700 + 120 * k, 96, caption))
+        kids += icon_button(name, look, glyph, 700 + 120 * k, 96, caption)
     return layout(kids, KIT + ["gui/hub.plist"])
 
 
@@ -324,19 +327,14 @@ def ready_screen():
     for k, (icon, caption) in enumerate(
         (("Skill_Icon3.png", "体力"), ("Skill_Icon4.png", "表现"), ("Skill_Icon8.png", "金币"))
     ):
+        x = 130 + 170 * k
         skill_slots.append(
             button(
-                f"SkillBtn_{k}",
-                "kit_btn_round_gold",
-                130 + 170 * k,
-                116,
-                [
-                    image("", icon, 56, 62, scale=0.8),
-                    label("", caption, 56, -16, SMALL),
-                    digits(f"SkillLevel_{k}", "green", "small", "0", 100, 16),
-                ],
+                f"SkillBtn_{k}", "kit_btn_round_gold", x, 116, [image("", icon, 56, 62, scale=0.8)]
             )
         )
+        skill_slots.append(label("", caption, x, 44, SMALL))
+        skill_slots.append(digits(f"SkillLevel_{k}", "green", "small", "0", x + 50, 76, zOrder=1))
     skills = {
         "type": "ImageView",
         "name": "SkillUI",
