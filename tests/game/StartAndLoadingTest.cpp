@@ -10,8 +10,10 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/ui/Label.h"
+#include "menus/ChooseModLayer.h"
 #include "menus/LoadInstance.h"
 #include "menus/LoadLayer.h"
+#include "menus/MainScene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
@@ -182,10 +184,17 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
 
 // Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on: the
 // results take the run's numbers.
-// STAND-IN(mode menu, ready screen): those ways out lead to the title until the screens exist;
-// each then takes its row here.
 TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
-  for (int mode : {LoadMode::kToModeMenu, LoadMode::kToResults, LoadMode::kToReadyScreen}) {
+  struct Case {
+    int mode;
+    std::function<int()> framesToItsScreen;
+  } cases[] = {
+      {LoadMode::kToModeMenu, [this] { return stepUntil<ChooseModLayer>(300); }},
+      {LoadMode::kToResults, [this] { return stepUntil<OverLayer>(300); }},
+      {LoadMode::kToReadyScreen, [this] { return stepUntil<MainScene>(300); }},
+  };
+  for (const Case& c : cases) {
+    const int mode = c.mode;
     SCOPED_TRACE(mode);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("effect/Eff_white.plist");
     // Held, as a sprite left over from the run would: only a release by the atlas's name drops it.
@@ -195,14 +204,10 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
     engine::Ptr<LoadLayer> loading = LoadLayer::create(mode);
     loading->setNum(321, 1000, false, true, false);
     director().runWithScene(getSceneWithLayer(loading));
-    if (mode == LoadMode::kToResults) {
-      EXPECT_GT(stepUntil<OverLayer>(300), 0) << "the loading screen never left";
-      OverLayer* results = shown<OverLayer>();
-      ASSERT_NE(results, nullptr);
+    EXPECT_GT(c.framesToItsScreen(), 0) << "the loading screen never left for its screen";
+    if (OverLayer* results = shown<OverLayer>()) {  // the run's numbers reached the results
       EXPECT_EQ(results->getDistance(), 321);
       EXPECT_EQ(results->getPerformanceScore(), 1000);
-    } else {
-      EXPECT_GT(stepUntil<StartScene>(300), 0) << "the loading screen never left";
     }
     EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
     EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
