@@ -1,5 +1,6 @@
 #include "run_ui/OverLayer.h"
 
+#include "app/BloodTool.h"
 #include "app/LevelIndex.h"
 #include "app/SavedKeys.h"
 #include "app/SceneWithLayer.h"
@@ -256,6 +257,7 @@ TEST_F(OverLayerTest, LeavingAWonLevelGivesTheEnergyUnitBackOnce) {
   Global::instance().levelIndex = 2;
   Global::instance().runStars = 3;
   store().setIntegerForKey(keys::bloodNum, 4);
+  store().setIntegerForKey(keys::preTime, getContentSec());  // no unit comes back by itself
   OverLayer* layer = results(OverLayer::kLevelWon, 300, 900);
   ASSERT_NE(layer, nullptr);
   engine::Ref* back = layer->getWidgetByName("ButtonBack");
