@@ -72,7 +72,8 @@ run::RunnerWorld Player::currentWorld() const {
     world.containerX = layer->getMap()->getPositionX();
     world.solidRects = layer->getRectVector();
     world.moveRects = layer->getMoveRectVector();
-    // Furniture blocks and carries the runner once the world's furniture exists (enemyList).
+    // STAND-IN(furniture): the world has no furniture yet to block and carry the runner
+    // (enemyList).
   }
   return world;
 }
@@ -193,8 +194,8 @@ void Player::doDie() {
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("death", 0, -1, 0);
   runAction(MoveTo::create(0.4f, {getPositionX(), 128}));
-  // The relive board takes over here once the run's boards exist; until then the run ends for the
-  // results a moment after the fall, as when the player closes that board.
+  // STAND-IN(relive board): the run ends for the results a moment after the fall, as when the
+  // player closes the relive board that belongs here.
   scheduleOnce(
       "runOver",
       [](float) {
