@@ -289,6 +289,10 @@ void WindowPlatform::handleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SHOWN:
       enterBackground(false);
       break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // Another window took the keys: a run must not go on unattended behind it.
+      if (!inBackground_) app_->applicationShouldPause();
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
       // No frames run while the loop is stopped: keep the window's picture anyway.
       if (!Director::instance().isAnimating()) Director::instance().drawScene(*renderer_);

@@ -153,6 +153,20 @@ TEST_F(WindowPlatformTest, MinimiseAndRestoreReachTheApplicationOnce) {
   EXPECT_EQ(observer.backgrounds, (std::vector<bool>{true, false}));
 }
 
+TEST_F(WindowPlatformTest, LosingTheFocusAsksForAPauseUnlessTheWindowIsAlreadyAway) {
+  observer.lastTick = 2;
+  observer.onTick = [this](uint64_t tick) {
+    if (tick != 1) return;
+    push(window(SDL_WINDOWEVENT_FOCUS_GAINED));  // coming back resumes nothing by itself
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(window(SDL_WINDOWEVENT_MINIMIZED));
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));  // minimising took the focus: background already
+    push(window(SDL_WINDOWEVENT_RESTORED));
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  EXPECT_EQ(app.lifecycle, (std::vector<std::string>{"pause", "background", "foreground"}));
+}
+
 TEST_F(WindowPlatformTest, ClosingTheWindowEndsTheLoop) {
   observer.lastTick = 1000;
   observer.onTick = [](uint64_t tick) {
