@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/TextureCache.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
@@ -60,6 +61,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
     return nullptr;
   }
   std::unique_ptr<WindowPlatform> platform(new WindowPlatform(settings));
+  // Held for the window's life, so that sound devices plugged in later are reported even while
+  // none is open; a machine without sound plays silent.
+  platform->audioEvents_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   platform->window_ =
@@ -90,6 +94,7 @@ WindowPlatform::~WindowPlatform() {
     SDL_DestroyRenderer(sdlRenderer_);
   }
   if (window_) SDL_DestroyWindow(window_);
+  if (audioEvents_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -233,6 +238,13 @@ void WindowPlatform::handleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       handleWindowEvent(event);
+      break;
+    // Only a device the game opened is reported lost; recording devices are none of ours.
+    case SDL_AUDIODEVICEREMOVED:
+      if (!event.adevice.iscapture) AudioEngine::instance().outputDeviceLost();
+      break;
+    case SDL_AUDIODEVICEADDED:
+      if (!event.adevice.iscapture) AudioEngine::instance().outputDeviceAdded();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

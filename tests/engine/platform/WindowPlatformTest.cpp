@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using namespace engine;
@@ -165,6 +168,50 @@ TEST_F(WindowPlatformTest, LosingTheFocusAsksForAPauseUnlessTheWindowIsAlreadyAw
   };
   ASSERT_EQ(platform->run(app, observer), 0);
   EXPECT_EQ(app.lifecycle, (std::vector<std::string>{"pause", "background", "foreground"}));
+}
+
+// A headset unplugged: silence, then sound again when a device is plugged in; microphones coming
+// and going change nothing.
+TEST_F(WindowPlatformTest, SoundDevicesPluggedInAndOutReachTheAudioEngine) {
+  AudioEngine& audio = AudioEngine::instance();
+  audio.end();
+  bool present = true;
+  int opens = 0;
+  audio.setDeviceOpener([&]() -> std::unique_ptr<AudioBackend> {
+    ++opens;
+    return present ? std::make_unique<RecordingAudioBackend>() : nullptr;
+  });
+  auto device = [](Uint32 type, bool capture) {
+    SDL_Event e{};
+    e.type = type;
+    e.adevice.which = 7;
+    e.adevice.iscapture = capture;
+    return e;
+  };
+  std::vector<std::pair<int, bool>> seen;  // opens and waiting, at ticks 2 to 4
+  observer.lastTick = 4;
+  observer.onTick = [&](uint64_t tick) {
+    if (tick > 1) seen.push_back({opens, audio.isWaitingForDevice()});
+    if (tick == 1) {
+      audio.playEffect("music/jump.ogg");
+      present = false;
+      push(device(SDL_AUDIODEVICEREMOVED, true));
+      push(device(SDL_AUDIODEVICEREMOVED, false));
+    } else if (tick == 2) {
+      present = true;
+      push(device(SDL_AUDIODEVICEADDED, true));
+    } else if (tick == 3) {
+      push(device(SDL_AUDIODEVICEADDED, false));
+    }
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  const bool waitingAtEnd = audio.isWaitingForDevice();
+  const int opensAtEnd = opens;
+  audio.end();
+  audio.setDeviceOpener([] { return MixerAudioBackend::open(); });
+  EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{2, true}, {2, true}, {3, false}}));
+  EXPECT_EQ(opensAtEnd, 3);
+  EXPECT_FALSE(waitingAtEnd);
 }
 
 TEST_F(WindowPlatformTest, ClosingTheWindowEndsTheLoop) {
