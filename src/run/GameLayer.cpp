@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/ReduceFlashes.h"
 #include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
@@ -214,6 +215,7 @@ void GameLayer::gameOver(float) {
 }
 
 void GameLayer::doShaky() {
+  if (reducesFlashes()) return;
   auto shake = Sequence::create(MoveBy::create(0.03f, {0, -20}), MoveBy::create(0.03f, {0, 20}));
   mapContainer->runAction(Repeat::create(shake, 5));
 }
