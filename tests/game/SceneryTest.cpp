@@ -109,6 +109,17 @@ TEST_F(SceneryTest, WithFlashesReducedTheRoomChangeFlashIsHalfWhiteAndGoneWithin
   EXPECT_NE(tile(far(), "bg/scene6_bg.jpg"), nullptr);
 }
 
+TEST_F(SceneryTest, AHitShakesTheWorldUnlessShakingIsReduced) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced" : "as designed");
+    setReducesFlashes(reduced);
+    showRun();
+    untilRunning();
+    world()->doShaky();
+    EXPECT_EQ(world()->getMap()->getNumberOfRunningActions(), reduced ? 0u : 1u);
+  }
+}
+
 TEST_F(SceneryTest, AskingForTheSetShownOrOneOutOfRangeDoesNothing) {
   showRun();
   untilRunning();
