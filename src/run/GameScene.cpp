@@ -12,9 +12,9 @@
 #include "run/BackgroundLayer.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
-#include "run/RunInputLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
+#include "run_ui/GameUILayer.h"
 
 namespace {
 GameScene* current = nullptr;
@@ -110,9 +110,7 @@ void GameScene::start() {
   gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
   frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
   backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
-  // The HUD (GameUILayer) joins at kUILayerZ once it is written; until then a plain input layer
-  // takes the jump button's place.
-  addLayer(RunInputLayer::create(), kUILayerZ);
+  uiLayer_ = addLayer(GameUILayer::create(), kUILayerZ);
 }
 
 void GameScene::pauseCallBack(engine::Ref*) {
