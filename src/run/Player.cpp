@@ -28,20 +28,6 @@ int savedInt(const std::string& key) {
   return KeyValueStore::instance().getIntegerForKey(key);
 }
 
-/// Seconds of the rush a death blessing gives (blessings 4, 5, 6); 0 for any other blessing.
-int deathBlessingSeconds(int blessing) {
-  switch (blessing) {
-    case 4:
-      return 4;
-    case 5:
-      return 8;
-    case 6:
-      return 15;
-    default:
-      return 0;
-  }
-}
-
 /// Stamina a hit of `kind` costs: traps 10, missiles 15.
 int damageOf(int kind) {
   if (kind == 0 || kind == 1) return 10;
@@ -49,6 +35,12 @@ int damageOf(int kind) {
   return 0;
 }
 }  // namespace
+
+int Player::blessingRushSeconds(int blessing) {
+  if (blessing < 1 || blessing > 6) return 0;
+  constexpr int kSeconds[3] = {4, 8, 15};
+  return kSeconds[(blessing - 1) % 3];
+}
 
 Ptr<Player> Player::create() {
   return createWith<Player>();
@@ -235,10 +227,10 @@ void Player::doDie() {
   if (ui) ui->addPower(-10000);
   // A death blessing turns the first death into a rush; the runner dies when it ends.
   KeyValueStore& store = KeyValueStore::instance();
-  const int blessingSeconds = deathBlessingSeconds(store.getIntegerForKey(keys::awordIndex));
-  if (deathBlessingState == 0 && blessingSeconds > 0) {
+  const int blessing = store.getIntegerForKey(keys::awordIndex);
+  if (deathBlessingState == 0 && blessing >= 4 && blessing <= 6) {
     deathBlessingState = 1;
-    doFly(static_cast<float>(blessingSeconds));
+    doFly(static_cast<float>(blessingRushSeconds(blessing)));
     setPlayerPosition();
     saveAndAdd(keys::task5, 1);
     return;

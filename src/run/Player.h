@@ -18,6 +18,9 @@
 class Player : public Human {
  public:
   static engine::Ptr<Player> create();
+  /// Seconds of the rush a blessing gives: 4, 8 or 15 for blessings 1, 2, 3 (at the start) and
+  /// 4, 5, 6 (at the first death); 0 for the others.
+  static int blessingRushSeconds(int blessing);
   bool init() override;
   ~Player() override;
 

@@ -218,3 +218,38 @@ TEST_F(PlayerActionsTest, AFreezeStopsTheWorldTheHudAndTheActionsUntilItEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerActionsTest, StartBlessingsRushOrDoubleTheScore) {
+  struct Case {
+    int blessing;
+    int rushSeconds;  // 0: no rush
+    float scoreRate;
+    int storedAfter;
+  };
+  const Case cases[] = {{1, 4, 1.05f, 0},
+                        {2, 8, 1.05f, 0},
+                        {3, 15, 1.05f, 0},
+                        {5, 0, 1.05f, 5},  // kept for the first death
+                        {8, 0, 2.05f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blessing);
+    store().setIntegerForKey(keys::awordIndex, c.blessing);
+    startRun(0);
+    EXPECT_EQ(runner()->isInFly(), c.rushSeconds > 0);
+    EXPECT_EQ(runner()->getStartBlessingState(), c.rushSeconds > 0 ? 1 : 0);
+    EXPECT_EQ(runner()->getFlyDuration(), c.rushSeconds);
+    EXPECT_FLOAT_EQ(ui()->getScoreRate(), c.scoreRate);
+    EXPECT_EQ(store().getIntegerForKey(keys::awordIndex), c.storedAfter);
+    if (c.rushSeconds > 0) {
+      frames(c.rushSeconds * 60 + 2);
+      EXPECT_EQ(runner()->getStartBlessingState(), 2);
+      EXPECT_FALSE(runner()->isInFly());
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
