@@ -4,8 +4,10 @@
 #include "app/GameStateDump.h"
 #include "host/DesktopHostBridge.h"
 #include "host/Host.h"
+#include "host/HostLoop.h"
 #include "host/HostOptions.h"
 #include "host/StateDump.h"
+#include "run_ui/AutoPlayer.h"
 
 namespace host {
 
@@ -21,6 +23,10 @@ std::unique_ptr<engine::Application> makeGameApplication() {
     nlohmann::json game = dumpGameState();
     for (auto& [section, value] : game.items()) state[section] = value;
   });
+  if (hostOptions().autoplay) {
+    auto player = std::make_shared<AutoPlayer>();
+    addFrameDriver([player] { player->beforeFrame(); });
+  }
   return std::make_unique<GameApp>();
 }
 

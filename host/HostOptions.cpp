@@ -86,6 +86,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--headless", false, flag(&HostOptions::headless)},
       {"--frames", true, parseFrames},
       {"--fixed-step", false, flag(&HostOptions::fixedStep)},
+      {"--autoplay", false, flag(&HostOptions::autoplay)},
       {"--clock", true, parseClock},
       {"--record", true, path(&HostOptions::recordPath)},
       {"--replay", true, path(&HostOptions::replayPath)},
@@ -225,6 +226,7 @@ std::string usageText(const std::string& program) {
          "  --replay FILE         replay input events (docs/replay.md)\n"
          "  --screenshot N:PATH   save frame N as a PNG (repeatable)\n"
          "  --dump-state PATH     write the state as JSON at exit\n"
+         "  --autoplay            the game plays its runs by itself (jumps and defends)\n"
          "  --help                show this text\n";
 }
 

@@ -35,6 +35,7 @@ struct HostOptions {
   std::string replayPath;
   std::vector<ScreenshotRequest> screenshots;
   std::string dumpStatePath;
+  bool autoplay = false;  ///< the game plays its runs by itself, pressing the HUD's buttons
 };
 
 /// Outcome of parsing: the options, or the reason they were refused (for one line before usage).

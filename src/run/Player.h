@@ -119,14 +119,21 @@ class Player : public Human {
   int getJumpCount() const { return body.jumpCount; }
   int getMaxJumpCount() const { return body.maxJumpCount; }
   engine::Armature* getArmature() const { return armature; }
+  /// The runner's body as its physics sees it, at the node's position.
+  run::RunnerBody getBody() const {
+    run::RunnerBody now = body;
+    now.position = getPosition();
+    return now;
+  }
+  /// The world as the runner's steps see it this frame. Transient: the spans point into the
+  /// world's lists.
+  run::RunnerWorld currentWorld() const;
 
   void armatureCallBack(engine::Armature* armature, engine::MovementEventType type,
                         const std::string& movementID);
 
  private:
   void initBody();
-  /// The world as the runner's steps see it this frame.
-  run::RunnerWorld currentWorld() const;
   /// Plays movements one after the other (each once); a movement event handler that plays
   /// something else drops the rest.
   void playInSequence(std::deque<std::string> names);
