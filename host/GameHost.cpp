@@ -7,6 +7,7 @@
 #include "host/HostLoop.h"
 #include "host/HostOptions.h"
 #include "host/StateDump.h"
+#include "run/RunStateDump.h"
 #include "run_ui/AutoPlayer.h"
 
 namespace host {
@@ -22,6 +23,7 @@ std::unique_ptr<engine::Application> makeGameApplication() {
   addStateDumper([](nlohmann::json& state) {
     nlohmann::json game = dumpGameState();
     for (auto& [section, value] : game.items()) state[section] = value;
+    state["run"] = dumpRunState();
   });
   if (hostOptions().autoplay) {
     auto player = std::make_shared<AutoPlayer>();

@@ -14,6 +14,7 @@
 #include "run/GameScene.h"
 #include "run/MapSequence.h"
 #include "run/Player.h"
+#include "run/RoomGround.h"
 #include "run/RunGlobals.h"
 #include "run/SolidRects.h"
 #include "run/TeachPoint.h"
@@ -152,6 +153,7 @@ void GameLayer::scrollAndChain() {
 Ptr<TMXTiledMap> GameLayer::loadMap(const std::string& file) {
   Ptr<TMXTiledMap> map = TMXTiledMap::create(file);
   if (!map) return nullptr;
+  run::dressMapForRoom(*map, Global::instance().sceneSet);
   map->setPosition(static_cast<float>(mapCount * kMapWidth), 0);
   mapContainer->addChild(map, -1, kMapTag);
   return map;
