@@ -1,9 +1,9 @@
 // Ten minutes of an endless run (36,000 frames at 1/60 s) on the shipped maps, headless, as the
-// host's fixed-step loop runs it: the loading screen loads the run for real, then an autopilot
-// jumps over the gaps so that the run goes on and chains map after map. Reports the simulated
-// frames per second and the worst single frame, map loads included; a shorter run does the same
-// with every frame drawn. Only the director's frames are timed; the autopilot's look-ahead is not
-// part of the game and stays off the clock.
+// host's fixed-step loop runs it with --autoplay: the loading screen loads the run for real, then
+// the autoplayer taps the HUD's buttons so that the run goes on and chains map after map; a death
+// is relived at once. Reports the simulated frames per second and the worst single frame, map
+// loads included; a shorter run does the same with every frame drawn. The director's frames and
+// the autoplayer's planning are timed apart: the planning is not part of the game.
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,8 @@
 #include "run/GameScene.h"
 #include "run/Player.h"
 #include "run/RunGlobals.h"
-#include "run/RunnerPhysics.h"
+#include "run_ui/AutoPlayer.h"
+#include "run_ui/GameUILayer.h"
 
 namespace {
 
@@ -41,56 +42,15 @@ void frame() {
   gameClock->advance(kStep);
 }
 
-/// The world as the runner's own steps see it this frame.
-run::RunnerWorld worldNow(GameLayer& world) {
-  run::RunnerWorld now;
-  now.containerX = world.getMap()->getPositionX();
-  now.mapMoveTime = mapMoveTime;
-  now.baseMapMoveTime = baseMapMoveTime;
-  now.solidRects = world.getRectVector();
-  now.moveRects = world.getMoveRectVector();
-  return now;
-}
-
-run::RunnerBody bodyNow(const Player& runner) {
-  run::RunnerBody body;
-  body.position = runner.getPosition();
-  body.dropSpeed = runner.getDropSpeed();
-  body.jumpCount = runner.getJumpCount();
-  body.maxJumpCount = runner.getMaxJumpCount();
-  return body;
-}
-
-/// Follows the runner without a press until its fall ends; false when it ends in a gap.
-bool landsWithoutPressing(run::RunnerBody body, run::RunnerWorld world) {
-  const double scroll = run::worldStep(world.mapMoveTime, world.baseMapMoveTime);
-  for (int i = 0; i < 600; ++i) {
-    world.containerX = static_cast<float>(world.containerX - scroll);  // the world moves first
-    const run::RunnerFrameResult result = run::stepRunningFrame(body, world, kStep);
-    if (result.died) return false;
-    if (result.landed) return true;
-  }
-  return true;
-}
-
-/// Jumps off the last frame of an edge over a gap, and presses again at the top of a jump that
-/// would come down in a gap: enough for the shipped maps, which the map checker proves crossable.
-void autopilot(GameLayer& world, Player& runner) {
-  if (runner.isInDie() || world.getCartoonState() != GameLayer::kRunning) return;
-  const run::RunnerBody body = bodyNow(runner);
-  const run::RunnerWorld now = worldNow(world);
-  if (body.jumpCount == 0 && body.dropSpeed <= 0.4f) {
-    run::RunnerBody next = body;
-    run::RunnerWorld then = now;
-    then.containerX =
-        static_cast<float>(then.containerX - run::worldStep(mapMoveTime, baseMapMoveTime));
-    run::stepRunningFrame(next, then, kStep);
-    const bool leavesTheGround = next.position.y < body.position.y - 0.5f;
-    if (leavesTheGround && !landsWithoutPressing(body, now)) runner.doJump();
-    return;
-  }
-  if (body.jumpCount < body.maxJumpCount && body.dropSpeed >= 0 && !landsWithoutPressing(body, now))
-    runner.doJump();
+/// A dead runner comes back as a player tapping "relive" on the relive board would; the run ends
+/// for the results otherwise, after its stand-in's pause.
+void reliveIfDead(Player& runner) {
+  if (!runner.isInDie()) return;
+  GameUILayer* ui = GameScene::shareUILayer();
+  if (!ui) return;
+  ui->unschedule("runOver");
+  runner.doRelive();
+  ui->initPower();
 }
 
 /// The loading screen into a run, the opening cartoon skipped, until the runner is in the world.
@@ -134,12 +94,22 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
       engine::Director::instance().setRenderer(renderer.get());
     }
     const int firstMapCount = world->getMapCount();
-    double total = 0, worst = 0, worstMapFrame = 0;
-    int frames = 0;
+    double total = 0, worst = 0, worstMapFrame = 0, planning = 0, worstPlan = 0;
+    int frames = 0, deaths = 0;
+    AutoPlayer autoplay;
     for (; frames < runFrames; ++frames) {
       Player* runner = Player::sharePlayer();
-      if (!runner || runner->isInDie()) break;
-      autopilot(*world, *runner);
+      if (!runner || GameScene::shareGameLayer() != world) break;
+      if (runner->isInDie()) {
+        ++deaths;
+        reliveIfDead(*runner);
+      }
+      const auto planBegin = std::chrono::steady_clock::now();
+      autoplay.beforeFrame();
+      const double planSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - planBegin).count();
+      planning += planSeconds;
+      worstPlan = std::max(worstPlan, planSeconds);
       const int maps = world->getMapCount();
       const auto begin = std::chrono::steady_clock::now();
       frame();
@@ -155,7 +125,10 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
     state.counters["frames_per_s"] = frames / total;
     state.counters["worst_frame_ms"] = worst * 1000;
     state.counters["worst_map_frame_ms"] = worstMapFrame * 1000;
-    if (frames < runFrames) state.SkipWithError("the runner died before the time was up");
+    state.counters["deaths_relived"] = deaths;
+    state.counters["autoplay_us_per_frame"] = planning / std::max(frames, 1) * 1e6;
+    state.counters["autoplay_worst_ms"] = worstPlan * 1000;
+    if (frames < runFrames) state.SkipWithError("the run ended before the time was up");
     engine::Director::instance().setRenderer(nullptr);
     engine::Director::reset();
   }

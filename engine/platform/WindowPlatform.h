@@ -2,7 +2,9 @@
 // Runs the application in a desktop window: a resizable SDL window over which the design area is
 // stretched, paced to the director's frame interval. The mouse is touch 0 and each finger of a
 // touch screen a touch of its own (ids from 1); keys go to the keyboard dispatcher, F11 toggles
-// full screen; minimising or hiding the window sends the application to the background, restoring
+// full screen; game-controller buttons go to the keyboard dispatcher as keys of their own
+// (KeyboardDispatcher::controllerButtonKey), from controllers present at start or plugged in later;
+// minimising or hiding the window sends the application to the background, restoring
 // it brings it back; closing the window ends the director.
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace engine {
@@ -51,6 +54,8 @@ class WindowPlatform : public Platform {
   void queueTouch(TouchPhase phase, int id, Vec2 windowPoint);
   void queueFinger(TouchPhase phase, int64_t fingerId, float normalisedX, float normalisedY);
   void toggleFullscreen();
+  /// Controllers come and go while the game runs (SDL reports those present at start as added).
+  void handleController(const SDL_Event& event);
   void enterBackground(bool background);
   /// Waits until the next frame is due; returns the frame time to run it with.
   double waitForNextFrame();
@@ -66,6 +71,7 @@ class WindowPlatform : public Platform {
   bool inBackground_ = false;
   bool mouseDown_ = false;
   std::map<int64_t, int> fingerIds_;  // SDL finger → our touch id
+  std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
   uint64_t lastFrameCounter_ = 0;
   double vsyncInterval_ = -1;  // the interval vsync was last chosen for
 };
