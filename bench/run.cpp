@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "app/Global.h"
+#include "app/SavedKeys.h"
 #include "app/SceneWithLayer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,6 +23,7 @@
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/KeyValueStore.h"
 #include "menus/LoadLayer.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
@@ -54,17 +57,20 @@ void reliveIfDead(Player& runner) {
 }
 
 /// The loading screen into a run, the opening cartoon skipped, until the runner is in the world.
-GameLayer* startRun() {
+GameLayer* startRun(int64_t clockStart = 1798000000, int level = 0) {
   engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
   engine::AudioEngine::instance().setBackend(std::make_unique<engine::SilentAudioBackend>());
-  gameClock = std::make_shared<engine::ManualClock>(1798000000);
+  gameClock = std::make_shared<engine::ManualClock>(clockStart);
   engine::setClock(gameClock);
   engine::Director& director = engine::Director::instance();
   director.setDesignResolutionSize({1280, 768});
   Global& global = Global::instance();
-  global.gameMode = 2;
+  global.gameMode = level > 0 ? 1 : 2;
+  global.levelIndex = level;
   global.isTeached = true;  // endless mode on the themed maps
   global.currentRole = 1;
+  writeFirstRunValues(engine::KeyValueStore::instance());  // a new player's save, in memory
+  engine::KeyValueStore::instance().setBoolForKey(keys::isTeached, true);
   director.runWithScene(getSceneWithLayer(LoadLayer::create(LoadMode::kIntoRun)));
   for (int i = 0; i < 600 && !dynamic_cast<GameScene*>(director.getRunningScene()); ++i) frame();
   auto* scene = dynamic_cast<GameScene*>(director.getRunningScene());
@@ -148,6 +154,74 @@ BENCHMARK(BM_OneMinuteOfRunningDrawn)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// How long the autoplayer lasts in an endless run without a relive, over 20 runs whose clocks
+/// (and so whose maps) differ: the median and the shortest, in seconds of running. Until the
+/// drinks float in, the stamina drain ends every run of a new player by its 107th second.
+void BM_AutoplaySurvival(benchmark::State& state) {
+  constexpr int kRuns = 20, kLimit = 60 * 60 * 10;
+  for (auto _ : state) {
+    std::vector<double> seconds;
+    int fellOrLeftBehind = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      GameLayer* world = startRun(1798000000 + 7919 * run);
+      if (!world) {
+        state.SkipWithError("the run did not start (are the assets baked?)");
+        return;
+      }
+      AutoPlayer autoplay;
+      int frames = 0;
+      for (; frames < kLimit; ++frames) {
+        Player* runner = Player::sharePlayer();
+        if (!runner || runner->isInDie()) break;
+        autoplay.beforeFrame();
+        frame();
+      }
+      const GameUILayer* ui = GameScene::shareUILayer();
+      if (ui && ui->getStamina() > 0) ++fellOrLeftBehind;
+      seconds.push_back(frames / 60.0);
+      engine::Director::reset();
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_s"] = (seconds[kRuns / 2 - 1] + seconds[kRuns / 2]) / 2;
+    state.counters["shortest_s"] = seconds.front();
+    state.counters["deaths_not_by_stamina"] = fellOrLeftBehind;
+  }
+}
+BENCHMARK(BM_AutoplaySurvival)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The first ten maps of every map set in level mode (levels 1, 2 and 3 play sets 0, 1, 2 from
+/// their first map; a level beyond 24 plays set 3), with the distance goal switched off so that
+/// the run goes on: the maps each set's run crossed before its first death (at most 10).
+void BM_AutoplayFirstTenMapsOfEachSet(benchmark::State& state) {
+  constexpr int kLevels[] = {1, 2, 3, 25};
+  constexpr int kMaps = 10;
+  for (auto _ : state) {
+    int allTen = 0;
+    for (int set = 0; set < 4; ++set) {
+      GameLayer* world = startRun(1798000000, kLevels[set]);
+      if (!world) {
+        state.SkipWithError("the run did not start (are the assets baked?)");
+        return;
+      }
+      world->unschedule("check");
+      AutoPlayer autoplay;
+      // Map n + 2 comes when map n has scrolled past the left edge: map 10 is behind the runner.
+      while (world->getMapCount() < kMaps + 3) {
+        Player* runner = Player::sharePlayer();
+        if (!runner || runner->isInDie()) break;
+        autoplay.beforeFrame();
+        frame();
+      }
+      const int crossed = std::min(kMaps, std::max(0, world->getMapCount() - 3));
+      state.counters["set" + std::to_string(set) + "_maps"] = crossed;
+      if (crossed == kMaps) ++allTen;
+      engine::Director::reset();
+    }
+    state.counters["sets_crossed"] = allTen;
+  }
+}
+BENCHMARK(BM_AutoplayFirstTenMapsOfEachSet)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
