@@ -70,7 +70,7 @@ class WindowPlatform : public Platform {
   uint64_t tick_ = 0;
   bool inBackground_ = false;
   bool mouseDown_ = false;
-  std::map<int64_t, int> fingerIds_;  // SDL finger → our touch id
+  std::map<int64_t, int> fingerIds_;                 // SDL finger → our touch id
   std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
   uint64_t lastFrameCounter_ = 0;
   double vsyncInterval_ = -1;  // the interval vsync was last chosen for

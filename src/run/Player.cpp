@@ -3,12 +3,12 @@
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
+#include "app/SkillTable.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/schedule/ActionManager.h"
 #include "engine/storage/KeyValueStore.h"
-#include "menus/TuoluoScene.h"
 #include "presentation/AnimationData.h"
 #include "presentation/FrameAnimations.h"
 #include "run/FrontGroundLayer.h"
@@ -291,7 +291,7 @@ void Player::doDieFly(int) {
     front->resumeSchedulerAndActions();
   inDie = false;
   deathRushState = 1;
-  doFly(static_cast<float>(TuoluoScene::getDethRush(savedInt(keys::skillLevel(1)))));
+  doFly(static_cast<float>(skills::value(Skill::DeathRush, savedInt(keys::skillLevel(1)))));
 }
 
 void Player::doFly(float seconds) {
@@ -478,7 +478,7 @@ void Player::doInChangeIntoGold(int) {
     return;
   }
   playSound("music/doInGold.ogg");
-  goldTouchDuration = TuoluoScene::getDianjin(savedInt(keys::skillLevel(4)));
+  goldTouchDuration = skills::value(Skill::Dianjin, savedInt(keys::skillLevel(4)));
   isChangeIntoGold = true;
   schedule("isChangeIntoGoldDone", [this](float dt) { isChangeIntoGoldDone(dt); });
 }
@@ -539,7 +539,8 @@ void Player::removeBalkBowEffect() {
 void Player::doTanTiao(int) {
   body.jumpBonus = -5;
   if (isScheduled("isTanTiaoDone")) return;  // a second bounce does not extend the first
-  const float seconds = static_cast<float>(TuoluoScene::getJump(savedInt(keys::skillLevel(3))));
+  const float seconds =
+      static_cast<float>(skills::value(Skill::Jump, savedInt(keys::skillLevel(3))));
   scheduleOnce(
       "isTanTiaoDone", [this](float dt) { isTanTiaoDone(dt); }, seconds);
 }

@@ -5,13 +5,13 @@
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
+#include "app/SkillTable.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/GUIReader.h"
-#include "menus/TuoluoScene.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
 #include "run/Player.h"
@@ -327,7 +327,8 @@ void GameUILayer::takeOffer(int index) {
   switch (index) {
     case 0:
       runner->setRushFromButton(1);
-      runner->doFly(static_cast<float>(TuoluoScene::getOpenRush(savedInt(keys::skillLevel(0)))));
+      runner->doFly(
+          static_cast<float>(skills::value(Skill::OpenRush, savedInt(keys::skillLevel(0)))));
       break;
     case 1:
       runner->setShieldFromButton(1);
