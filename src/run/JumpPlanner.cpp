@@ -1,5 +1,6 @@
 #include "run/JumpPlanner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -7,6 +8,8 @@ namespace run {
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60;
+/// Feet this far below the lowest surface of the world are falling into a gap.
+constexpr float kGapDepth = 8;
 
 /// On the ground with every jump at hand: gravity's first step since the last landing test.
 bool isStanding(const RunnerBody& body) {
@@ -59,12 +62,22 @@ bool JumpPlanner::planFrom(const RunnerBody& body, const RunnerWorld& world) {
   planWorld_.furnitureRects = furniture_;
   containerX_ = world.containerX;
   scroll_ = worldStep(world.mapMoveTime, world.baseMapMoveTime);
-  seen_.clear();
-  steps_ = 0;
-  path_.assign(kHorizon, Frame{false, body});
-  furthest_.clear();
+  lowestTop_ = 0;
+  for (std::size_t i = 0; i < solids_.size(); ++i)
+    lowestTop_ = i == 0 ? solids_[i].maxY() : std::min(lowestTop_, solids_[i].maxY());
   ++plansMade_;
-  const bool found = search(body, 0);
+  // A player keeps out of the gaps; only where no other way exists does the runner drop into one
+  // and jump out of it from below.
+  bool found = false;
+  for (bool avoidGaps : {true, false}) {
+    avoidGaps_ = avoidGaps;
+    seen_.clear();
+    steps_ = 0;
+    path_.assign(kHorizon, Frame{false, body});
+    furthest_.clear();
+    found = search(body, 0);
+    if (found) break;
+  }
   if (!found) ++plansFailed_;
   plan_ = found ? path_ : furthest_;
   next_ = 0;
@@ -85,6 +98,7 @@ bool JumpPlanner::search(const RunnerBody& body, int depth) {
   if (depth == kHorizon) return isStanding(body) || body.jumpCount < body.maxJumpCount;
   if (static_cast<std::size_t>(depth) > furthest_.size())
     furthest_.assign(path_.begin(), path_.begin() + depth);
+  if (avoidGaps_ && body.dropSpeed > 0 && body.position.y < lowestTop_ - kGapDepth) return false;
   if (steps_ >= kStepBudget || !seen_.insert(stateKey(body, depth)).second) return false;
   for (bool press : {false, true}) {
     if (press && body.jumpCount >= body.maxJumpCount) break;  // it would change nothing

@@ -19,8 +19,8 @@ class JumpPlanner {
  public:
   /// Frames looked ahead (two seconds: longer than any fall into a gap).
   static constexpr int kHorizon = 120;
-  /// Runner frames one plan may simulate at most; past it the furthest plan found is kept.
-  static constexpr int kStepBudget = 40000;
+  /// Runner frames one search may simulate at most; past it the furthest plan found is kept.
+  static constexpr int kStepBudget = 20000;
 
   /// Whether to press jump before this frame. `body` and `world` are the runner and its world as
   /// the coming frame will find them, before the world's scroll; `worldVersion` changes whenever
@@ -48,6 +48,8 @@ class JumpPlanner {
   // The world of the plan, copied (the caller's spans do not outlive the call).
   std::vector<engine::Rect> solids_, moves_, furniture_;
   float containerX_ = 0;
+  float lowestTop_ = 0;  ///< the lowest surface of the world
+  bool avoidGaps_ = true;
   double scroll_ = 0;
   RunnerWorld planWorld_;
 
