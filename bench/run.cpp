@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SavedKeys.h"
 #include "app/SceneWithLayer.h"
@@ -65,7 +66,7 @@ GameLayer* startRun(int64_t clockStart = 1798000000, int level = 0) {
   engine::Director& director = engine::Director::instance();
   director.setDesignResolutionSize({1280, 768});
   Global& global = Global::instance();
-  global.gameMode = level > 0 ? 1 : 2;
+  global.gameMode = level > 0 ? GameMode::kLevel : GameMode::kEndless;
   global.levelIndex = level;
   global.isTeached = true;  // endless mode on the themed maps
   global.currentRole = 1;

@@ -1,5 +1,6 @@
 #include "run/Player.h"
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
@@ -53,7 +54,7 @@ Player::~Player() {
 bool Player::init() {
   if (!Human::init()) return false;
   body = run::RunnerBody{};
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   inDie = false;
   isLevelPassed = false;
   isReliving = false;
@@ -68,7 +69,7 @@ bool Player::init() {
 void Player::initBody() {
   const int role = Global::instance().currentRole;
   body.maxJumpCount = role >= 3 ? 3 : 2;
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   Ptr<Armature> built = AnimationData::getPlayerArmature(role);
   if (!built) return;  // the armature data was not loaded: the runner runs unseen
   armature = built.get();
@@ -119,7 +120,7 @@ void Player::update(float frameTime) {
   if (inDie) return;
   body.position = getPosition();
   const run::RunnerWorld world = currentWorld();
-  if (runnerState == 3) {
+  if (runnerState == RunnerState::kRushing) {
     run::stepRushingFrame(body, world);
     setPosition(body.position);
     // World objects: everything whose left edge is behind the runner's is knocked away here.
@@ -145,6 +146,7 @@ void Player::updateDrop(float) {
 }
 
 void Player::onLoad() {
+  Human::onLoad();  // the landing's squash and dust
   upJump = false;
   if (run::landAndResetJumps(body))
     doRoll();
@@ -154,7 +156,7 @@ void Player::onLoad() {
 
 void Player::doJump() {
   GameLayer* layer = GameScene::shareGameLayer();
-  if (runnerState == 3 || inDie || Director::instance().isPaused() || !layer ||
+  if (runnerState == RunnerState::kRushing || inDie || Director::instance().isPaused() || !layer ||
       layer->getCartoonState() != GameLayer::kRunning)
     return;
   if (!isFoucs()) {
@@ -163,12 +165,14 @@ void Player::doJump() {
   }
   switch (run::pressJump(body)) {
     case 1:
+      stretchForTakeOff();
       playInSequence({"jump1A", "downpublic"});
       playSound("music/r_jump.ogg");
       playFrameEffect("jump1Effect_0%d.png", 3, 0.07f, getPosition() + Vec2{-15, 10});
       break;
     case 2:
     case 3:
+      stretchForTakeOff();
       playInSequence({"jump2C", "downpublic"});
       playFrameEffect("jump_light%d.png", 7, 0.1f, getPosition());
       break;
@@ -182,13 +186,13 @@ void Player::jumpEnd() {
 }
 
 void Player::doRun() {
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("run", 0, -1, 1);
 }
 
 void Player::doRoll() {
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("run", 0, -1, -1);
   registerMovementEvents();
@@ -239,6 +243,7 @@ void Player::doDie() {
 
   stopRushForDeath();
   inDie = true;
+  showDeath();  // a puff and a shake where it happened, the trail stopped
   mapMoveTime = 0;
   if (FrontGroundLayer* front = GameScene::shareFrontGroundLayer())
     front->pauseSchedulerAndActions();
@@ -249,15 +254,15 @@ void Player::doDie() {
   // In endless mode an owned death rush is offered first; the HUD opens the board if it is not
   // taken.
   if (!ui) return;
-  if (Global::instance().gameMode == 1 || !ui->endCheck()) ui->openReliveBoard();
+  if (Global::instance().gameMode == GameMode::kLevel || !ui->endCheck()) ui->openReliveBoard();
 }
 
 void Player::stopRushForDeath() {
-  if (runnerState != 3) return;
+  if (runnerState != RunnerState::kRushing) return;
   unschedule("isFlyDone");
   removeChildByTag(kFlyEffectTag);
   flyTime = 0;
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
 }
 
 void Player::doRelive() {
@@ -295,7 +300,7 @@ void Player::doDieFly(int) {
 }
 
 void Player::doFly(float seconds) {
-  if (runnerState == 3) return;
+  if (runnerState == RunnerState::kRushing) return;
   flyDuration = static_cast<int>(seconds);
   playSound("music/fly.ogg");
   mapMoveTime = 3.0f;
@@ -303,7 +308,7 @@ void Player::doFly(float seconds) {
   runAction(MoveBy::create(0.3f, {0, kRushHeight - getPositionY()}));
   runAction(Sequence::create(MoveBy::create(seconds / 2, {100, 0}),
                              MoveBy::create(seconds / 2, {-100, 0})));
-  runnerState = 3;
+  runnerState = RunnerState::kRushing;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("jump1", 0, -1, -1);
   schedule("isFlyDone", [this](float dt) { isFlyDone(dt); });
@@ -332,7 +337,7 @@ void Player::endRush() {
   toolDoneAndStart();
   body.dropSpeed = 0;
   isReliving = false;
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   mapMoveTime = 1.0f;
   body.jumpCount = 0;
   doJump();  // the runner leaves the rush with a first jump
@@ -370,10 +375,10 @@ void Player::toolDoneAndStart() {
 
 void Player::doDefense() {
   GameLayer* world = GameScene::shareGameLayer();
-  if (runnerState == 3 || inDie || Director::instance().isPaused() || !world ||
+  if (runnerState == RunnerState::kRushing || inDie || Director::instance().isPaused() || !world ||
       world->getCartoonState() != GameLayer::kRunning)
     return;
-  runnerState = 2;
+  runnerState = RunnerState::kDefending;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("rundefense1", 0, -1, -1);
   registerMovementEvents();
@@ -392,7 +397,7 @@ void Player::scoreDeflection() {
 
 bool Player::isCanBeHurt() const {
   if (body.jumpCount != 0 && body.dropSpeed > 1.0f) return false;
-  return runnerState != 3 && runnerState != 2;
+  return runnerState != RunnerState::kRushing && runnerState != RunnerState::kDefending;
 }
 
 void Player::hurt(int kind, int subtype) {

@@ -14,6 +14,7 @@
 #include "engine/armature/Armature.h"
 #include "run/Human.h"
 #include "run/RunnerPhysics.h"
+#include "run/RunnerState.h"
 
 class Player : public Human {
  public:
@@ -77,8 +78,8 @@ class Player : public Human {
   void toolDoneAndStart();
 
   bool isInDie() const { return inDie; }
-  bool isInFly() const { return runnerState == 3; }
-  bool isInDefence() const { return runnerState == 2; }
+  bool isInFly() const { return runnerState == RunnerState::kRushing; }
+  bool isInDefence() const { return runnerState == RunnerState::kDefending; }
   /// Never true: the flag is set on creation and at every landing and nothing clears it.
   bool isInUpJump() const { return upJump; }
   /// Traps hurt the runner unless it is falling after a jump, rushing or defending.
@@ -168,8 +169,8 @@ class Player : public Human {
 
   run::RunnerBody body;
   engine::Armature* armature = nullptr;
-  int runnerState = 0;  ///< 0 running, 2 defending, 3 rushing
-  bool inDie = false;   ///< dead, or frozen by the tutorial
+  int runnerState = RunnerState::kRunning;
+  bool inDie = false;  ///< dead, or frozen by the tutorial
   bool isLevelPassed = false;
   bool isReliving = false;  ///< from a relive until its rush ends
   bool upJump = false;      ///< set false on creation and at every landing; nothing sets it true

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
@@ -197,7 +198,7 @@ bool GameUILayer::isRunning() const {
 }
 
 bool GameUILayer::isEndless() const {
-  return Global::instance().gameMode == 2;
+  return Global::instance().gameMode == GameMode::kEndless;
 }
 
 bool GameUILayer::isInGold() const {
@@ -312,7 +313,7 @@ void GameUILayer::openReliveBoard() {
   scheduleOnce(
       "runOver",
       [](float) {
-        OverLayer_type = Global::instance().gameMode == 1 ? 2 : 0;
+        OverLayer_type = Global::instance().gameMode == GameMode::kLevel ? 2 : 0;
         if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
       },
       kRunOverSeconds);

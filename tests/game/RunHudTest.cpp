@@ -1,6 +1,7 @@
 // The run's HUD on a live run: the stamina drain, the bonus bar, the score rate from the save, the
 // counters, the offered props, the buttons, the keys and the tutorial's lock on them.
 
+#include "app/GameMode.h"
 #include "engine/actions/Actions.h"
 #include "run_ui/HudControls.h"
 #include "run_ui/HudRules.h"
@@ -119,7 +120,7 @@ TEST_F(RunHudTest, TheBonusBarNeedsMoreThan4000ThenMoreThan5000) {
 }
 
 TEST_F(RunHudTest, LevelModeFillsNoBonusBarAndShowsNoEndlessWidgets) {
-  Global::instance().gameMode = 1;
+  Global::instance().gameMode = GameMode::kLevel;
   startRun(0);
   ui()->addScore(10000);
   EXPECT_FLOAT_EQ(ui()->getBonusEnergy(), 0);
@@ -311,7 +312,7 @@ TEST_F(RunHudTest, TheDeathRushIsOfferedOnceAndEndsInDeath) {
 }
 
 TEST_F(RunHudTest, ALevelDeathEndsTheRunForTheResultsAsAClosedReliveBoardWould) {
-  Global::instance().gameMode = 1;
+  Global::instance().gameMode = GameMode::kLevel;
   startRun(0);
   runner()->doDie();
   frames(121);

@@ -114,7 +114,9 @@ def kaichang():
     kc.update({
           "doorL": [K(0, x=0, easing="none"), K(20, x=0, easing="quadInOut"), K(60, x=-380), K(150, x=-380, opacity=255), K(180, x=-380, opacity=0)],
           "doorR": [K(0, x=0, easing="none"), K(20, x=0, easing="quadInOut"), K(60, x=380), K(150, x=380, opacity=255), K(180, x=380, opacity=0)],
-          "go": [K(0, scale=0.01, easing="none"), K(90, scale=0.01, rotation=-20, easing="backOut"), K(115, scale=1.0, rotation=0, easing="sineInOut"),
+          # hidden until it bursts in from a third of its size (a tiny GO! reads as a speck)
+          "go": [K(0, scale=0.35, opacity=0, easing="none"), K(90, scale=0.35, opacity=0, rotation=-20, easing="sineOut"),
+                 K(100, scale=0.9, opacity=255, rotation=-8, easing="backOut"), K(115, scale=1.0, rotation=0, easing="sineInOut"),
                  K(130, scale=1.1, easing="sineInOut"), K(150, scale=1.0, opacity=255), K(180, scale=1.4, opacity=0)],
           "panel": [K(0, opacity=255), K(150, opacity=255), K(180, opacity=0)],
           "doorway": [K(0, opacity=255), K(150, opacity=255), K(180, opacity=0)]})
@@ -122,7 +124,8 @@ def kaichang():
         start = 40 + k * 10
         # each flatmate pops up on the counter, growing from the neck (rising from below would
         # cross the counter in front of it: the heads are taller than the counter)
-        kc[f"mate{k + 1}"] = [K(0, y=0, scale=0.01, opacity=0, easing="none"), K(start, y=0, scale=0.01, opacity=255, easing="backOut"),
+        kc[f"mate{k + 1}"] = [K(0, y=0, scale=0.3, opacity=0, easing="none"), K(start, y=0, scale=0.3, opacity=0, easing="backOut"),
+                              K(start + 8, y=0, scale=0.6, opacity=255, easing="backOut"),
                               K(start + 24, y=0, scale=1.0, easing="sineInOut"),
                               K(start + 50, y=12, rotation=(-1) ** k * 6, easing="sineInOut"), K(150, y=0, opacity=255), K(180, y=0, opacity=0)]
     pao = {
@@ -149,8 +152,11 @@ def zj_dh():
                         ellipse(300, 80, 300, 80, "url(#gl)", 0)),
     }
     bones = [{"name": "glow", "x": 0, "y": -40, "z": 0, "parts": ["glow.svg"]}]
-    spots = [(-520, 180, "star.svg"), (-330, 260, "twinkle.svg"), (-120, 320, "heart.svg"), (110, 300, "twinkle.svg"),
-             (300, 230, "star.svg"), (520, 280, "heart.svg"), (-430, 60, "twinkle.svg"), (420, 80, "twinkle.svg")]
+    # Around the title's logo, never over its letters: the logo spans x -320 … 320 and y 218 … 548
+    # from this origin (the title places it at (640, 210)), and a spark is about 51 across its
+    # centre and rises 36 as it fades.
+    spots = [(-540, 200, "star.svg"), (-420, 330, "twinkle.svg"), (-200, 90, "heart.svg"), (200, 80, "twinkle.svg"),
+             (540, 180, "star.svg"), (430, 300, "heart.svg"), (-470, 40, "twinkle.svg"), (420, 40, "twinkle.svg")]
     moves = {"glow": [K(0, opacity=120, scale=1.0, easing="sineInOut"), K(45, opacity=255, scale=1.08, easing="sineInOut"), K(90, opacity=120, scale=1.0)]}
     for k, (x, y, part) in enumerate(spots):
         bname = f"spark{k + 1}"

@@ -235,63 +235,116 @@ def cycle(frames, values, key="rotation", easing="sineInOut"):
     return out
 
 
-def movements(big=False):
-    m = {}
-    # run: 30 frames, two strides
-    m["run"] = {"duration": 30, "loop": True, "bones": {
-        "hip": [K(0, y=0, easing="sineInOut"), K(8, y=7, easing="sineInOut"), K(15, y=0, easing="sineInOut"),
-                K(23, y=7, easing="sineInOut"), K(30, y=0)],
-        "torso": [K(0, rotation=10)] + [K(30, rotation=10)],
-        "head": cycle(30, [-4, 2, -4, 2]),
-        "legFront": cycle(30, [-40, 35]),
-        "shinFront": cycle(30, [20, 55]),
-        "legBack": cycle(30, [35, -40]),
-        "shinBack": cycle(30, [55, 20]),
-        "armFront": cycle(30, [40, -45]),
-        "forearmFront": [K(0, rotation=-60), K(30, rotation=-60)],
-        "armBack": cycle(30, [-45, 40]),
-        "forearmBack": [K(0, rotation=-60), K(30, rotation=-60)],
+# How each runner moves: stride (frames of a run cycle), bounce (points the hip drops at each
+# footfall), lean (degrees), arm swing (degrees) and the flourish of its second and third jump.
+STYLES = {
+    "mirelda": dict(stride=28, bounce=7, lean=10, arm=48, flourish="flip"),     # quick and springy
+    "quennick": dict(stride=32, bounce=5, lean=15, arm=38, flourish="kick"),    # long, low strides
+    "dorabeth": dict(stride=26, bounce=10, lean=6, arm=56, flourish="twirl"),   # bouncy, upright
+    "sibbonet": dict(stride=30, bounce=6, lean=12, arm=50, flourish="star"),    # sporty pumping arms
+}
+ROOMMATE_STYLE = dict(stride=30, bounce=7, lean=10, arm=45, flourish="flip")
+
+
+def run_cycle(st):
+    """Two strides: the hip dips at each footfall, arms swing against the legs with the forearms
+    following through, the head rides a little behind the bounce."""
+    d, up = st["stride"], st["bounce"]
+    q = [round(d * k / 4) for k in range(5)]
+    return {"duration": d, "loop": True, "bones": {
+        "hip": [K(q[0], y=0, easing="sineInOut"), K(q[1], y=up, easing="sineInOut"), K(q[2], y=0, easing="sineInOut"),
+                K(q[3], y=up, easing="sineInOut"), K(q[4], y=0)],
+        "torso": cycle(d, [st["lean"], st["lean"] + 3, st["lean"], st["lean"] + 3]),
+        "head": cycle(d, [-4, 2, -4, 2]),
+        "legFront": cycle(d, [-40, 35]),
+        "shinFront": cycle(d, [20, 60]),
+        "legBack": cycle(d, [35, -40]),
+        "shinBack": cycle(d, [60, 20]),
+        "armFront": cycle(d, [st["arm"], -st["arm"]]),
+        "forearmFront": cycle(d, [-40, -95]),
+        "armBack": cycle(d, [-st["arm"], st["arm"]]),
+        "forearmBack": cycle(d, [-95, -40]),
     }}
-    # first jump: crouch-spring into a tuck, arms up
+
+
+def second_jump(flourish):
+    """The second and third press: unlike the first jump's spring, a trick of the runner's own.
+    The front arm never crosses the face."""
+    tuck = {
+        "legFront": [K(0, rotation=-80), K(16, rotation=-80, easing="sineOut"), K(24, rotation=-40)],
+        "shinFront": [K(0, rotation=110), K(16, rotation=110, easing="sineOut"), K(24, rotation=60)],
+        "legBack": [K(0, rotation=-70), K(16, rotation=-70, easing="sineOut"), K(24, rotation=-20)],
+        "shinBack": [K(0, rotation=110), K(16, rotation=110, easing="sineOut"), K(24, rotation=50)],
+        "armFront": [K(0, rotation=-40), K(16, rotation=-40, easing="sineOut"), K(24, rotation=60)],
+        "armBack": [K(0, rotation=-30), K(16, rotation=-30, easing="sineOut"), K(24, rotation=-100)],
+        "forearmFront": [K(0, rotation=-90), K(24, rotation=-40)],
+        "forearmBack": [K(0, rotation=-90), K(24, rotation=-40)],
+        "head": [K(0, display=1, easing="none"), K(6, display=0), K(24, display=0)],
+    }
+    if flourish == "flip":  # a forward somersault around the hip
+        tuck["hip"] = [K(0, rotation=0, easing="sineInOut"), K(22, rotation=360), K(24, rotation=360)]
+    elif flourish == "kick":  # a flying kick: leans back, the front leg shoots out, then tucks
+        tuck["hip"] = [K(0, rotation=0, easing="quadOut"), K(8, rotation=-25, easing="sineInOut"), K(24, rotation=0)]
+        tuck["legFront"] = [K(0, rotation=-80, easing="quadOut"), K(6, rotation=-100), K(14, rotation=-95, easing="sineOut"),
+                            K(24, rotation=-40)]
+        tuck["shinFront"] = [K(0, rotation=110, easing="quadOut"), K(6, rotation=5), K(14, rotation=10, easing="sineOut"),
+                             K(24, rotation=60)]
+        tuck["armBack"] = [K(0, rotation=60), K(14, rotation=90, easing="sineOut"), K(24, rotation=-60)]
+    elif flourish == "twirl":  # a spin about the body's own axis: the body turns through its side
+        # (the turns cross edge-on between frames, so no frame draws the body as nothing)
+        tuck["hip"] = [K(0, scaleX=1, easing="sineInOut"), K(5, scaleX=-1, easing="sineInOut"),
+                       K(12, scaleX=1, easing="sineInOut"), K(17, scaleX=-1, easing="sineInOut"), K(24, scaleX=1)]
+        tuck["armFront"] = [K(0, rotation=-120), K(16, rotation=-130, easing="sineOut"), K(24, rotation=60)]
+        tuck["armBack"] = [K(0, rotation=-150), K(16, rotation=-160, easing="sineOut"), K(24, rotation=-100)]
+        tuck["forearmFront"] = [K(0, rotation=0), K(24, rotation=-40)]
+    else:  # star: arms and legs flung wide, then gathered for the landing
+        tuck["hip"] = [K(0, rotation=0, easing="sineInOut"), K(10, rotation=-12, easing="sineInOut"), K(24, rotation=0)]
+        tuck["legFront"] = [K(0, rotation=-40, easing="backOut"), K(6, rotation=-50), K(16, rotation=-50, easing="sineOut"),
+                            K(24, rotation=-30)]
+        tuck["shinFront"] = [K(0, rotation=10), K(24, rotation=40)]
+        tuck["legBack"] = [K(0, rotation=40, easing="backOut"), K(6, rotation=50), K(16, rotation=50, easing="sineOut"),
+                           K(24, rotation=10)]
+        tuck["shinBack"] = [K(0, rotation=10), K(24, rotation=40)]
+        tuck["armFront"] = [K(0, rotation=-100, easing="backOut"), K(6, rotation=-120), K(16, rotation=-120, easing="sineOut"),
+                            K(24, rotation=40)]
+        tuck["armBack"] = [K(0, rotation=100, easing="backOut"), K(6, rotation=140), K(16, rotation=140, easing="sineOut"),
+                           K(24, rotation=-40)]
+        tuck["forearmFront"] = [K(0, rotation=0), K(24, rotation=-50)]
+        tuck["forearmBack"] = [K(0, rotation=0), K(24, rotation=-50)]
+    return {"duration": 24, "loop": False, "bones": tuck}
+
+
+def movements(st=None):
+    st = st or ROOMMATE_STYLE
+    m = {"run": run_cycle(st)}
+    # first jump: a crouch that springs up, arms thrown up and back (never across the face),
+    # knees drawn up; it opens toward the run pose the runner takes in the air after it
     m["jump1A"] = {"duration": 18, "loop": False, "bones": {
-        "hip": [K(0, scaleY=0.92, easing="quadOut"), K(6, scaleY=1.06, easing="sineOut"), K(18, scaleY=1)],
-        "torso": [K(0, rotation=4, easing="sineOut"), K(18, rotation=-4)],
-        "legFront": [K(0, rotation=0, easing="quadOut"), K(10, rotation=-70), K(18, rotation=-60)],
-        "shinFront": [K(0, rotation=0, easing="quadOut"), K(10, rotation=90), K(18, rotation=80)],
-        "legBack": [K(0, rotation=0, easing="quadOut"), K(10, rotation=-20), K(18, rotation=-10)],
-        "shinBack": [K(0, rotation=0, easing="quadOut"), K(10, rotation=70), K(18, rotation=60)],
-        "armFront": [K(0, rotation=0, easing="backOut"), K(10, rotation=-150), K(18, rotation=-140)],
-        "forearmFront": [K(0, rotation=0), K(18, rotation=-20)],
-        "armBack": [K(0, rotation=0, easing="backOut"), K(10, rotation=-120), K(18, rotation=-110)],
-        "forearmBack": [K(0, rotation=0), K(18, rotation=-20)],
-        "head": [K(0, rotation=0), K(18, rotation=-8)],
+        "torso": [K(0, rotation=14, easing="quadOut"), K(5, rotation=-6, easing="sineInOut"), K(18, rotation=6)],
+        "legFront": [K(0, rotation=10, easing="quadOut"), K(8, rotation=-75, easing="sineInOut"), K(18, rotation=-40)],
+        "shinFront": [K(0, rotation=20, easing="quadOut"), K(8, rotation=95, easing="sineInOut"), K(18, rotation=30)],
+        "legBack": [K(0, rotation=20, easing="quadOut"), K(8, rotation=30, easing="sineInOut"), K(18, rotation=35)],
+        "shinBack": [K(0, rotation=30, easing="quadOut"), K(8, rotation=80, easing="sineInOut"), K(18, rotation=60)],
+        "armFront": [K(0, rotation=30, easing="backOut"), K(7, rotation=115, easing="sineInOut"), K(18, rotation=50)],
+        "forearmFront": [K(0, rotation=-30), K(7, rotation=-20), K(18, rotation=-60)],
+        "armBack": [K(0, rotation=-20, easing="backOut"), K(7, rotation=-150, easing="sineInOut"), K(18, rotation=-50)],
+        "forearmBack": [K(0, rotation=-30), K(7, rotation=-30), K(18, rotation=-60)],
+        "head": [K(0, rotation=6, easing="sineOut"), K(7, rotation=-10, easing="sineInOut"), K(18, rotation=-4)],
     }}
-    # falling after a jump: legs reach down for the landing, arms out
+    # falling after a jump: legs reach down for the landing, arms out to the sides (below the face)
     m["downpublic"] = {"duration": 24, "loop": False, "bones": {
         "torso": [K(0, rotation=-4, easing="sineInOut"), K(24, rotation=6)],
         "legFront": [K(0, rotation=-60, easing="sineInOut"), K(24, rotation=-25)],
         "shinFront": [K(0, rotation=80, easing="sineInOut"), K(24, rotation=30)],
         "legBack": [K(0, rotation=-10, easing="sineInOut"), K(24, rotation=15)],
         "shinBack": [K(0, rotation=60, easing="sineInOut"), K(24, rotation=40)],
-        "armFront": [K(0, rotation=-140, easing="sineInOut"), K(24, rotation=-100)],
-        "armBack": [K(0, rotation=-110, easing="sineInOut"), K(24, rotation=-70)],
+        "armFront": [K(0, rotation=110, easing="sineInOut"), K(24, rotation=70)],
+        "armBack": [K(0, rotation=-100, easing="sineInOut"), K(24, rotation=-70)],
         "forearmFront": [K(0, rotation=-20), K(24, rotation=-30)],
         "forearmBack": [K(0, rotation=-20), K(24, rotation=-30)],
         "head": [K(0, rotation=-8), K(24, rotation=4)],
     }}
-    # second and third jump: a forward somersault around the hip
-    m["jump2C"] = {"duration": 24, "loop": False, "bones": {
-        "hip": [K(0, rotation=0, easing="sineInOut"), K(24, rotation=360)],
-        "legFront": [K(0, rotation=-80), K(18, rotation=-80, easing="sineOut"), K(24, rotation=-40)],
-        "shinFront": [K(0, rotation=110), K(18, rotation=110, easing="sineOut"), K(24, rotation=60)],
-        "legBack": [K(0, rotation=-70), K(18, rotation=-70, easing="sineOut"), K(24, rotation=-20)],
-        "shinBack": [K(0, rotation=110), K(18, rotation=110, easing="sineOut"), K(24, rotation=50)],
-        "armFront": [K(0, rotation=-60), K(18, rotation=-60, easing="sineOut"), K(24, rotation=-120)],
-        "armBack": [K(0, rotation=-40), K(18, rotation=-40, easing="sineOut"), K(24, rotation=-100)],
-        "forearmFront": [K(0, rotation=-80), K(24, rotation=-30)],
-        "forearmBack": [K(0, rotation=-80), K(24, rotation=-30)],
-        "head": [K(0, display=1, easing="none"), K(18, display=0), K(24, display=0)],
-    }}
+    m["jump2C"] = second_jump(st["flourish"])
     # defence: brace, arms crossed up in front, then back to the run pose
     m["rundefense1"] = {"duration": 30, "loop": False, "bones": {
         "hip": [K(0, y=0, easing="quadOut"), K(6, y=-8), K(24, y=-8, easing="sineInOut"), K(30, y=0)],
@@ -351,19 +404,22 @@ def movements(big=False):
 def roommate_movements():
     m = movements()
     pao = m["run"]
-    # pudao: trips and topples backwards (toward the runner coming up from behind), lands flat
+    # pudao: the roommate, running ahead of the runner, turns round and lunges forwards at it
+    # (towards -x, where the runner comes from): a crouch as it turns, a dive with both arms
+    # reaching out, and a belly flop on the floor
     pudao = {"duration": 36, "loop": False, "bones": {
-        "hip": [K(0, x=0, y=0, rotation=0, easing="quadIn"), K(10, x=-30, y=20, rotation=-30, easing="quadIn"),
-                K(24, x=-120, y=-30, rotation=-88, easing="backOut"), K(36, x=-125, y=-36, rotation=-90)],
-        "head": [K(0, display=2), K(36, display=2)],
-        "armFront": [K(0, rotation=0, easing="quadOut"), K(12, rotation=-170, easing="sineInOut"), K(36, rotation=-150)],
-        "armBack": [K(0, rotation=0, easing="quadOut"), K(12, rotation=-150, easing="sineInOut"), K(36, rotation=-130)],
-        "forearmFront": [K(0, rotation=-60), K(36, rotation=-20)],
-        "forearmBack": [K(0, rotation=-60), K(36, rotation=-20)],
-        "legFront": [K(0, rotation=-40, easing="sineInOut"), K(24, rotation=-60), K(36, rotation=-40)],
-        "legBack": [K(0, rotation=35, easing="sineInOut"), K(24, rotation=-30), K(36, rotation=-20)],
-        "shinFront": [K(0, rotation=20), K(36, rotation=30)],
-        "shinBack": [K(0, rotation=55), K(36, rotation=20)],
+        "hip": [K(0, x=0, y=0, rotation=0, scaleX=1, easing="quadOut"), K(6, x=6, y=-10, rotation=8, scaleX=-1, easing="quadIn"),
+                K(18, x=-90, y=30, rotation=-70, scaleX=-1, easing="quadIn"),
+                K(28, x=-150, y=-40, rotation=-88, scaleX=-1, easing="backOut"), K(36, x=-155, y=-44, rotation=-90, scaleX=-1)],
+        "head": [K(0, display=0, rotation=0, easing="none"), K(6, display=2, rotation=-10), K(36, display=2, rotation=-20)],
+        "armFront": [K(0, rotation=30, easing="quadOut"), K(6, rotation=60, easing="quadIn"), K(18, rotation=-170), K(36, rotation=-175)],
+        "armBack": [K(0, rotation=-30, easing="quadOut"), K(6, rotation=50, easing="quadIn"), K(18, rotation=-160), K(36, rotation=-165)],
+        "forearmFront": [K(0, rotation=-60), K(18, rotation=-5), K(36, rotation=0)],
+        "forearmBack": [K(0, rotation=-60), K(18, rotation=-5), K(36, rotation=0)],
+        "legFront": [K(0, rotation=-40, easing="sineInOut"), K(6, rotation=-60), K(18, rotation=20), K(36, rotation=30)],
+        "legBack": [K(0, rotation=35, easing="sineInOut"), K(6, rotation=-20), K(18, rotation=45), K(36, rotation=40)],
+        "shinFront": [K(0, rotation=20), K(6, rotation=70), K(18, rotation=30), K(36, rotation=40)],
+        "shinBack": [K(0, rotation=55), K(6, rotation=70), K(18, rotation=40), K(36, rotation=50)],
     }}
     return {"pao": pao, "pudao": pudao}
 
@@ -446,7 +502,7 @@ def build_rig(folder, name, p, moves):
 
 if __name__ == "__main__":
     for n, p in PEOPLE.items():
-        build_rig("player", f"Player_{n}", p, movements())
+        build_rig("player", f"Player_{n}", p, movements(STYLES[n]))
     for n, p in ROOMMATES.items():
         build_rig("boss", f"Boss_{n}", p, roommate_movements())
     print("wrote", len(PEOPLE), "runners and", len(ROOMMATES), "roommates")

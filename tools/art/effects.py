@@ -169,18 +169,19 @@ def shield():
 
 def tail():
     """A character's trail: a ribbon of wisps and sparkles streaming to the left; loops over its
-    frames. 300 wide: centred 120 behind the runner's box, its right end reaches the runner's back.
-    Its colours are the recipe's params "color" and "light"."""
+    frames. 300 wide, centred 120 points behind the runner's feet: the ribbon starts 85 points in
+    from the frame's right edge, behind the runner's back, never across the torso. Its colours
+    are the recipe's params "color" and "light"."""
     W, H = 300, 120
     ph = "(i / n)"
     b = []
     for k in range(3):
         y = f"(60 + 16 * sin(2 * pi * ({ph} + {k}/3)))"
-        b.append(path(f"M295,{60 + (k - 1) * 10} C220,{Field(f'{y} - 20')} 120,{Field(f'{y} + 20')} 10,{Field(y)}",
+        b.append(path(f"M212,{60 + (k - 1) * 10} C160,{Field(f'{y} - 20')} 90,{Field(f'{y} + 20')} 8,{Field(y)}",
                       "none", 14 - 4 * k, Field("color" if k != 1 else "light"), f'opacity="{0.75 - 0.2 * k:.2f}"'))
     for k in range(6):
         p = f"(({ph} + {k}/6) % 1)"
-        b.append(light_star(Field(f"285 - 270 * {p}"), Field(f"60 + 30 * sin(2 * pi * ({p} * 1.5 + {k}/5))"),
+        b.append(light_star(Field(f"205 - 195 * {p}"), Field(f"60 + 30 * sin(2 * pi * ({p} * 1.5 + {k}/5))"),
                              Field(f"10 * (1 - {p}) + 3"), Field(f"4 * (1 - {p}) + 1"), 4, Field("light"),
                              f'opacity="{Field(f"1 - {p}")}"'))
     return doc(W, H, "".join(b))
@@ -272,12 +273,13 @@ def star_frame(k):
 
 
 def eat():
-    """Pick-up sparkle: a bright flash with stars flying out, gone by the last frame."""
+    """Pick-up sparkle: it starts big and bright (a full flash on the first frame, where the item
+    was), then stars fly out and everything is gone by the last frame."""
     W = H = 96
-    b = [circle(48, 48, Field("12 + 28 * min(1, t * 3)"), LIGHT, 0, extra=f'opacity="{Field("max(0, 0.9 - t * 1.2)")}"'),
-         circle(48, 48, Field("10 + 30 * t"), "none", Field("4 * (1 - t) + 1"), "#ffffff",
-                f'opacity="{Field("max(0, 1 - t * 1.4)")}"')]
-    r, size = "(8 + 32 * (1 - (1 - t) ** 2))", "(10 * (1 - t) + 3)"
+    b = [circle(48, 48, Field("40 - 12 * t"), LIGHT, 0, extra=f'opacity="{Field("max(0, 0.95 - t * 1.3)")}"'),
+         circle(48, 48, Field("30 + 14 * t"), "none", Field("6 * (1 - t) + 1"), "#ffffff",
+                f'opacity="{Field("max(0, 1 - t * 1.3)")}"')]
+    r, size = "(20 + 22 * (1 - (1 - t) ** 2))", "(13 * (1 - t) + 3)"
     for k in range(8):
         a = f"(({k * 45 + 20} + 30 * t) * pi / 180)"
         b.append(light_star(Field(f"48 + {r} * cos{a}"), Field(f"48 + {r} * sin{a}"), Field(size), Field(f"{size} * 0.38"),

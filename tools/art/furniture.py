@@ -40,18 +40,20 @@ def tv_bench():  # 220 x 100: a low cabinet with a game console and a plant
     return doc(220, 100, "".join(b))
 
 
-def cushion():  # 110 x 50: a floor pouf
-    b = [rect(4, 6, 102, 41, "#7fb8a4", SW, 18),
-         path("M12,20 Q55,8 98,20", "none", 4, "#b5dccf"),
-         path("M30,20 v20 M55,16 v26 M80,20 v20", "none", 3, "#5f9a86"),
-         circle(55, 28, 5, "#ffc83a", 3)]
+def cushion():  # 110 x 50: a plump floor pouf, warm red so it reads against every floor
+    b = [rect(4, 6, 102, 41, "#e8432e", SW, 18),
+         rect(10, 30, 90, 12, "#b8301f", 0, 6),
+         path("M14,17 Q55,4 96,17", "none", 6, "#f7876f"),
+         path("M32,16 q-3,13 0,26 M55,12 v32 M78,16 q3,13 0,26", "none", 4, "#b8301f"),
+         circle(32, 28, 4.5, "#ffc83a", 3), circle(55, 27, 5, "#ffc83a", 3), circle(78, 28, 4.5, "#ffc83a", 3)]
     return doc(110, 50, "".join(b))
 
 
-def fridge():  # 130 x 290: tall and boxy with a big handle
-    b = [rect(4, 4, 122, 280, "#dfe9f0", SW, 14), rect(4, 104, 122, 6, INK, 0),
+def fridge():  # 130 x 290: tall and boxy with a big handle, mint so it stands off cream walls
+    b = [rect(4, 4, 122, 280, "#6cc7bd", SW, 14), rect(96, 8, 26, 272, "#4fa89e", 0, 10),
+         rect(4, 104, 122, 6, INK, 0),
          rect(102, 24, 14, 60, "#9aa3ad", 4, 6), rect(102, 128, 14, 110, "#9aa3ad", 4, 6),
-         rect(14, 14, 8, 84, "#ffffff", 0, 4), rect(14, 120, 8, 150, "#ffffff", 0, 4),
+         rect(14, 14, 8, 84, "#c9f1ec", 0, 4), rect(14, 120, 8, 150, "#c9f1ec", 0, 4),
          rect(30, 30, 34, 26, "#ffc83a", 3, 3), circle(76, 42, 9, "#e8432e", 3),
          rect(30, 150, 44, 54, "#fffaf0", 3, 2), line(36, 164, 68, 164, INK, 3), line(36, 178, 62, 178, INK, 3),
          line(36, 192, 66, 192, INK, 3), rect(12, 284, 18, 6, INK, 0), rect(100, 284, 18, 6, INK, 0)]
@@ -76,7 +78,7 @@ def pushpin_frame(i, n=31):
     b = []
     t = i / (n - 1)
     fall_end = 0.55
-    pins = [(-34, 0.0), (-14, 0.08), (6, 0.03), (26, 0.12), (-24, 0.16), (36, 0.2)]
+    pins = [(-26, 0.0), (-10, 0.08), (6, 0.03), (22, 0.12), (-18, 0.16), (28, 0.2)]
     # the box tipping at the top
     tip = min(1, t / 0.25)
     b.append(g(rect(-26, -14, 52, 28, RED_D, 5, 5) + rect(-20, -8, 40, 8, WARN, 0, 2),
@@ -92,11 +94,12 @@ def pushpin_frame(i, n=31):
         else:
             # landed: a small bounce then rest, point up
             after = min(1, (local - 1) * 3)
-            y = H - 14 - 10 * math.sin(math.pi * after) * (1 - after)
+            y = H - 12 - 10 * math.sin(math.pi * after) * (1 - after)
             rot = 0
         pin = (poly([(-2, -4), (2, -4), (0, -20)], "#cfd6de", 2) +
                ellipse(0, 0, 11, 5, WARN if k % 2 else RED_D, 3) + rect(-5, -4, 10, 6, WARN if k % 2 else RED_D, 3, 2))
-        b.append(g(pin, f"translate({50 + dx},{y:.1f}) rotate({rot:.0f}) scale(1.5)"))
+        # big enough to see at a third of the screen: pins 44 across
+        b.append(g(pin, f"translate({50 + dx},{y:.1f}) rotate({rot:.0f}) scale(2)"))
     return doc(W, H, "".join(b))
 
 
@@ -123,8 +126,8 @@ def butter_frame(i, n=6):
     """A pat of butter on the floor; trodden, it squashes into a slick smear."""
     W, H = 120, 40
     t = i / (n - 1)
-    w = lerp(62, 116, t)
-    h = lerp(32, 9, t)
+    w = lerp(84, 116, t)  # a big pat: it must read at a third of the screen
+    h = lerp(34, 10, t)
     b = [ellipse(60, 36, w / 2 + 4, 4 + 2 * t, "#ffe89a", 0, extra=f'opacity="{0.3 + 0.5 * t:.2f}"'),
          rect(60 - w / 2, 38 - h, w, h, "#ffe27a", 4, min(6, h / 2)),
          rect(60 - w / 2 + 6, 38 - h + 2, w * 0.4, max(2, h * 0.25), "#fff6c8", 0, 2)]

@@ -48,8 +48,14 @@ def badge(color, dark, icon):
     return doc(64, 64, "".join(b))
 
 
-def bubble(body):
-    b = [circle(32, 32, 30, "#c8f2ff", 3, "#5fc8f0", extra='fill-opacity="0.55"'), body,
+# Each power-up has its own bubble colour (fill, rim), so they read apart at a glance.
+BUBBLES = {"gold": ("#fff0a8", "#e0952a"), "shield": ("#c8f2ff", "#2f9fd6"), "rush": ("#ffd0bf", "#e8432e"),
+           "shoe": ("#d6f5c8", "#3f9a3d"), "power": ("#e6d8ff", "#8a63c7"), "phone": ("#ffd6e6", "#e0609a")}
+
+
+def bubble(body, kind):
+    fill, rim = BUBBLES[kind]
+    b = [circle(32, 32, 30, fill, 4, rim, extra='fill-opacity="0.8"'), body,
          path("M12,22 a22,22 0 0 1 12,-12", "none", 5, "#ffffff", extra='opacity="0.9"')]
     return doc(64, 64, "".join(b))
 
@@ -61,14 +67,14 @@ def get_gold():
          poly(star_points(16, 18, 6, 2.5, 4), "#fff3b0", 2),
          poly(star_points(48, 46, 6, 2.5, 4), "#fff3b0", 2),
          circle(38, 24, 4, "#fff3b0", 0)]
-    return bubble("".join(b))
+    return bubble("".join(b), "gold")
 
 
 def shield():
     b = [path("M32,10 L50,17 Q50,40 32,54 Q14,40 14,17z", "#5fc8f0", SW),
          path("M32,17 L44,22 Q44,38 32,47z", "#c8f2ff", 0),
          path("M32,10 L50,17 Q50,40 32,54 Q14,40 14,17z", "none", SW)]
-    return bubble("".join(b))
+    return bubble("".join(b), "shield")
 
 
 def rush():
@@ -76,7 +82,7 @@ def rush():
            circle(0, -4, 5, "#5fc8f0", 3) +
            poly([(-10, 2), (-18, 14), (-10, 12)], RED, SW) + poly([(10, 2), (18, 14), (10, 12)], RED, SW) +
            path("M-7,13 Q0,30 7,13z", "#ffc83a", 3), "translate(32,33) rotate(45)")]
-    return bubble("".join(b))
+    return bubble("".join(b), "rush")
 
 
 def shoe():
@@ -84,14 +90,14 @@ def shoe():
          rect(10, 46, 46, 7, "#ffffff", SW, 3),
          line(22, 30, 30, 30, "#ffffff", 3), line(24, 36, 33, 36, "#ffffff", 3),
          path("M12,28 q-6,-10 2,-16 q2,8 10,10 q-2,-8 6,-12 q0,10 -6,16z", "#ffffff", 3)]
-    return bubble("".join(b))
+    return bubble("".join(b), "shoe")
 
 
 def get_power():
     b = [rect(21, 14, 22, 40, "#5cc25a", SW, 6), rect(23, 10, 18, 6, SILVER, 3, 2),
          poly([(35, 20), (26, 35), (32, 35), (29, 48), (38, 31), (32, 31)], "#ffc83a", 3),
          line(26, 20, 26, 44, "#ffffff", 3, extra='opacity="0.7"')]
-    return bubble("".join(b))
+    return bubble("".join(b), "power")
 
 
 def phone():
@@ -99,7 +105,7 @@ def phone():
            "translate(30,34) rotate(-12)"),
          path("M46,16 q6,6 0,12", "none", 3), path("M50,11 q11,11 0,22", "none", 3),
          path("M14,40 q-6,-6 0,-12", "none", 3)]
-    return bubble("".join(b))
+    return bubble("".join(b), "phone")
 
 
 def fork():

@@ -5,6 +5,10 @@ in a pose and an effect, all at their game sizes and places (design points = pix
 
   tools/art/mockup.py build/assets OUT_DIR
   tools/art/mockup.py map build/assets MAP.tmx OUT_DIR     (a map with its objects, as two screens)
+  tools/art/mockup.py room build/assets SCENERY_TABLE.cpp SET MAP.tmx FRAME OUT.png
+      (one screen of a room as the run draws it FRAME frames after the world started: that set's
+      scenery strips from the table, the map from its start with the room's tileset, its
+      objects, the runner at its place)
 """
 import json
 import os
@@ -173,7 +177,88 @@ def map_screens(assets, tmx, out):
         big.img.crop((1280 * k, 0, 1280 * (k + 1), 768)).convert("RGB").save(os.path.join(out, f"{base}_{k}.png"))
 
 
+ROOM_TILES = {1: "map/tiles.png", 2: "map/tiles6.png", 3: "map/tiles8.png", 4: "map/tiles7.png"}
+SCROLL = 9.3  # the world's points per frame
+
+
+def scenery_strips(table_cpp):
+    """(set, depth, image, tiles, anchor x, anchor y, spacing, start x, start y, z, step, width,
+    reset x) of every row of the scenery table source."""
+    import re
+    text = open(table_cpp, encoding="utf-8").read()
+    rows = []
+    for m in re.finditer(r'\{(\d), D::(Far|Near), "([^"]+)", ([^}]*)\}', text):
+        nums = [float(v.strip().rstrip("f")) for v in m.group(4).split(",")]
+        rows.append((int(m.group(1)), m.group(2), m.group(3), *nums))
+    return rows
+
+
+def draw_strips(s, rows, depth, frame):
+    for row in sorted((r for r in rows if r[1] == depth), key=lambda r: r[9]):
+        _, _, image, tiles, ax, ay, spacing, sx, sy, z, step, width, reset = row
+        if not os.path.exists(os.path.join(s.assets, image)):
+            continue
+        for i in range(int(tiles)):
+            x = spacing * i + sx - step * frame
+            period = reset + width
+            while x + width < 0:
+                x += period
+            s.image(image, x, sy, ax, ay)
+
+
+def ground_under(root, x):
+    """The top of the floor layer's column under map point x (the floor line over a gap)."""
+    layer = next(layer for layer in root.findall("layer") if layer.get("name") == "floor")
+    rows = layer.find("data").text.strip().splitlines()
+    column = int(x // 64)
+    for r, row in enumerate(rows):
+        if int(row.strip().rstrip(",").split(",")[column]):
+            return 768 - r * 64
+    return FLOOR
+
+
+def room_screen(assets, table_cpp, room, tmx, frame, out):
+    import xml.etree.ElementTree as ET
+    rows = [r for r in scenery_strips(table_cpp) if r[0] == room]
+    s = Screen(assets)
+    draw_strips(s, rows, "Far", frame)
+    root = ET.parse(tmx).getroot()
+    sheet = Image.open(os.path.join(assets, ROOM_TILES[room] if os.path.exists(os.path.join(assets, ROOM_TILES[room]))
+                                    else "map/tiles.png")).convert("RGBA")
+    shift = -SCROLL * frame
+    for layer in root.findall("layer"):
+        data = layer.find("data").text.strip().splitlines()
+        for r, row in enumerate(data):
+            for c, gid in enumerate(int(v) for v in row.strip().rstrip(",").split(",")):
+                if gid:
+                    t = gid - 1
+                    tile = sheet.crop(((t % 8) * 64, (t // 8) * 64, (t % 8) * 64 + 64, (t // 8) * 64 + 64))
+                    s.put(tile, c * 64 + shift, 768 - r * 64, 0, 1)
+    for group in root.findall("objectgroup"):
+        name = group.get("name")
+        for obj in group.findall("object"):
+            props = {p.get("name"): p.get("value") for p in obj.iter("property")}
+            x = float(obj.get("x")) + shift
+            y = 768 - float(obj.get("y")) - float(obj.get("height", 0))
+            kind = int(props.get("type", 0) or 0)
+            if name == "enemy" and kind in FURNITURE_FRAMES:
+                s.frame("obstacle/obstacle_static.plist", FURNITURE_FRAMES[kind], x, y, 0.5, 0)
+            elif name == "enemy" and kind in TRAPS:
+                n, f, dy = TRAPS[kind]
+                s.frame(f"obstacle/obstacle_{n}.plist", f"{n}_{f:02d}.png", x, y + dy)
+            elif name == "enemy" and kind in CHASERS:
+                s.armature(f"boss/Boss_{CHASERS[kind]}.ExportJson", "pao", 0, x, y, mirror=True)
+            elif name == "item" and kind in ITEMS:
+                s.frame("obstacle/item.plist", ITEMS[kind], x, y)
+    s.armature("player/Player_mirelda.ExportJson", "run", frame % 30, 420, ground_under(root, 420 - shift))
+    draw_strips(s, rows, "Near", frame)
+    s.img.convert("RGB").save(out)
+
+
 def main():
+    if sys.argv[1] == "room":
+        room_screen(sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5], int(sys.argv[6]), sys.argv[7])
+        return
     if sys.argv[1] == "map":
         map_screens(sys.argv[2], sys.argv[3], sys.argv[4])
         return

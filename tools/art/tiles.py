@@ -209,13 +209,10 @@ def block_tile(r, top, left, right):
         if not (left or right):
             b.append(line(-10, 2.5, T + 10, 2.5, INK, SW))
         b += block_front(r, 20, T)
-    else:
-        b.append(line(-10, 0, T + 10, 0, r.block_dark, 3, 'opacity="0.8"'))
-        b += block_front(r, 2, T - 4)
+    else:  # plain front below the top row, so a tall block reads as one piece, not a grid
+        b.append(rect(-10, 40, T + 20, 6, r.block_dark, 0, extra='opacity="0.35"'))
     if right:
         b.append(rect(T - 14, 18 if top else -10, 11, T + 20, INK, 0, extra='opacity="0.25"'))
-    if not (left or right) or top:
-        pass
     # outer sides drawn again over the front so the outline stays unbroken
     if left:
         b.append(line(2.5, 10 if top else -10, 2.5, T + 10, INK, SW))
