@@ -126,7 +126,7 @@ void GameLayer::runnerEnters() {
 }
 
 void GameLayer::startEndlessRun() {
-  // The bonus stage's four bosses are made here once they exist.
+  // STAND-IN(bosses): the bonus stage's four bosses are made here once they exist.
   KeyValueStore& store = KeyValueStore::instance();
   const int blessing = store.getIntegerForKey(keys::awordIndex);
   if (blessing >= 1 && blessing <= 3) {

@@ -116,8 +116,8 @@ void GameScene::start() {
 void GameScene::pauseCallBack(engine::Ref*) {
   if (engine::Director::instance().isPaused()) return;
   playSound(kPauseSound);
-  // The pause board (PauseBoard::create(), z kPauseBoardZ) is added here once it is written; it
-  // pauses the director, which keeps a second call from adding a second board.
+  // STAND-IN(pause board): PauseBoard::create() belongs here at z kPauseBoardZ; it pauses the
+  // director, which keeps a second call from adding a second board.
   engine::AudioEngine::instance().pauseBackgroundMusic();
 }
 

@@ -111,7 +111,8 @@ run::RunnerWorld Player::currentWorld() const {
     world.containerX = layer->getMap()->getPositionX();
     world.solidRects = layer->getRectVector();
     world.moveRects = layer->getMoveRectVector();
-    // Furniture blocks and carries the runner once the world's furniture exists (enemyList).
+    // STAND-IN(furniture): the world has no furniture yet to block and carry the runner
+    // (enemyList).
   }
   return world;
 }
@@ -123,7 +124,8 @@ void Player::update(float frameTime) {
   if (runnerState == RunnerState::kRushing) {
     run::stepRushingFrame(body, world);
     setPosition(body.position);
-    // World objects: everything whose left edge is behind the runner's is knocked away here.
+    // STAND-IN(world objects): everything whose left edge is behind the runner's is knocked away
+    // here.
     return;
   }
   run::RunnerFrameResult result = run::stepRunningFrame(body, world, frameTime);
@@ -370,7 +372,7 @@ void Player::gotoTeach() {
 }
 
 void Player::toolDoneAndStart() {
-  // World objects: GameLayer::clearEnemyInScreen() is called here once the world has enemies.
+  // STAND-IN(world objects): GameLayer::clearEnemyInScreen() is called here.
 }
 
 void Player::doDefense() {
@@ -383,7 +385,7 @@ void Player::doDefense() {
   if (armature) armature->getAnimation()->play("rundefense1", 0, -1, -1);
   registerMovementEvents();
   // In the tutorial's defence lesson every missile on the map is turned away.
-  // World objects: every missile of fireList whose rectangle meets getFightRect() (or, while
+  // STAND-IN(missiles): every missile of fireList whose rectangle meets getFightRect() (or, while
   // !Global::instance().isTeached and world->getTeachType() == 3, every missile) is deflected
   // here, each followed by scoreDeflection().
 }
@@ -496,7 +498,7 @@ void Player::isChangeIntoGoldDone(float) {
     unschedule("isChangeIntoGoldDone");
     return;
   }
-  // World objects: everything whose left edge is before getRect().minX() + 500 is knocked
+  // STAND-IN(world objects): everything whose left edge is before getRect().minX() + 500 is knocked
   // away here (enemies, chasers and traps drop a gold coin; missiles break).
 }
 

@@ -15,7 +15,7 @@ void AutoPlayer::beforeFrame() {
   if (world->getCartoonState() != GameLayer::kRunning) return;
   // Dead, frozen or rushing: nothing the buttons could change.
   if (runner->isInDie() || runner->isInFly()) return;
-  // World objects: a missile within the defence's reach taps "btn_att" here.
+  // STAND-IN(missiles): a missile within the defence's reach taps "btn_att" here.
   if (planner_.shouldPress(runner->getBody(), runner->currentWorld(), world->getMapCount())) {
     tap("btn_jump");
     ++jumpsPressed_;

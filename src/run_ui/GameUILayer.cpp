@@ -234,7 +234,7 @@ void GameUILayer::addEnergy(float points) {
     bonusEnergy = 0;  // points past the top are lost
     if (Global::instance().isTeached) {
       if (minute0) minute0->setText("07");
-      // The world switches into the bonus stage here (GameLayer::changeInGold) once it has one.
+      // STAND-IN(bonus stage): the world switches into it here (GameLayer::changeInGold).
       ++bonusCount;
     }
   }
@@ -308,8 +308,8 @@ void GameUILayer::deleteShowPro() {
 }
 
 void GameUILayer::openReliveBoard() {
-  // Stand-in until the relive board exists (it is added here at kReliveBoardZ): the run ends for
-  // the results a moment after the fall, as when the player closes that board.
+  // STAND-IN(relive board): the board is added here at kReliveBoardZ; until it exists the run ends
+  // for the results a moment after the fall, as when the player closes that board.
   scheduleOnce(
       "runOver",
       [](float) {
@@ -369,7 +369,7 @@ bool GameUILayer::countDistance(float frameTime) {
 
 void GameUILayer::floatGiftsIn() {
   if (!isEndless() || !Global::instance().isTeached || isInGold()) return;
-  // World objects: the drink (Gift::create(15)) at (1300, 450) and the phone (Gift::create(16))
+  // STAND-IN(items): the drink (Gift::create(15)) at (1300, 450) and the phone (Gift::create(16))
   // at (1400, 400) join the world layer here and swing and bob their way across the screen.
   if (tally.distance % (kDrinkEvery * (drinksFloated + 1)) == 0) ++drinksFloated;
 }
@@ -401,10 +401,10 @@ void GameUILayer::stepEndlessTimers(float frameTime) {
     if (run_ui::isPastLimit(clearTimer, 1.0f)) {
       clearTimer = 0;
       --clearCount;
-      // World objects: GameLayer::clearEnemyInScreen() is called here once the world has enemies.
+      // STAND-IN(world objects): GameLayer::clearEnemyInScreen() is called here.
     }
   }
-  // The running temporary task takes its step here.
+  // STAND-IN(temporary tasks): the running task takes its step here.
 }
 
 void GameUILayer::stepBonusCountdown(float frameTime) {
@@ -423,7 +423,7 @@ void GameUILayer::stepBonusCountdown(float frameTime) {
     secondTimer = 0;
     if (bonusSeconds == 4) setHandVisible(false);
     if (bonusSeconds < 0) {
-      // The world leaves the bonus stage here (GameLayer::changeOutGold) once it has one.
+      // STAND-IN(bonus stage): the world leaves it here (GameLayer::changeOutGold).
       clearCount = 3;
     }
   }
@@ -463,7 +463,7 @@ void GameUILayer::setTimePanelVisible(int panel) {
 
 void GameUILayer::setTimePanel_Time(int which, int seconds) {
   if (which == 0) bonusSeconds = seconds;
-  // which 1: the temporary task's seconds, kept by the task code.
+  // STAND-IN(temporary tasks): which 1 sets the task's seconds.
 }
 
 void GameUILayer::setHandVisible(bool visible) {
@@ -517,7 +517,7 @@ void GameUILayer::released(Widget* button) {
   } else if (button == btnPause) {
     if (GameScene* scene = Global::instance().gameScene) scene->pauseCallBack(nullptr);
   } else if (button == btnScreen) {
-    // A pillow throw of the bonus stage.
+    // STAND-IN(bonus stage): a pillow throw.
   } else if (button == btnAtt) {
     if (imgAtt) imgAtt->setOpacity(kIconOpacity);
   } else {
