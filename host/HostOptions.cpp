@@ -92,6 +92,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--replay", true, path(&HostOptions::replayPath)},
       {"--screenshot", true, parseScreenshot},
       {"--dump-state", true, path(&HostOptions::dumpStatePath)},
+      {"--frame-times", true, path(&HostOptions::frameTimesPath)},
   };
   return table;
 }
@@ -227,6 +228,7 @@ std::string usageText(const std::string& program) {
          "  --screenshot N:PATH   save frame N as a PNG (repeatable)\n"
          "  --dump-state PATH     write the state as JSON at exit\n"
          "  --autoplay            the game plays its runs by itself (jumps and defends)\n"
+         "  --frame-times PATH    write every frame's work time and screen at exit\n"
          "  --help                show this text\n";
 }
 

@@ -36,6 +36,7 @@ struct HostOptions {
   std::vector<ScreenshotRequest> screenshots;
   std::string dumpStatePath;
   bool autoplay = false;  ///< the game plays its runs by itself, pressing the HUD's buttons
+  std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
 };
 
 /// Outcome of parsing: the options, or the reason they were refused (for one line before usage).
