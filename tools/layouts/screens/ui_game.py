@@ -129,8 +129,8 @@ def pop_up(index, w, h, x, y):
 
 
 def layout():
-    jump_symbol = kit.image(None, "kit_glyph_right.png", 80, 86, rotation=-90, scale=1.4)
-    defend_symbol = kit.image(None, "kit_prop_shield.png", 80, 86)
+    jump_symbol = kit.image(None, "kit_glyph_jump.png", 80, 85, scale=1.4)
+    defend_symbol = kit.image(None, "kit_glyph_defend.png", 80, 85, scale=1.4)
     pause = kit.button("btn_pause", 1206, 694, kind="round", colour="blue", glyph="pause")
     readouts = [
         kit.image(None, "kit_icon_energy.png", 48, TOP, scale=0.8),
