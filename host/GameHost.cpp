@@ -9,6 +9,7 @@
 #include "host/StateDump.h"
 #include "run/RunStateDump.h"
 #include "run_ui/AutoPlayer.h"
+#include "run_ui/BoardStateDump.h"
 
 namespace host {
 
@@ -24,6 +25,8 @@ std::unique_ptr<engine::Application> makeGameApplication() {
     nlohmann::json game = dumpGameState();
     for (auto& [section, value] : game.items()) state[section] = value;
     state["run"] = dumpRunState();
+    nlohmann::json boards = dumpBoards();
+    for (auto& [section, value] : boards.items()) state[section] = value;
   });
   if (hostOptions().autoplay) {
     auto player = std::make_shared<AutoPlayer>();
