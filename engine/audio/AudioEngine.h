@@ -64,7 +64,7 @@ class AudioEngine {
 
   std::unique_ptr<AudioBackend> backend_;
   DeviceOpener openDevice_;
-  bool deviceBacked_ = false;     // backend_ came from the opener (or stands in for it)
+  bool deviceBacked_ = false;  // backend_ came from the opener (or stands in for it)
   bool waitingForDevice_ = false;
   std::string musicPath_;  // resolved; empty when no music is on
   bool musicLoops_ = false;

@@ -254,6 +254,8 @@ void WindowPlatform::handleController(const SDL_Event& event) {
       if (it == controllers_.end()) break;
       SDL_GameControllerClose(it->second);
       controllers_.erase(it);
+      // A flat battery or a pulled cable must not leave a run going on without its player.
+      if (!inBackground_) app_->applicationShouldPause();
       break;
     }
     default: {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/ReduceFlashes.h"
 #include "app/GameMode.h"
 #include "app/Global.h"
+#include "app/ReduceFlashes.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
 #include "engine/actions/Actions.h"

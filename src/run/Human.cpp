@@ -97,9 +97,10 @@ void Human::showDeath() {
   // A short shake of the world around the runner: a few points each way, back where it was.
   const Vec2 rest = parent->getPosition();
   if (!reducesFlashes()) {
-    parent->runAction(Sequence::create(MoveBy::create(0.04f, {7, -5}),
-                                       MoveBy::create(0.04f, {-12, 8}), MoveBy::create(0.04f, {9, -6}),
-                                       MoveBy::create(0.04f, {-6, 4}), MoveTo::create(0.04f, rest)));
+    parent->runAction(
+        Sequence::create(MoveBy::create(0.04f, {7, -5}), MoveBy::create(0.04f, {-12, 8}),
+                         MoveBy::create(0.04f, {9, -6}), MoveBy::create(0.04f, {-6, 4}),
+                         MoveTo::create(0.04f, rest)));
   }
   if (Node* tail = findByName("tail")) {
     tail->stopAllActions();

@@ -23,12 +23,12 @@ TEST(FlashTiming, ReducedFlashesAreHalfWhiteAndAFifthOfASecondAtMost) {
     bool reduced;
     FlashTiming expected;
   } cases[] = {
-      {0.15f, 0.3f, false, {0.15f, 0.3f, 255}},  // off: as designed
+      {0.15f, 0.3f, false, {0.15f, 0.3f, 255}},        // off: as designed
       {0.15f, 0.3f, true, {0.2f / 3, 0.4f / 3, 128}},  // shortened alike, the shape kept
-      {0.05f, 0.1f, true, {0.05f, 0.1f, 128}},  // already short: only dimmer
-      {0.1f, 0.1f, true, {0.1f, 0.1f, 128}},    // exactly the longest
-      {0, 0.5f, true, {0, 0.2f, 128}},          // a flash that only fades out
-      {-1, 0.1f, true, {0, 0.1f, 128}},         // a negative fade is none
+      {0.05f, 0.1f, true, {0.05f, 0.1f, 128}},         // already short: only dimmer
+      {0.1f, 0.1f, true, {0.1f, 0.1f, 128}},           // exactly the longest
+      {0, 0.5f, true, {0, 0.2f, 128}},                 // a flash that only fades out
+      {-1, 0.1f, true, {0, 0.1f, 128}},                // a negative fade is none
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.in << " + " << c.out << (c.reduced ? " reduced" : ""));

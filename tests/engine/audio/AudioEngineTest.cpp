@@ -122,7 +122,7 @@ TEST_F(AudioDeviceTest, ALostDeviceLeavesSilenceAndTheNextDeviceGetsTheMusicBack
   struct Case {
     const char* name;
     Music music;
-    bool anotherDeviceAtOnce;  // speakers still there when the headset goes
+    bool anotherDeviceAtOnce;           // speakers still there when the headset goes
     std::vector<Kind> onTheNextDevice;  // after the two volumes
   } cases[] = {
       {"playing, nothing else", Music::kPlaying, false, {Kind::PlayMusic}},

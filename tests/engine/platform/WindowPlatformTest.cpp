@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using namespace engine;
@@ -212,6 +214,32 @@ TEST_F(WindowPlatformTest, SoundDevicesPluggedInAndOutReachTheAudioEngine) {
   EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{2, true}, {2, true}, {3, false}}));
   EXPECT_EQ(opensAtEnd, 3);
   EXPECT_FALSE(waitingAtEnd);
+}
+
+// A controller plugged in mid-game plays at once; pulling it out asks for a pause.
+TEST_F(WindowPlatformTest, AControllerWorksWhenPluggedInAndItsUnplugAsksForAPause) {
+  // The dummy driver's window never has the focus, without which SDL holds controller input back.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  int device = -1;
+  observer.lastTick = 4;
+  observer.onTick = [&](uint64_t tick) {
+    if (tick == 1) {
+      device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+      ASSERT_GE(device, 0) << SDL_GetError();
+    } else if (tick == 2) {
+      SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+      ASSERT_NE(stick, nullptr) << "the platform did not open the new controller";
+      SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    } else if (tick == 3) {
+      SDL_JoystickDetachVirtual(device);
+    }
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  const int buttonA = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(std::count(observer.keys.begin(), observer.keys.end(), std::make_pair(buttonA, true)),
+            1);
+  EXPECT_EQ(app.lifecycle, (std::vector<std::string>{"pause"}));
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 TEST_F(WindowPlatformTest, ClosingTheWindowEndsTheLoop) {
