@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -16,6 +18,8 @@
 #include "host/HostOptions.h"
 #include "host/HostPaths.h"
 #include "host/StateDump.h"
+#include "host/WindowSettings.h"
+#include "run_ui/KeyBindings.h"
 
 #ifndef FD_INSTALL_PREFIX
 #define FD_INSTALL_PREFIX "/usr/local"
@@ -57,22 +61,50 @@ bool setUpAssets(const HostOptions& options) {
   return true;
 }
 
+std::optional<std::filesystem::path> dataDirectory(const HostOptions& options) {
+  if (!options.dataDir.empty()) return std::filesystem::path(options.dataDir);
+  return defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+// The save, and beside it the player's files: keys.txt (the run's keys).
 void openSave(const HostOptions& options) {
-  std::optional<std::filesystem::path> dir;
-  if (!options.dataDir.empty()) {
-    dir = options.dataDir;
-  } else {
-    dir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  }
+  const std::optional<std::filesystem::path> dir = dataDirectory(options);
   if (!dir) {
     engine::logNotice(
         "no data directory (neither XDG_DATA_HOME nor HOME is set): progress will not be saved");
     return;
   }
   engine::KeyValueStore::instance().open(*dir);  // says itself what it could not do
+  loadKeyBindings(*dir / "keys.txt");
 }
 
-std::unique_ptr<engine::Platform> makePlatform(const HostOptions& options) {
+// window.txt in the data directory: the window as it was left, the fit the player chose. The
+// command line's --window and --fullscreen come first.
+WindowSettings readWindowSettings(const HostOptions& options) {
+  WindowSettings settings;
+  if (const auto dir = dataDirectory(options)) {
+    const std::filesystem::path file = *dir / "window.txt";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const std::string& problem : applyWindowSettings(text.str(), file.string(), settings))
+      engine::logNotice(problem);
+  }
+  if (options.windowSizeGiven)
+    settings.width = options.windowWidth, settings.height = options.windowHeight;
+  if (options.fullscreen) settings.fullscreen = true;
+  return settings;
+}
+
+void writeWindowSettings(const HostOptions& options, const WindowSettings& settings) {
+  const auto dir = dataDirectory(options);
+  if (!dir) return;
+  std::ofstream out(*dir / "window.txt");
+  out << windowSettingsText(settings);  // a read-only place keeps no file: the next launch guesses
+}
+
+std::unique_ptr<engine::Platform> makePlatform(const HostOptions& options,
+                                               const WindowSettings& kept) {
   currentWindow = nullptr;
   if (options.headless) {
     engine::HeadlessPlatform::Settings settings;
@@ -81,9 +113,10 @@ std::unique_ptr<engine::Platform> makePlatform(const HostOptions& options) {
     return std::make_unique<engine::HeadlessPlatform>(settings);
   }
   engine::WindowPlatform::Settings settings;
-  settings.width = options.windowWidth;
-  settings.height = options.windowHeight;
-  settings.fullscreen = options.fullscreen;
+  settings.width = kept.width;
+  settings.height = kept.height;
+  settings.fullscreen = kept.fullscreen;
+  settings.fit = kept.fit;
   settings.fixedStep = options.fixedStep;
   auto platform = engine::WindowPlatform::create(settings);
   if (platform) currentWindow = platform->window();
@@ -118,13 +151,21 @@ bool setUpAutomation(const HostOptions& options, HostLoop& loop) {
 }
 
 int runApplication(const HostOptions& options, const ApplicationFactory& makeApplication) {
-  std::unique_ptr<engine::Platform> platform = makePlatform(options);
+  // Read once: its bad lines are reported once, and its fit is written back as the player left it.
+  const WindowSettings kept = options.headless ? WindowSettings{} : readWindowSettings(options);
+  std::unique_ptr<engine::Platform> platform = makePlatform(options, kept);
   if (!platform) return kExitFailure;  // the platform said why
   std::unique_ptr<engine::Application> app = makeApplication();
   HostLoop loop(*app, options);
   if (!setUpAutomation(options, loop)) return kExitFailure;
 
   int code = platform->run(*app, loop);
+  if (auto* window = dynamic_cast<engine::WindowPlatform*>(platform.get())) {
+    WindowSettings left = kept;
+    const engine::WindowPlatform::WindowState state = window->windowState();
+    left.width = state.width, left.height = state.height, left.fullscreen = state.fullscreen;
+    writeWindowSettings(options, left);
+  }
   engine::logInfo(platform->frameStats().summary());  // with --verbose
   loop.reportMissedScreenshots();
   loop.writeFrameTimes();

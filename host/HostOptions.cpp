@@ -19,6 +19,7 @@ std::string parseWindowSize(const std::string& value, HostOptions& o) {
     return "expected WxH with sides from 1 to 16384";
   o.windowWidth = *w;
   o.windowHeight = *h;
+  o.windowSizeGiven = true;
   return {};
 }
 

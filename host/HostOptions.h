@@ -24,6 +24,7 @@ struct HostOptions {
   std::string dataDir;     ///< empty: the XDG data directory
   int windowWidth = 1280;  ///< window (or headless picture) size in pixels
   int windowHeight = 768;
+  bool windowSizeGiven = false;  ///< --window was given: it wins over the size kept in window.txt
   bool fullscreen = false;
   bool verbose = false;
   HostSound hostSound = HostSound::Keep;
@@ -35,7 +36,7 @@ struct HostOptions {
   std::string replayPath;
   std::vector<ScreenshotRequest> screenshots;
   std::string dumpStatePath;
-  bool autoplay = false;  ///< the game plays its runs by itself, pressing the HUD's buttons
+  bool autoplay = false;       ///< the game plays its runs by itself, pressing the HUD's buttons
   std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
 };
 

@@ -88,6 +88,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
 
 WindowPlatform::WindowPlatform(const Settings& settings)
     : settings_(settings),
+      windowedWidth_(settings.width),
+      windowedHeight_(settings.height),
       stepper_(kFixedStep, settings.fixedStep ? 1 : FixedStepper::kDefaultMaxStepsPerFrame) {}
 
 WindowPlatform::~WindowPlatform() {
@@ -104,10 +106,18 @@ WindowPlatform::~WindowPlatform() {
 }
 
 Vec2 WindowPlatform::windowToDesign(float x, float y, int windowWidth, int windowHeight,
-                                    Size design) {
-  if (windowWidth <= 0 || windowHeight <= 0) return {};
-  return {x / float(windowWidth) * design.width,
-          design.height - y / float(windowHeight) * design.height};
+                                    Size design, DesignFit fit) {
+  const DesignViewport view = fitDesign(design, float(windowWidth), float(windowHeight), fit);
+  if (view.width <= 0) return {};
+  return {(x - view.x) / view.pixelsPerPointX, design.height - (y - view.y) / view.pixelsPerPointY};
+}
+
+WindowPlatform::WindowState WindowPlatform::windowState() const {
+  return {windowedWidth_, windowedHeight_, isFullscreen()};
+}
+
+bool WindowPlatform::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 int WindowPlatform::run(Application& app, LoopObserver& observer) {
@@ -120,6 +130,7 @@ int WindowPlatform::run(Application& app, LoopObserver& observer) {
     return 1;
   }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, director.getVisibleSize());
+  renderer_->setFit(settings_.fit);
   renderer_->setBeforePresent([this] {
     presentStart_ = monotonicSeconds();
     if (pictureTick_) observer_->onPicture(pictureTick_, *renderer_);
@@ -347,6 +358,12 @@ void WindowPlatform::handleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SHOWN:
       enterBackground(false);
       break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Full screen is the desktop's size, not the player's: the window size kept is the last
+      // one the window had on the desktop.
+      if (!isFullscreen())
+        windowedWidth_ = event.window.data1, windowedHeight_ = event.window.data2;
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // Another window took the keys: a run must not go on unattended behind it.
       if (!inBackground_) app_->applicationShouldPause();
@@ -374,8 +391,8 @@ void WindowPlatform::enterBackground(bool background) {
 void WindowPlatform::queueTouch(TouchPhase phase, int id, Vec2 windowPoint) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const Vec2 design =
-      windowToDesign(windowPoint.x, windowPoint.y, w, h, Director::instance().getVisibleSize());
+  const Vec2 design = windowToDesign(windowPoint.x, windowPoint.y, w, h,
+                                     Director::instance().getVisibleSize(), settings_.fit);
   Director::instance().getTouchDispatcher().queueTouch(phase, id, design);
   observer_->onTouch(inputTick_, phase, id, design);
 }

@@ -17,6 +17,7 @@
 
 #include "engine/platform/FixedStepper.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DesignFit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,6 +37,12 @@ class WindowPlatform : public Platform {
     int height = 768;
     bool fullscreen = false;
     bool fixedStep = false;  ///< one step per frame: a late frame never catches up
+    DesignFit fit = DesignFit::kExactFit;
+  };
+  /// What a next launch should open again.
+  struct WindowState {
+    int width = 0, height = 0;  ///< the window's size out of full screen
+    bool fullscreen = false;
   };
 
   /// Opens the window and its renderer; null (after one error line naming the reason) when either
@@ -47,8 +54,11 @@ class WindowPlatform : public Platform {
   /// The window (owned by the platform).
   SDL_Window* window() const { return window_; }
 
-  /// Window coordinates (pixels from the top left) → design points of the stretched area.
-  static Vec2 windowToDesign(float x, float y, int windowWidth, int windowHeight, Size design);
+  /// Window coordinates (pixels from the top left) → design points of the area as `fit` lays it
+  /// (points on a letterbox's bars fall outside the design area).
+  static Vec2 windowToDesign(float x, float y, int windowWidth, int windowHeight, Size design,
+                             DesignFit fit = DesignFit::kExactFit);
+  WindowState windowState() const;
 
  private:
   explicit WindowPlatform(const Settings& settings);
@@ -59,6 +69,7 @@ class WindowPlatform : public Platform {
   void queueTouch(TouchPhase phase, int id, Vec2 windowPoint);
   void queueFinger(TouchPhase phase, int64_t fingerId, float normalisedX, float normalisedY);
   void toggleFullscreen();
+  bool isFullscreen() const;
   /// Controllers come and go while the game runs (SDL reports those present at start as added).
   void handleController(const SDL_Event& event);
   void enterBackground(bool background);
@@ -83,6 +94,7 @@ class WindowPlatform : public Platform {
   uint64_t inputTick_ = 0;    // the tick whose step will deliver the input being pumped
   uint64_t pictureTick_ = 0;  // the tick whose picture is being drawn (0: none)
   bool inBackground_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the last size out of full screen
   bool audioEvents_ = false;  // holds the audio subsystem for device hot-plug events
   bool mouseDown_ = false;
   std::map<int64_t, int> fingerIds_;                 // SDL finger → our touch id

@@ -40,9 +40,14 @@ Renderer::Renderer(SDL_Renderer* sdl, Size designSize) : sdl_(sdl), design_(desi
 void Renderer::updateScale() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
-  outputHeight_ = h;
-  pixelsPerPointX_ = design_.width > 0 ? float(w) / design_.width : 1;
-  pixelsPerPointY_ = design_.height > 0 ? float(h) / design_.height : 1;
+  view_ = fitDesign(design_, float(w), float(h), fit_);
+  if (view_.width <= 0) view_ = {0, 0, 1, 1, float(w), float(h)};
+  letterboxed_ = view_.width < float(w) - 0.5f || view_.height < float(h) - 0.5f;
+}
+
+void Renderer::setFit(DesignFit fit) {
+  fit_ = fit;
+  updateScale();
 }
 
 int Renderer::outputWidth() const {
@@ -58,16 +63,27 @@ int Renderer::outputHeight() const {
 }
 
 void Renderer::toPixels(Vec2 p, float& x, float& y) const {
-  x = p.x * pixelsPerPointX_;
-  y = float(outputHeight_) - p.y * pixelsPerPointY_;
+  x = view_.x + p.x * view_.pixelsPerPointX;
+  y = view_.y + view_.height - p.y * view_.pixelsPerPointY;
 }
 
 void Renderer::beginFrame(Color4B clear) {
   updateScale();  // the window may have been resized since the last frame
   clips_.clear();
   SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(sdl_);
+  if (letterboxed_) {
+    SDL_SetRenderDrawColor(sdl_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
+    SDL_RenderClear(sdl_);
+    const SDL_FRect area{view_.x, view_.y, view_.width, view_.height};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRectF(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(sdl_);
+  }
+  applyClip();  // a letterbox keeps everything off its bars
   drawCalls_ = 0;
 }
 
@@ -244,7 +260,9 @@ void Renderer::popClip() {
 
 void Renderer::applyClip() {
   if (clips_.empty()) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    const SDL_Rect area{int(std::lround(view_.x)), int(std::lround(view_.y)),
+                        int(std::lround(view_.width)), int(std::lround(view_.height))};
+    SDL_RenderSetClipRect(sdl_, letterboxed_ ? &area : nullptr);
     return;
   }
   // An empty clip would switch SDL's clipping off: clippedAway() skips drawing instead.

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the node tree through SDL_Renderer. World coordinates are design points (origin bottom
-// left, y up); the renderer maps the design area onto its whole output (exact fit: stretched in
-// both directions). Works the same over a window's renderer and a software renderer on a surface.
+// left, y up); the renderer maps the design area onto its output by its DesignFit: exact fit
+// (stretched over the whole output, the default) or letterbox (undistorted, centred, dark bars).
+// Works the same over a window's renderer and a software renderer on a surface.
 
 #include <array>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/DesignFit.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -44,6 +46,9 @@ class Renderer {
   SDL_Surface* readPixels() const;
   /// Changes the design area mapped onto the output.
   void setDesignSize(Size size);
+  void setFit(DesignFit fit);
+  /// The letterbox's bars: the dark brown of the flat's holes.
+  static constexpr Color3B kBarColor{29, 19, 13};
 
   /// Draws the `source` rectangle of `texture` (pixels, origin top left; for a frame stored rotated
   /// 90° clockwise pass rotated = true and the rectangle as stored) as a quad of `size` points
@@ -92,8 +97,9 @@ class Renderer {
 
   SDL_Renderer* sdl_;
   Size design_;
-  float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
-  int outputHeight_ = 0;
+  DesignFit fit_ = DesignFit::kExactFit;
+  DesignViewport view_;
+  bool letterboxed_ = false;      // bars show beside the design area
   std::vector<PixelRect> clips_;  // already intersected with their parents
   int drawCalls_ = 0;
   std::function<void()> beforePresent_;

@@ -34,6 +34,25 @@ TEST(WindowToDesign, StretchesTheDesignAreaOverAnyWindow) {
   }
 }
 
+TEST(WindowToDesign, ALetterboxMapsTheCentredAreaAndPutsItsBarsOutside) {
+  const Size design{1280, 768};
+  struct Case {
+    float x, y;
+    int w, h;
+    Vec2 expected;
+  } cases[] = {
+      {320, 0, 1920, 768, {0, 768}},       // the design's top left, after the left bar
+      {1600, 768, 1920, 768, {1280, 0}},   // its bottom right, before the right bar
+      {100, 384, 1920, 768, {-220, 384}},  // on the left bar: outside the design area
+      {640, 128, 1280, 1024, {640, 768}},  // a taller window: the bar above ends at 128
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WindowPlatform::windowToDesign(c.x, c.y, c.w, c.h, design, DesignFit::kLetterbox),
+              c.expected)
+        << c.x << "," << c.y << " in " << c.w << "x" << c.h;
+  }
+}
+
 // The real window platform over SDL's dummy video driver, fed with synthetic events.
 class WindowPlatformTest : public ::testing::Test {
  protected:
@@ -278,4 +297,26 @@ TEST_F(WindowPlatformTest, AfterAStallOneFrameCatchesUpAFewStepsOfTheFixedLength
   // Frames of ticks 1 and 2, one frame of four catch-up steps, then one frame per step.
   EXPECT_LE(app.counter->draws, 5);
   EXPECT_GE(platform->frameStats().work().max, 0.1);  // the stall shows in the figures
+}
+
+// The size kept for the next launch is the window's own, never the full screen's.
+TEST_F(WindowPlatformTest, TheWindowStateKeptIsTheLastSizeOutOfFullScreen) {
+  observer.lastTick = 3;
+  observer.onTick = [this](uint64_t tick) {
+    SDL_Event resized = window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    if (tick == 1) {
+      resized.window.data1 = 900, resized.window.data2 = 540;
+      push(resized);
+    } else if (tick == 2) {
+      push(key(SDL_KEYDOWN, SDLK_F11));
+    } else if (tick == 3) {
+      resized.window.data1 = 1920, resized.window.data2 = 1080;  // the desktop's size
+      push(resized);
+    }
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  const WindowPlatform::WindowState state = platform->windowState();
+  EXPECT_EQ(state.width, 900);
+  EXPECT_EQ(state.height, 540);
+  EXPECT_TRUE(state.fullscreen);
 }

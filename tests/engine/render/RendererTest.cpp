@@ -275,3 +275,25 @@ TEST_F(RendererTest, TextureOutlivesTheRendererItWasDrawnWith) {
   renderer->drawTexture(texture, {0, 0, 1, 1}, false, {}, {10, 10}, kWhite);
   EXPECT_EQ(at({5, 5}), kGreen);
 }
+
+// The same 100 × 50 design area letterboxed on a 300 × 100 picture: two pixels per point, centred
+// (50 pixels of bar each side), bars in the letterbox's dark colour whatever is drawn.
+TEST(RendererLetterbox, KeepsTheDesignUndistortedAndNothingOnItsBars) {
+  auto wide = OffscreenTarget::create(300, 100);
+  ASSERT_TRUE(wide) << SDL_GetError();
+  Renderer letterboxed(wide->sdl(), Size{100, 50});
+  letterboxed.setFit(DesignFit::kLetterbox);
+  letterboxed.beginFrame(kBlue);
+  letterboxed.fillRect(Affine::translation(-40, -10), {300, 100}, kRed);  // spills far over
+  letterboxed.fillRect(Affine::translation(0, 0), {10, 5}, kGreen);
+  const Color4B bar{Renderer::kBarColor.r, Renderer::kBarColor.g, Renderer::kBarColor.b, 255};
+  struct Probe {
+    int x, y;
+    Color4B expected;
+  } probes[] = {
+      {10, 50, bar},    {49, 0, bar},     {251, 99, bar}, {299, 50, bar},  // the two bars
+      {50, 99, kGreen}, {69, 90, kGreen},  // design (0, 0) to (10, 5), bottom left
+      {70, 99, kRed},   {150, 50, kRed},  {249, 0, kRed},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(wide->pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+}
