@@ -14,8 +14,8 @@
 #include "run/GameLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
-#include "run_ui/PauseBoard.h"
 #include "run_ui/GameUILayer.h"
+#include "run_ui/PauseBoard.h"
 
 namespace {
 GameScene* current = nullptr;
