@@ -10,8 +10,10 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/ui/Label.h"
+#include "menus/ChooseModLayer.h"
 #include "menus/LoadInstance.h"
 #include "menus/LoadLayer.h"
+#include "menus/MainScene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
@@ -91,7 +93,7 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   const int frames = stepUntil<LoadLayer>(600);
   ASSERT_GT(frames, 0) << "the title never left";
   EXPECT_GE(frames, 120);  // two seconds at 60 frames a second, however fast the loads
-  EXPECT_LE(frames, 132);  // then two frames for each of the four queued files
+  EXPECT_LE(frames, 134);  // then two frames for each of the five queued files
   EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadMode::kIntoRun);
   EXPECT_EQ(Global::instance().gameMode, 2);
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/uibgm.ogg"), 1u);
@@ -150,9 +152,11 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
 
     const char* const names[] = {"Player_mirelda", "Player_quennick", "Player_dorabeth",
                                  "Player_sibbonet"};
+    // The figure loads in the background: it joins a few frames in, and then for good.
     engine::Armature* figure = nullptr;
-    for (const auto& child : screen->getChildren())
-      if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) figure = armature;
+    for (int frame = 0; frame < 6 && !figure; ++frame, step())
+      for (const auto& child : screen->getChildren())
+        if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) figure = armature;
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getArmatureData().name, names[visit % 4]);
     EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), "run");
@@ -181,7 +185,17 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
 // STAND-IN(mode menu, results, ready screen): every way out leads to the title until those
 // screens exist; each then takes its row here.
 TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
-  for (int mode : {LoadMode::kToModeMenu, LoadMode::kToResults, LoadMode::kToReadyScreen}) {
+  struct Case {
+    int mode;
+    std::function<int()> framesToItsScreen;
+  } cases[] = {
+      {LoadMode::kToModeMenu, [this] { return stepUntil<ChooseModLayer>(300); }},
+      // The results come later; until then the way out of a run leads to the title.
+      {LoadMode::kToResults, [this] { return stepUntil<StartScene>(300); }},
+      {LoadMode::kToReadyScreen, [this] { return stepUntil<MainScene>(300); }},
+  };
+  for (const Case& c : cases) {
+    const int mode = c.mode;
     SCOPED_TRACE(mode);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("effect/Eff_white.plist");
     // Held, as a sprite left over from the run would: only a release by the atlas's name drops it.
@@ -189,7 +203,7 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
         engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png");
     ASSERT_TRUE(held);
     director().runWithScene(getSceneWithLayer(LoadLayer::create(mode)));
-    EXPECT_GT(stepUntil<StartScene>(300), 0) << "the loading screen never left";
+    EXPECT_GT(c.framesToItsScreen(), 0) << "the loading screen never left for its screen";
     EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
     EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
     forgetEverythingLoaded();
