@@ -35,8 +35,8 @@ CalendarDate todayFromClock() {
 
 SignReward signRewardFor(int streak) {
   static const SignReward kCycle[7] = {
-      {keys::currentMoney, 500},  {keys::shopCount(0), 2},      {keys::currentDiamond, 5},
-      {keys::currentMoney, 2000}, {keys::shopCount(1), 2},      {keys::shopCount(2), 2},
+      {keys::currentMoney, 500},  {keys::shopCount(0), 2}, {keys::currentDiamond, 5},
+      {keys::currentMoney, 2000}, {keys::shopCount(1), 2}, {keys::shopCount(2), 2},
       {keys::currentDiamond, 10},
   };
   const int day = streak % 7;

@@ -13,9 +13,9 @@ struct TaskRow {
   int type, target, rewardType, reward;
 };
 constexpr TaskRow kRows[12] = {
-    {0, 3, 0, 500},    {0, 7, 0, 1500},   {0, 15, 1, 7},    {1, 3, 0, 500},
-    {1, 7, 0, 1500},   {1, 15, 1, 7},     {2, 3000, 0, 600}, {2, 7000, 0, 1800},
-    {2, 15000, 1, 9},  {3, 3, 0, 600},    {3, 7, 0, 1800},  {3, 15, 1, 9},
+    {0, 3, 0, 500},   {0, 7, 0, 1500}, {0, 15, 1, 7},     {1, 3, 0, 500},
+    {1, 7, 0, 1500},  {1, 15, 1, 7},   {2, 3000, 0, 600}, {2, 7000, 0, 1800},
+    {2, 15000, 1, 9}, {3, 3, 0, 600},  {3, 7, 0, 1800},   {3, 15, 1, 9},
 };
 
 // Per slot: the draw's modulus and, for the four task types in turn, the last draw value that
@@ -24,15 +24,16 @@ struct SlotDraw {
   int modulus;
   int lastOfType[4];
 };
-constexpr SlotDraw kSlotDraws[3] = {{100, {24, 49, 75, 99}}, {80, {19, 39, 60, 79}},
-                                    {40, {9, 19, 30, 39}}};
+constexpr SlotDraw kSlotDraws[3] = {
+    {100, {24, 49, 75, 99}}, {80, {19, 39, 60, 79}}, {40, {9, 19, 30, 39}}};
 
 }  // namespace
 
 TaskTemplateManager::TaskTemplateManager() {
   for (int id = 0; id < 12; ++id) {
     const TaskRow& row = kRows[id];
-    rows_.push_back({id, row.type, texts::dailyTaskText(id), row.target, row.rewardType, row.reward});
+    rows_.push_back(
+        {id, row.type, texts::dailyTaskText(id), row.target, row.rewardType, row.reward});
   }
 }
 

@@ -17,10 +17,10 @@ struct TaskTemplate {
 
 /// What a daily task counts; each kind has its own saved counter (see dailyCounterKey).
 namespace DailyTaskType {
-constexpr int kRunsStarted = 0;  ///< "task1": every run start spends one energy unit
+constexpr int kRunsStarted = 0;    ///< "task1": every run start spends one energy unit
 constexpr int kLevelsCleared = 1;  ///< "task4"
 constexpr int kEndlessMetres = 2;  ///< "task2"
-constexpr int kPropsUsed = 3;  ///< "task5"
+constexpr int kPropsUsed = 3;      ///< "task5"
 }  // namespace DailyTaskType
 
 class TaskTemplateManager {

@@ -35,6 +35,14 @@ void closeOnBackKey(Node* board, std::function<void()> onBack) {
   Director::instance().getKeyboardDispatcher().addBackKeyHandler(board, std::move(onBack));
 }
 
+bool isBoardOpenOn(Node* screen) {
+  for (const Ptr<Node>& child : screen->getChildren()) {
+    auto* board = dynamic_cast<ui::TouchGroup*>(child.get());
+    if (board && board->isModal() && board->isVisible()) return true;
+  }
+  return false;
+}
+
 void shrinkAway(Node* widget, std::function<void()> then) {
   widget->runAction(
       Sequence::create(ScaleTo::create(0.2f, 0.0f), CallFunc::create(std::move(then))));

@@ -20,6 +20,8 @@ engine::ui::Widget* hook(engine::ui::TouchGroup& board, const std::string& name,
                          const TouchHandler& handler);
 /// The back key (Escape, a controller's B) runs `onBack` while `board` is the newest listener.
 void closeOnBackKey(engine::Node* board, std::function<void()> onBack);
+/// Whether a modal board (a sign-in, a panel) is showing on `screen`: the screen's own keys wait.
+bool isBoardOpenOn(engine::Node* screen);
 /// Scales `widget` to 0 over 0.2 s, then runs `then`.
 void shrinkAway(engine::Node* widget, std::function<void()> then);
 

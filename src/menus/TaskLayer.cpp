@@ -10,6 +10,7 @@
 #include "app/SavedKeys.h"
 #include "app/Sound.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LoadingBar.h"
@@ -89,6 +90,11 @@ void TaskLayer::fillRow(int slot) {
   Row& row = rows[slot];
   const bool energy = task.type == DailyTaskType::kRunsStarted;
   show(row.typeIcon[0], !energy);
+  // The second icon tells the other three kinds apart too.
+  static const char* const kTypeFrames[4] = {"kit_task_energy.png", "kit_task_level.png",
+                                             "kit_task_distance.png", "kit_task_prop.png"};
+  if (auto* icon = dynamic_cast<ui::ImageView*>(row.typeIcon[0]); icon && !energy)
+    icon->loadTexture(kTypeFrames[std::clamp(task.type, 0, 3)], ui::TextureResType::Plist);
   show(row.typeIcon[1], energy);
   if (auto* content = dynamic_cast<ui::Label*>(row.content)) {
     std::string text = task.text;

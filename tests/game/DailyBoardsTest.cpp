@@ -216,9 +216,9 @@ class TaskPanelTest : public DailyBoardsTest {
 };
 
 TEST_F(TaskPanelTest, RowsShowProgressCappedAtTheTarget) {
-  store().setIntegerForKey("task5", 20);  // props used
+  store().setIntegerForKey("task5", 20);    // props used
   store().setIntegerForKey("task2", 1499);  // endless metres
-  store().setIntegerForKey("task4", 2);  // levels cleared
+  store().setIntegerForKey("task4", 2);     // levels cleared
   engine::Ptr<TaskLayer> panel = openTasks(6, 4, 11);
   EXPECT_EQ(countText(*panel, 0), "1499/3000");
   EXPECT_FLOAT_EQ(barPercent(*panel, 0), 49);

@@ -44,9 +44,9 @@ TEST(SignCalendarTest, TheSevenDayCycleOfRewards) {
     int amount;
   };
   const Case cases[] = {
-      {0, "currentMoney", 500},  {1, "shopCount0", 2},      {2, "currentDiamond", 5},
-      {3, "currentMoney", 2000}, {4, "shopCount1", 2},      {5, "shopCount2", 2},
-      {6, "currentDiamond", 10}, {7, "currentMoney", 500},  {13, "currentDiamond", 10},
+      {0, "currentMoney", 500},   {1, "shopCount0", 2},       {2, "currentDiamond", 5},
+      {3, "currentMoney", 2000},  {4, "shopCount1", 2},       {5, "shopCount2", 2},
+      {6, "currentDiamond", 10},  {7, "currentMoney", 500},   {13, "currentDiamond", 10},
       {700, "currentMoney", 500}, {-1, "currentDiamond", 10},  // a damaged save still names a day
   };
   for (const Case& c : cases) {
@@ -81,10 +81,10 @@ TEST(DailyTaskTableTest, TheDrawsBoundariesPickEachTiersTasks) {
     int slot, value, id;
   };
   const Case cases[] = {
-      {0, 0, 0},  {0, 24, 0}, {0, 25, 3}, {0, 49, 3}, {0, 50, 6}, {0, 75, 6}, {0, 76, 9},
-      {0, 99, 9}, {1, 0, 1},  {1, 19, 1}, {1, 20, 4}, {1, 39, 4}, {1, 40, 7}, {1, 60, 7},
-      {1, 61, 10}, {1, 79, 10}, {2, 0, 2}, {2, 9, 2}, {2, 10, 5}, {2, 19, 5}, {2, 20, 8},
-      {2, 30, 8}, {2, 31, 11}, {2, 39, 11},
+      {0, 0, 0},  {0, 24, 0}, {0, 25, 3},  {0, 49, 3},  {0, 50, 6},  {0, 75, 6},
+      {0, 76, 9}, {0, 99, 9}, {1, 0, 1},   {1, 19, 1},  {1, 20, 4},  {1, 39, 4},
+      {1, 40, 7}, {1, 60, 7}, {1, 61, 10}, {1, 79, 10}, {2, 0, 2},   {2, 9, 2},
+      {2, 10, 5}, {2, 19, 5}, {2, 20, 8},  {2, 30, 8},  {2, 31, 11}, {2, 39, 11},
   };
   for (const Case& c : cases)
     EXPECT_EQ(dailyTaskForDraw(c.slot, c.value), c.id) << c.slot << " " << c.value;
@@ -110,9 +110,8 @@ TEST(RankLadderTest, RankFromTheBestScore) {
   struct Case {
     int best, rank;
   };
-  const Case cases[] = {{0, 10000},    {49, 10000},    {50, 9999},     {2000, 9960},
-                        {99999, 8001}, {499950, 1},    {500000, 1},    {2000000000, 1},
-                        {-500, 10000}};
+  const Case cases[] = {{0, 10000},  {49, 10000}, {50, 9999},      {2000, 9960}, {99999, 8001},
+                        {499950, 1}, {500000, 1}, {2000000000, 1}, {-500, 10000}};
   for (const Case& c : cases) EXPECT_EQ(ranking::rankForBest(c.best), c.rank) << c.best;
 }
 
@@ -121,7 +120,7 @@ TEST(RankLadderTest, TheFiveRowsKeepThePlayerAndRealRanks) {
     int rank, firstEntry;
   };
   // The player is entry 5; the rows show entries first … first + 4.
-  const Case cases[] = {{1, 5},    {2, 4},    {3, 3},    {4, 2},     {8001, 2},
+  const Case cases[] = {{1, 5},    {2, 4},    {3, 3},    {4, 2},    {8001, 2},
                         {9997, 2}, {9998, 2}, {9999, 2}, {10000, 1}};
   for (const Case& c : cases) {
     const int first = ranking::firstShownEntry(c.rank);

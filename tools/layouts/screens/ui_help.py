@@ -8,7 +8,7 @@ PAGE_H = 1700  # the whole page of twelve answers in the small font
 def layout():
     left, bottom, right, top = kit.content_box("large")
     content = kit.label(
-        "content", "怎么操作？", 10, PAGE_H - 10, font="small", tint="ink", anchorX=0, anchorY=1
+        "content", "怎么操作？", 10, PAGE_H - 10, font="plain", tint="ink", anchorX=0, anchorY=1
     )
     page = kit.widget(
         "ScrollView",
