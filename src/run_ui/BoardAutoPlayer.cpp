@@ -86,7 +86,9 @@ bool BoardAutoPlayer::answerResults(Node& scene) {
 
 bool BoardAutoPlayer::answerMenus(Node& scene) {
   if (GameScene::shareGameScene()) return false;
-  return tapNamed(scene, "btn_mod_jinji") || tapNamed(scene, "btn_start");
+  // The day's sign-in reward first (its board covers the mode menu), then endless mode, then start.
+  return tapNamed(scene, "btn_lingqu") || tapNamed(scene, "btn_mod_jinji") ||
+         tapNamed(scene, "btn_start");
 }
 
 bool BoardAutoPlayer::tapNamed(Node& root, const std::string& name) {

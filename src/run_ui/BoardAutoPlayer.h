@@ -3,7 +3,8 @@
 // it taps each lesson's button once the lesson takes a press, relives up to three times in a run
 // and then gives up, closes the results' panels and goes on to the next run while energy lasts,
 // else leaves for the ready screen, where it presses start (again and again: energy comes back
-// with time). From the mode menu it picks endless mode. So one autoplayed launch runs for hours.
+// with time). On the mode menu it claims the day's sign-in reward and picks endless mode. So one
+// autoplayed launch runs for hours.
 
 #include <string>
 
