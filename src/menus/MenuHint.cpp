@@ -2,6 +2,8 @@
 
 #include "app/GBKToUTF8.h"
 #include "engine/actions/Actions.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
@@ -12,11 +14,13 @@ namespace {
 constexpr int kHintTag = 0x4e17;
 constexpr int kHintZ = 20000;  // above the resource bar and the boards
 constexpr const char* kHintFont = "fonts/jianzhunyuan_0.fnt";
-constexpr float kPadX = 44, kPadY = 22;
+constexpr const char* kHintFrame = "hub_toast.png";
+constexpr float kPadX = 48, kPadY = 26;
 
 ui::Label* labelOf(Node* hint) {
-  if (!hint || hint->getChildren().empty()) return nullptr;
-  return dynamic_cast<ui::Label*>(hint->getChildren().front().get());
+  for (const Ptr<Node>& child : hint->getChildren())
+    if (auto* label = dynamic_cast<ui::Label*>(child.get())) return label;
+  return nullptr;
 }
 
 }  // namespace
@@ -29,9 +33,19 @@ void MenuHint::show(Node* screen, const std::string& utf8Text) {
   label->setText(utf8Text);
   const Size text = label->getContentSize();
 
+  // The hub's dark capsule behind the text; a plain dark panel where its atlas is not loaded.
   Ptr<ui::Layout> board = ui::Layout::create();
-  board->setBackGroundColor({52, 34, 22}, 225);
-  board->setContentSize({text.width + 2 * kPadX, text.height + 2 * kPadY});
+  const Size size{text.width + 2 * kPadX, text.height + 2 * kPadY};
+  if (SpriteFrameCache::instance().getSpriteFrameByName(kHintFrame)) {
+    Ptr<ui::ImageView> capsule = ui::ImageView::create();
+    capsule->loadTexture(kHintFrame, ui::TextureResType::Plist);
+    capsule->setSize(size);
+    capsule->setPosition(size.width / 2, size.height / 2);
+    board->addChild(capsule);
+  } else {
+    board->setBackGroundColor({52, 34, 22}, 225);
+  }
+  board->setContentSize(size);
   board->setAnchorPoint({0.5f, 0.5f});
   board->setPosition(640, 384);
   label->setPosition(board->getContentSize().width / 2, board->getContentSize().height / 2);

@@ -12,9 +12,10 @@
 #include "run/BackgroundLayer.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
-#include "run/RunInputLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
+#include "run_ui/GameUILayer.h"
+#include "run_ui/PauseBoard.h"
 
 namespace {
 GameScene* current = nullptr;
@@ -110,15 +111,14 @@ void GameScene::start() {
   gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
   frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
   backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
-  // STAND-IN(HUD): a plain input layer takes the place of the HUD (GameUILayer) at kUILayerZ.
-  addLayer(RunInputLayer::create(), kUILayerZ);
+  uiLayer_ = addLayer(GameUILayer::create(), kUILayerZ);
 }
 
 void GameScene::pauseCallBack(engine::Ref*) {
   if (engine::Director::instance().isPaused()) return;
   playSound(kPauseSound);
-  // STAND-IN(pause board): PauseBoard::create() belongs here at z kPauseBoardZ; it pauses the
-  // director, which keeps a second call from adding a second board.
+  // The board pauses the director, which keeps a second call from adding a second board.
+  if (engine::Ptr<PauseBoard> board = PauseBoard::create()) addChild(board, kPauseBoardZ);
   engine::AudioEngine::instance().pauseBackgroundMusic();
 }
 

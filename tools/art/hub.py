@@ -302,11 +302,11 @@ def ribbon():
     return doc(W, Hr, body)
 
 
-def pill(w, h):
+def pill(w, h, shade=0.55):
     return doc(
         w,
         h,
-        rect(3, 3, w - 6, h - 6, "#3a2414", 0, (h - 6) / 2, extra='opacity="0.55"')
+        rect(3, 3, w - 6, h - 6, "#3a2414", 0, (h - 6) / 2, extra=f'opacity="{shade}"')
         + rect(3, 3, w - 6, h - 6, "none", 4, (h - 6) / 2, "#fff1d6", 'opacity="0.9"'),
     )
 
@@ -420,6 +420,7 @@ if __name__ == "__main__":
     hub_frames = {
         "hub_pill": pill(300, 72),
         "hub_timer": pill(120, 44),
+        "hub_toast": pill(360, 96, 0.9),
         "hub_card_level": mode_card("level"),
         "hub_card_level_pressed": mode_card("level", True),
         "hub_card_endless": mode_card("endless"),

@@ -277,7 +277,7 @@ def level_map():
         kids.append(
             image(f"img_pageDot_{page}", "chooseLevel_dot.png", 640 + (page - 1.5) * 40, 36)
         )
-    return layout(kids, KIT + ["gui/chooseLevel.plist"])
+    return layout(kids, KIT + ["gui/chooseLevel.plist", "gui/hub.plist"])
 
 
 BLESSINGS = ["起跑飞行4秒", "起跑飞行8秒", "起跑飞行15秒", "复活飞行4秒", "复活飞行8秒", "复活飞行15秒", "结算金币翻倍", "得分加成+100%"]
