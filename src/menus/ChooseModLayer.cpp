@@ -3,14 +3,17 @@
 #include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/HostBridge.h"
+#include "app/SceneWithLayer.h"
 #include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GUIReader.h"
 #include "menus/MenuHint.h"
 #include "menus/MenuKeys.h"
 #include "menus/MenuScreen.h"
+#include "menus/PlayerScene.h"
 #include "menus/UIBoard.h"
 #include "texts/HubTexts.h"
 
@@ -87,8 +90,11 @@ void ChooseModLayer::callBack(Ref* sender, TouchEventType type) {
     enterMode(modeButtons[0], GameMode::kLevel);
   } else if (name == kModeButtons[1]) {
     enterMode(modeButtons[1], GameMode::kEndless);
+  } else if (name == "btn_role") {
+    if (uiBoard) uiBoard->setAllEnable(false);
+    engine::Director::instance().replaceScene(getSceneWithLayer(PlayerScene::create()));
   } else {
-    // STAND-IN(role, skill, shop, tasks, settings, help, about): says the screen is coming.
+    // STAND-IN(skill, shop, tasks, settings, help, about): says the screen is coming.
     MenuHint::showGBK(this, texts::kScreenComingSoon);
   }
 }
