@@ -14,6 +14,8 @@
 #include "menus/MenuKeys.h"
 #include "menus/MenuScreen.h"
 #include "menus/PlayerScene.h"
+#include "menus/ShopLayer.h"
+#include "menus/TuoluoScene.h"
 #include "menus/UIBoard.h"
 #include "texts/HubTexts.h"
 
@@ -93,8 +95,15 @@ void ChooseModLayer::callBack(Ref* sender, TouchEventType type) {
   } else if (name == "btn_role") {
     if (uiBoard) uiBoard->setAllEnable(false);
     engine::Director::instance().replaceScene(getSceneWithLayer(PlayerScene::create()));
+  } else if (name == "btn_skill") {
+    if (uiBoard) uiBoard->setAllEnable(false);
+    engine::Director::instance().replaceScene(getSceneWithLayer(TuoluoScene::create()));
+  } else if (name == "btn_gift") {
+    if (!getChildByTag(ShopLayer::kTag))
+      if (engine::Ptr<ShopLayer> shop = ShopLayer::create())
+        addChild(shop, ShopLayer::kZOrder, ShopLayer::kTag);
   } else {
-    // STAND-IN(skill, shop, tasks, settings, help, about): says the screen is coming.
+    // STAND-IN(tasks, settings, help, about): says the screen is coming.
     MenuHint::showGBK(this, texts::kScreenComingSoon);
   }
 }
