@@ -140,10 +140,11 @@ bool WindowPlatform::runFrame(Director& director) {
     pumpEvents(0);
     draw(director, false);
   }
-  for (int i = 0; i < steps && running; ++i) {
-    running = runStep(director, i == 0, i == steps - 1) && !director.hasEnded();
+  int ran = 0;  // fewer than due when the loop ends in this frame
+  for (; ran < steps && running; ++ran) {
+    running = runStep(director, ran == 0, ran == steps - 1) && !director.hasEnded();
   }
-  recordFrame(start, interval <= kFixedStep * 1.01, steps);
+  recordFrame(start, interval <= kFixedStep * 1.01, ran);
   return running;
 }
 
