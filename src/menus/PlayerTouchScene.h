@@ -1,22 +1,20 @@
 #pragma once
-// The swipe over the character picture on the character screen: a finger that moves left shows
-// the previous character; one that moves right, or just taps, shows the next. Same area as the
-// ready screen's (MainTouchScene).
+// The swipe over the character picture on the character screen: the ready screen's swipe (same
+// area, same rule) switching the character screen's character instead.
 
-#include "engine/ui/TouchGroup.h"
+#include "menus/MainTouchScene.h"
 
 class PlayerScene;
 
-class PlayerTouchScene : public engine::ui::TouchGroup {
+class PlayerTouchScene : public MainTouchScene {
  public:
   static engine::Ptr<PlayerTouchScene> create();
-  bool init() override;
   void setPlayerScene(PlayerScene* screen) { playerScene = screen; }
 
-  bool onTouchBegan(engine::Touch* touch) override;
-  void onTouchEnded(engine::Touch* touch) override;
+ protected:
+  bool takesSwipes() const override { return playerScene != nullptr; }
+  void swipe(bool left) override;
 
  private:
   PlayerScene* playerScene = nullptr;
-  float beganX = 0;
 };

@@ -9,7 +9,7 @@
 #include "engine/ui/LabelAtlas.h"
 #include "menus/RoleProgress.h"
 #include "tests/game/support/HubFixture.h"
-#include "tests/game/support/RefusedWrites.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST_F(CharacterScreenTest, ARefusedWriteTakesNoCoins) {
     EXPECT_EQ(RoleProgress::buyLevel(1), Result::NoCoins) << refused;
     EXPECT_EQ(stored(keys::contentLevel(1)), 4) << refused;
     EXPECT_EQ(stored("currentMoney"), 50000) << refused;
-    runSqlOnSave("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+    allowWrites();
   }
 }
 
@@ -154,6 +154,24 @@ TEST_F(CharacterScreenTest, SwitchingStoresOnlyAnOwnedCharacter) {
   tapWidget(screen, "LeftArrowBtn");  // 2, not owned
   EXPECT_EQ(Global::instance().currentRole, 2);
   EXPECT_EQ(stored("playerType"), 3);
+}
+
+TEST_F(CharacterScreenTest, ASwipeOverThePictureSwitchesTheCharacter) {
+  ownAll();
+  Global::instance().currentRole = 1;
+  show(PlayerScene::create());
+  auto& touches = director().getTouchDispatcher();
+  struct Case {
+    float fromX, toX;
+    int role;
+  } cases[] = {{1000, 900, 4}, {900, 1000, 1}, {1000, 1000, 2}, {700, 600, 2}};  // last: outside
+  for (const Case& c : cases) {
+    touches.queueTouch(engine::TouchPhase::Began, 1, {c.fromX, 500});
+    step();
+    touches.queueTouch(engine::TouchPhase::Ended, 1, {c.toX, 500});
+    step();
+    EXPECT_EQ(Global::instance().currentRole, c.role) << c.fromX << " -> " << c.toX;
+  }
 }
 
 TEST_F(CharacterScreenTest, AnUpgradeOnACharacterNotOwnedWarnsAndChangesNothing) {

@@ -7,7 +7,7 @@
 #include "menus/ChooseModLayer.h"
 #include "menus/UIBoard.h"
 #include "tests/game/support/HubFixture.h"
-#include "tests/game/support/RefusedWrites.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(ShopTest, ARefusedWriteTakesNoDiamonds) {
   EXPECT_FALSE(shop->getCallBack(1));
   EXPECT_EQ(stored("currentMoney"), 40);
   EXPECT_EQ(stored("currentDiamond"), 100);
-  runSqlOnSave("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+  allowWrites();
   refuseWritesOf("currentMoney");
   EXPECT_FALSE(shop->getCallBack(1));
   EXPECT_EQ(stored("currentMoney"), 40);

@@ -9,7 +9,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "menus/MainScene.h"
 #include "tests/game/support/HubFixture.h"
-#include "tests/game/support/RefusedWrites.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(SkillBoardTest, ARefusedWriteTakesNoCoins) {
     EXPECT_FALSE(board->buyLevel()) << refused;
     EXPECT_EQ(stored("skillLevel7"), 4) << refused;
     EXPECT_EQ(stored("currentMoney"), 50000) << refused;
-    runSqlOnSave("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+    allowWrites();
   }
 }
 

@@ -2,33 +2,15 @@
 // disk and in what the game reads, even when the save refuses one of the writes.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
-
-void runSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-
-/// Makes the save refuse any write of `key` (another connection's trigger, as a full disk or an
-/// I/O error would refuse it half-way through a purchase).
-void refuseWritesOf(const fs::path& file, const std::string& key) {
-  const std::string when =
-      " ON kv WHEN NEW.key = '" + key + "' BEGIN SELECT RAISE(ABORT, 'no'); END;";
-  runSql(file, "CREATE TRIGGER refuse_insert BEFORE INSERT" + when +
-                   "CREATE TRIGGER refuse_update BEFORE UPDATE" + when);
-}
 
 class WriteTogetherTest : public ::testing::Test {
  protected:
@@ -68,13 +50,13 @@ TEST_F(WriteTogetherTest, ARefusedSecondWriteUndoesTheFirst) {
     const char* refused;
   } cases[] = {{"currentMoney"}, {"skillLevel6"}};
   for (const Case& c : cases) {
-    refuseWritesOf(store.filePath(), c.refused);
+    refuseWritesOf(c.refused, store.filePath());
     EXPECT_FALSE(store.setIntegersForKeys({{"skillLevel6", 3}, {"currentMoney", 3000}}));
     EXPECT_EQ(store.getIntegerForKey("skillLevel6"), 2) << c.refused;
     EXPECT_EQ(store.getIntegerForKey("currentMoney"), 5000) << c.refused;
     EXPECT_EQ(reread("skillLevel6"), 2) << c.refused;
     EXPECT_EQ(reread("currentMoney"), 5000) << c.refused;
-    runSql(store.filePath(), "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+    allowWrites(store.filePath());
   }
   // The save still takes writes afterwards.
   EXPECT_TRUE(store.setIntegersForKeys({{"skillLevel6", 3}, {"currentMoney", 3000}}));
