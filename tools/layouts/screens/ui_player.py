@@ -91,27 +91,27 @@ def role_side():
     for c in range(1, 5):
         widgets.append(kit.label("PlayerName%d" % c, NAMES[c - 1], 975, 630, font="title"))
         widgets.append(
-            kit.label("shuoming%d" % c, LINES[c - 1], 975, 226, font="small", tint="white")
+            kit.label("shuoming%d" % c, LINES[c - 1], 975, 262, font="small", tint="white")
         )
         widgets.append(
             kit.widget(
                 "Button",
                 "Point%d" % c,
                 915 + 40 * (c - 1),
-                180,
+                200,
                 normal=kit.frame("kit_dot_on.png"),
                 disabled=kit.frame("kit_dot_off.png"),
             )
         )
     widgets += [
-        kit.button("LeftArrowBtn", 850, 180, kind="round", colour="gold", glyph="left", scale=0.7),
+        kit.button("LeftArrowBtn", 850, 200, kind="round", colour="gold", glyph="left", scale=0.7),
         kit.button(
-            "RightArrowBtn", 1100, 180, kind="round", colour="gold", glyph="right", scale=0.7
+            "RightArrowBtn", 1100, 200, kind="round", colour="gold", glyph="right", scale=0.7
         ),
         kit.button(
             "btn_playerBuy",
             975,
-            100,
+            90,
             colour="blue",
             children=[
                 kit.label("btn_playerBuy_caption", "解锁", 90, 58, font="title", scale=0.72),

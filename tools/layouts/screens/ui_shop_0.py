@@ -9,7 +9,14 @@ CELLS_Y = 248
 
 def offer(slot, x, y, visible=True):
     """One offer panel: icon, what it gives, the price in diamonds and the exchange button."""
-    price = kit.label("BuyNum%d" % slot, "10", -15, 32, tint="blue", anchorX=1)
+    # The code puts the price 15 points left of this point, beside the diamond.
+    price = kit.widget(
+        "Panel",
+        "BuyNumAt%d" % slot,
+        CELL_W / 2 + 16,
+        124,
+        children=[kit.label("BuyNum%d" % slot, "10", -15, 0, tint="blue", anchorX=1)],
+    )
     buy = kit.button(
         "BuyBtn%d" % slot,
         CELL_W / 2,
@@ -27,8 +34,8 @@ def offer(slot, x, y, visible=True):
             CELL_W / 2 + 40,
             124,
             scale=0.7,
-            children=[price],
         ),
+        price,
         kit.image("Money%d" % slot, "kit_icon_coin.png", CELL_W / 2 - 90, 124, visible=False),
         kit.image("Title_%d" % slot, "kit_new.png", CELL_W - 44, CELL_H - 24, visible=False),
         buy,

@@ -12,7 +12,7 @@ def layout():
         w / 2,
         h - 8,
         zOrder=2,
-        children=[kit.label("Label_skillName", "体力", 160, 40, font="title", scale=0.8)],
+        children=[kit.label("Label_skillName", "体力", 160, 38, font="title", scale=0.66)],
     )
     icon_slot = kit.image(
         "SkillSlot",
