@@ -4,7 +4,6 @@
 #include "menus/ShopLayer.h"
 
 #include "engine/ui/Label.h"
-#include "menus/ChooseModLayer.h"
 #include "menus/UIBoard.h"
 #include "tests/game/support/HubFixture.h"
 #include "tests/support/RefusedWrites.h"
@@ -122,8 +121,9 @@ TEST_F(ShopTest, TheResourceBarsPlusButtonsOpenTheShopOnTheirPage) {
     int page;
   } cases[] = {{"btn_addBlood", 0}, {"btn_addGold", 2}};
   for (const Case& c : cases) {
-    ChooseModLayer* menu = show(ChooseModLayer::create());
-    step(30);
+    engine::Ptr<engine::ui::TouchGroup> screen = engine::ui::TouchGroup::create();
+    screen->addChild(UIBoard::create(UIBoard::kModeMenu), 10000);
+    engine::ui::TouchGroup* menu = show(screen);
     tapWidget(menu, c.button);
     auto* shop = dynamic_cast<ShopLayer*>(menu->getChildByTag(ShopLayer::kTag));
     ASSERT_NE(shop, nullptr) << c.button;
