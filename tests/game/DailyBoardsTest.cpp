@@ -245,6 +245,16 @@ TEST_F(TaskPanelTest, RowsShowProgressCappedAtTheTarget) {
   EXPECT_FALSE(panel->getWidgetByName("bonusIcon2_0")->isVisible());
 }
 
+TEST(TaskProgressTest, WholePercentCappedAtAFullBar) {
+  struct Case {
+    int count, target, percent;
+  };
+  const Case cases[] = {{1499, 3000, 49}, {2999, 3000, 99}, {3000, 3000, 100}, {20, 15, 100},
+                        {0, 3, 0},        {-4, 3, 0},       {2147483647, 7, 100}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TaskLayer::progressPercent(c.count, c.target), c.percent) << c.count << "/" << c.target;
+}
+
 TEST_F(TaskPanelTest, AClaimPaysOnceAndStaysClaimed) {
   store().setIntegerForKey("task1", 3);
   store().setIntegerForKey("task5", 15);
