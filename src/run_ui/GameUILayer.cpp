@@ -19,6 +19,7 @@
 #include "run/RunGlobals.h"
 #include "run_ui/HudControls.h"
 #include "run_ui/HudRules.h"
+#include "run_ui/ReliveBoard.h"
 
 using namespace engine;
 using engine::ui::TouchEventType;
@@ -50,9 +51,11 @@ bool isPressable(const Widget* widget) {
 }
 
 constexpr float kTenth = 0.1f;
+constexpr int kLowStaminaPercent = 20;
+constexpr Color3B kStaminaTint{255, 255, 255};
+constexpr Color3B kLowStaminaTint{255, 106, 80};
 constexpr float kDrainSeconds = 1.0f;
 constexpr int kDrinkEvery = 200;
-constexpr float kRunOverSeconds = 2.0f;
 
 }  // namespace
 
@@ -185,7 +188,10 @@ void GameUILayer::initPower() {
 void GameUILayer::showStamina() {
   const int percent = run_ui::staminaPercent(stamina, maxStamina);
   if (labelPower[2]) labelPower[2]->setText(formatted("%d", percent));
-  if (progressBarPower[2]) progressBarPower[2]->setPercent(static_cast<float>(percent));
+  if (!progressBarPower[2]) return;
+  progressBarPower[2]->setPercent(static_cast<float>(percent));
+  // A bar running low turns red, so that the player looks out for a drink.
+  progressBarPower[2]->setColor(percent < kLowStaminaPercent ? kLowStaminaTint : kStaminaTint);
 }
 
 void GameUILayer::showScore() {
@@ -308,15 +314,23 @@ void GameUILayer::deleteShowPro() {
 }
 
 void GameUILayer::openReliveBoard() {
-  // STAND-IN(relive board): the board is added here at kReliveBoardZ; until it exists the run ends
-  // for the results a moment after the fall, as when the player closes that board.
-  scheduleOnce(
-      "runOver",
-      [](float) {
-        OverLayer_type = Global::instance().gameMode == GameMode::kLevel ? 2 : 0;
-        if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
-      },
-      kRunOverSeconds);
+  if (engine::Ptr<ReliveBoard> board = ReliveBoard::create()) addChild(board, kReliveBoardZ);
+}
+
+void GameUILayer::gotoTeach() {
+  isTeaching = true;
+}
+
+void GameUILayer::exitTeach(int kind) {
+  Player* runner = Player::sharePlayer();
+  if (runner) runner->doResume();
+  if (kind == 0) {
+    if (imgJump) imgJump->setOpacity(80);
+    if (runner) runner->doJump();
+  } else if (kind == 1 && runner) {
+    runner->doDefense();
+  }
+  isTeaching = false;
 }
 
 void GameUILayer::takeOffer(int index) {

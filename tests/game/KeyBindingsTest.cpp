@@ -3,7 +3,7 @@
 
 #include "run_ui/KeyBindings.h"
 
-#include <SDL_keycode.h>
+#include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,7 +59,7 @@ TEST(KeyBindings, AFileRebindsTheControlsItNamesAndReportsLinesItCannotRead) {
         {SDLK_DOWN, HudControl::Defend},
         {SDLK_p, HudControl::Pause}},
        {"keys.txt:1: no control \"jmp\"", "keys.txt:2: expected",
-        "keys.txt:3: no key \"Bogus Key\"", "keys.txt:4: no key \"\""}},
+        "keys.txt:3: no key \"Bogus Key\"", "keys.txt:4: no keys for pause"}},
       {"one key for two controls: the second line is ignored",
        "jump = K\ndefend = Down, K\n",
        {{SDLK_k, HudControl::Jump}, {SDLK_DOWN, HudControl::Defend}},
