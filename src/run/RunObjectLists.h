@@ -21,3 +21,18 @@ extern RunObjectList<Fire>* fireList;          ///< missiles
 
 /// Creates whichever of the lists does not exist yet.
 void createRunObjectLists();
+
+// Until the shared list type lands: removals during a walk are safe because walks go over a copy.
+template <class T>
+void addToRunObjectList(RunObjectList<T>& list, T* object) {
+  list.emplace_back(object);
+}
+template <class T>
+void removeFromRunObjectList(RunObjectList<T>& list, T* object) {
+  std::erase_if(list, [&](const engine::Ptr<T>& p) { return p.get() == object; });
+}
+template <class T, class F>
+void forEachInRunObjectList(RunObjectList<T>& list, F&& visit) {
+  RunObjectList<T> snapshot = list;
+  for (const engine::Ptr<T>& p : snapshot) visit(*p);
+}
