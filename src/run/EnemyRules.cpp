@@ -28,6 +28,10 @@ EnemyKind enemyKind(int type) {
   return EnemyKind::None;
 }
 
+bool isComingDownFromJump(int jumpCount, float dropSpeed) {
+  return jumpCount != 0 && dropSpeed > 1.0f;
+}
+
 const char* chaserArmature(int type) {
   return enemyKind(type) == EnemyKind::Chaser ? kChaserArmatures[type - 1] : nullptr;
 }

@@ -24,6 +24,10 @@ EnemyKind enemyKind(int type);
 /// How far ahead of a chaser or trap the runner sets it off.
 inline constexpr float kTriggerDistance = 500;
 
+/// A trap spares a runner coming down from a jump (pressed since its last landing and falling
+/// faster than 1 point per frame); one rising, standing or landed is hurt.
+bool isComingDownFromJump(int jumpCount, float dropSpeed);
+
 /// A chaser's armature ("Boss_grumwald" for type 1); null for other types.
 const char* chaserArmature(int type);
 

@@ -28,6 +28,8 @@ struct ItemKind {
 /// The kind of item `type` makes (1–7, 11–16); null for types that create nothing.
 const ItemKind* itemKind(int type);
 
+/// The box an item is drawn in (its content size), in points.
+inline constexpr float kItemBoxSize = 64;
 /// Type of the gold coin that defeated furniture and chasers drop.
 inline constexpr int kGoldCoinType = 3;
 /// Seconds a dropped coin waits to be picked up.

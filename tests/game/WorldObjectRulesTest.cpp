@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "engine/assets/SpriteSheet.h"
 #include "run/EnemyRules.h"
 #include "run/FigureFall.h"
 #include "run/ItemRules.h"
@@ -67,6 +73,19 @@ TEST(EnemyRules, TheTriggerColumnIsEnteredExactlyFiveHundredPointsAhead) {
   }
 }
 
+TEST(EnemyRules, TrapsSpareOnlyARunnerComingDownFromAJump) {
+  struct Case {
+    int jumpCount;
+    float dropSpeed;
+    bool spared;
+  };
+  const Case cases[] = {{1, 1.01f, true}, {3, 12, true},  {1, 1.0f, false},
+                        {1, -8, false},   {0, 12, false}, {0, 0.4f, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(run::isComingDownFromJump(c.jumpCount, c.dropSpeed), c.spared)
+        << c.jumpCount << " jumps, falling at " << c.dropSpeed;
+}
+
 TEST(EnemyRules, ScreenClearingTakesOnlyWhatIsStrictlyOnScreen) {
   // screen x = x − 30 + map x + container x
   struct Case {
@@ -122,6 +141,24 @@ TEST(ItemRules, TypesScoresAndEffects) {
   }
   EXPECT_EQ(static_cast<int>(run::ItemEffect::Phone), 11);  // the tag other code reads
   for (int nothing : {0, 8, 9, 10, 17, -1}) EXPECT_EQ(run::itemKind(nothing), nullptr) << nothing;
+}
+
+// The map checker counts coins with boxes of this size: the art must draw them so.
+TEST(ItemRules, TheBakedItemsAreDrawnInTheBoxesTheCheckerCountsWith) {
+  std::ifstream in(std::string(FD_BINARY_DIR) + "/assets/obstacle/item.plist");
+  ASSERT_TRUE(in) << "the asset bake writes the item atlas";
+  std::stringstream text;
+  text << in.rdbuf();
+  std::optional<engine::SpriteSheet> sheet = engine::SpriteSheet::parse(text.str(), "item");
+  ASSERT_TRUE(sheet);
+  for (int type = 1; type <= 16; ++type) {
+    const run::ItemKind* kind = run::itemKind(type);
+    if (!kind) continue;
+    auto found = std::find_if(sheet->frames.begin(), sheet->frames.end(),
+                              [&](const engine::SpriteSheetFrame& f) { return f.name == kind->frame; });
+    ASSERT_NE(found, sheet->frames.end()) << kind->frame;
+    EXPECT_EQ(found->originalSize, engine::Size(run::kItemBoxSize, run::kItemBoxSize)) << kind->frame;
+  }
 }
 
 TEST(ItemRules, TheMagnetCatchesFromScreenX548OnTruncatingTheItemsX) {
