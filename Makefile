@@ -10,7 +10,7 @@ run: build
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	scripts/run-ctest --preset asan -j $(JOBS)
 
 build: deps
 	cmake --preset release
@@ -25,7 +25,7 @@ bench: build
 fuzz: deps
 	cmake --preset fuzz -DFD_FUZZ_SECONDS=$${FUZZ_SECONDS:-60}
 	cmake --build --preset fuzz -j $(JOBS) --target fuzzers
-	ctest --test-dir build-fuzz -R '^fuzz[.]' --output-on-failure
+	scripts/run-ctest --test-dir build-fuzz -R '^fuzz[.]' --output-on-failure
 
 contact: build
 	/usr/bin/python3 tools/contact-sheet/contact_sheet.py --assets build/assets --out build/contact

@@ -105,7 +105,7 @@ GameLayer* startRun() {
   global.gameMode = 2;
   global.isTeached = true;  // endless mode on the themed maps
   global.currentRole = 1;
-  director.runWithScene(getSceneWithLayer(LoadLayer::create(LoadLayer::kIntoRun)));
+  director.runWithScene(getSceneWithLayer(LoadLayer::create(LoadMode::kIntoRun)));
   for (int i = 0; i < 600 && !dynamic_cast<GameScene*>(director.getRunningScene()); ++i) frame();
   auto* scene = dynamic_cast<GameScene*>(director.getRunningScene());
   if (!scene) return nullptr;

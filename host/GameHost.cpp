@@ -6,6 +6,7 @@
 #include "host/Host.h"
 #include "host/HostOptions.h"
 #include "host/StateDump.h"
+#include "run/RunStateDump.h"
 
 namespace host {
 
@@ -20,6 +21,7 @@ std::unique_ptr<engine::Application> makeGameApplication() {
   addStateDumper([](nlohmann::json& state) {
     nlohmann::json game = dumpGameState();
     for (auto& [section, value] : game.items()) state[section] = value;
+    state["run"] = dumpRunState();
   });
   return std::make_unique<GameApp>();
 }

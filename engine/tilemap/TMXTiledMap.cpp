@@ -9,8 +9,7 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<const std::vector<TMXTileset>> loadTilesets(
-    const std::vector<TMXTilesetInfo>& infos) {
+std::shared_ptr<std::vector<TMXTileset>> loadTilesets(const std::vector<TMXTilesetInfo>& infos) {
   auto tilesets = std::make_shared<std::vector<TMXTileset>>();
   for (const TMXTilesetInfo& info : infos) {
     TMXTileset set{info, nullptr, info.columns};
@@ -50,10 +49,10 @@ bool TMXTiledMap::initWithInfo(TMXMapInfo info) {
   tileSize_ = info.tileSize;
   setContentSize({mapSize_.width * tileSize_.width, mapSize_.height * tileSize_.height});
   properties_ = std::move(info.properties);
-  auto tilesets = loadTilesets(info.tilesets);
+  tilesets_ = loadTilesets(info.tilesets);
   int z = 0;
   for (TMXLayerInfo& layerInfo : info.layers) {
-    Ptr<TMXLayer> layer = TMXLayer::create(std::move(layerInfo), tileSize_, tilesets);
+    Ptr<TMXLayer> layer = TMXLayer::create(std::move(layerInfo), tileSize_, tilesets_);
     if (!layer) return false;
     addChild(layer, z++);
     layers_.push_back(layer);
@@ -76,6 +75,17 @@ TMXObjectGroup* TMXTiledMap::objectGroupNamed(const std::string& name) const {
     if (group->getGroupName() == name) return group.get();
   }
   return nullptr;
+}
+
+int TMXTiledMap::replaceTilesetTexture(const std::string& imageSource, Ptr<Texture> texture) {
+  if (!texture || !tilesets_) return 0;
+  int replaced = 0;
+  for (TMXTileset& set : *tilesets_) {
+    if (set.info.imageSource != imageSource) continue;
+    set.texture = texture;
+    ++replaced;
+  }
+  return replaced;
 }
 
 Value TMXTiledMap::getProperty(const std::string& name) const {

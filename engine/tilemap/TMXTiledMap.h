@@ -34,11 +34,16 @@ class TMXTiledMap : public Node {
   const std::vector<Ptr<TMXObjectGroup>>& getObjectGroups() const { return objectGroups_; }
   const ValueMap& getProperties() const { return properties_; }
   Value getProperty(const std::string& name) const;
+  /// Draws the tiles of every tileset whose picture is `imageSource` (as the map resolved it,
+  /// e.g. "map/tiles.png") from `texture` instead: another picture of the same layout. Returns
+  /// how many tilesets changed; a null texture changes none.
+  int replaceTilesetTexture(const std::string& imageSource, Ptr<Texture> texture);
 
  private:
   Size mapSize_, tileSize_;
   ValueMap properties_;
   std::vector<Ptr<TMXLayer>> layers_;
+  std::shared_ptr<std::vector<TMXTileset>> tilesets_;  // shared with the layers, read-only there
   std::vector<Ptr<TMXObjectGroup>> objectGroups_;
 };
 

@@ -3,12 +3,10 @@
 #include "app/Global.h"
 #include "app/HostBridge.h"
 #include "app/SavedKeys.h"
-#include "app/SceneWithLayer.h"
+#include "app/Screens.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
-#include "menus/StartScene.h"
-#include "run/GameScene.h"
 
 GameApp::~GameApp() {
   engine::AudioEngine::instance().end();
@@ -36,14 +34,14 @@ bool GameApp::applicationDidFinishLaunching() {
 
   applyHostSoundPreference(GetSound());
 
-  director.runWithScene(getSceneWithLayer(StartScene::create()));
+  openTitle();
   return true;
 }
 
 void GameApp::applicationDidEnterBackground() {
   Global& global = Global::instance();
   if (global.isInRun == 1 && global.gameScene) {
-    global.gameScene->pauseCallBack(nullptr);  // the frame loop goes on behind the pause board
+    openPauseBoard();  // the frame loop goes on behind the pause board
     return;
   }
   engine::Director::instance().stopAnimation();

@@ -3,10 +3,6 @@
 #include "app/Global.h"
 #include "app/SavedKeys.h"
 #include "engine/storage/KeyValueStore.h"
-#include "run/GameLayer.h"
-#include "run/GameScene.h"
-#include "run/Player.h"
-#include "run/RunGlobals.h"
 
 namespace {
 
@@ -40,27 +36,8 @@ nlohmann::json savedKeys() {
   return keys;
 }
 
-/// The world and the runner while a run is on screen; null otherwise.
-nlohmann::json runState() {
-  const GameLayer* world = GameScene::shareGameLayer();
-  if (!Global::instance().isInRun || !world) return nullptr;
-  nlohmann::json run = {
-      {"cartoonState", world->getCartoonState()},      {"mapCount", world->getMapCount()},
-      {"containerX", world->getMap()->getPositionX()}, {"mapMoveTime", mapMoveTime},
-      {"inGold", world->getIsInGoldScene()},
-  };
-  if (const Player* runner = world->getPlayer()) {
-    run["player"] = {
-        {"x", runner->getPositionX()},         {"y", runner->getPositionY()},
-        {"dropSpeed", runner->getDropSpeed()}, {"jumpCount", runner->getJumpCount()},
-        {"inDie", runner->isInDie()},
-    };
-  }
-  return run;
-}
-
 }  // namespace
 
 nlohmann::json dumpGameState() {
-  return {{"global", globalState()}, {"savedKeys", savedKeys()}, {"run", runState()}};
+  return {{"global", globalState()}, {"savedKeys", savedKeys()}};
 }

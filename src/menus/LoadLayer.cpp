@@ -1,11 +1,11 @@
 #include "menus/LoadLayer.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "app/GBKToUTF8.h"
 #include "app/Global.h"
-#include "app/SceneWithLayer.h"
+#include "app/LoadMode.h"
+#include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -16,31 +16,33 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/GUIReader.h"
 #include "engine/ui/Label.h"
-#include "menus/StartScene.h"
 #include "presentation/AnimationData.h"
+#include "presentation/SideResources.h"
 #include "run/GameScene.h"
-#include "run/SceneryTable.h"
 #include "texts/LoadingTips.h"
 
 using namespace engine;
 
 namespace {
 
-/// The roommates' armature files, loaded for a run.
-constexpr const char* kRoommateArmatures[] = {
-    "boss/Boss_hestrafel.ExportJson", "boss/Boss_grumwald.ExportJson",
-    "boss/Boss_zorbleck.ExportJson", "boss/Boss_trimbaud.ExportJson"};
-
-/// What both sides release: the characters' and roommates' armatures, the layout cache and every
-/// picture nothing uses any more.
+/// What both ways release: the armatures either side may hold, the layout cache and every picture
+/// nothing uses any more.
 void releaseShared() {
-  for (int role = 1; role <= 4; ++role)
-    ArmatureDataManager::instance().removeArmatureFileInfo(AnimationData::playerInfo(role)->file);
-  for (const char* file : kRoommateArmatures)
+  for (const std::string& file : sharedArmatures())
     ArmatureDataManager::instance().removeArmatureFileInfo(file);
   ui::GUIReader::instance().purge();
   SpriteFrameCache::instance().removeUnusedSpriteFrames();
   TextureCache::instance().removeUnusedTextures();
+}
+
+/// Releases what `side` loaded, then what both sides share.
+void releaseSide(const SideResources& side) {
+  for (const std::string& atlas : side.atlases)
+    SpriteFrameCache::instance().removeSpriteFramesFromFile(atlas + ".plist");
+  for (const std::string& file : side.armatures)
+    ArmatureDataManager::instance().removeArmatureFileInfo(file);
+  for (const std::string& image : side.images) TextureCache::instance().removeTextureForKey(image);
+  releaseShared();
 }
 
 }  // namespace
@@ -106,56 +108,21 @@ void LoadLayer::setNum(int distance, int score, bool blessing7, bool target2, bo
 }
 
 void LoadLayer::releaseAndLoad() {
-  if (loadMode == kIntoRun) {
-    releaseMenuSide();
-    loadGame();
-  } else {
-    releaseRunSide();
-    loadUI();
-  }
+  const bool intoRun = loadMode == LoadMode::kIntoRun;
+  releaseSide(intoRun ? menuResources() : runResources());
+  loadSide(intoRun ? runResources() : menuResources());
+  if (intoRun) AnimationData::initPlayerArmature(Global::instance().currentRole);
   loading = true;
   scheduleUpdate();
 }
 
-void LoadLayer::releaseMenuSide() {
-  SpriteFrameCache::instance().removeSpriteFramesFromFile("player/RoleIcon.plist");
-  releaseShared();
-}
-
-void LoadLayer::releaseRunSide() {
-  SpriteFrameCache::instance().removeSpriteFramesFromFile("imgs/NewAnimation20.plist");
-  ArmatureDataManager::instance().removeArmatureFileInfo("cartoon/kaichang.ExportJson");
-  SpriteFrameCache::instance().removeSpriteFramesFromFile("effect/Eff_white.plist");
-  for (const auto& strip : run::sceneryStrips())
-    TextureCache::instance().removeTextureForKey(strip.image);
-  releaseShared();
-}
-
-void LoadLayer::loadGame() {
-  atlasExpected = 2;
-  imagesExpected = 0;
-  loadAtlasAsync("imgs/NewAnimation20");
-  loadAtlasAsync("effect/Eff_white");
-  ArmatureDataManager::instance().addArmatureFileInfo("cartoon/kaichang.ExportJson");
-  AnimationData::initPlayerArmature(Global::instance().currentRole);
-  for (const char* file : kRoommateArmatures)
+void LoadLayer::loadSide(const SideResources& side) {
+  atlasExpected = static_cast<int>(side.atlases.size());
+  imagesExpected = static_cast<int>(side.images.size());
+  for (const std::string& atlas : side.atlases) loadAtlasAsync(atlas);
+  for (const std::string& file : side.armatures)
     ArmatureDataManager::instance().addArmatureFileInfo(file);
-  // Each picture once, even where two strips share it.
-  std::vector<std::string> images;
-  for (const auto& strip : run::sceneryStrips())
-    if (std::find(images.begin(), images.end(), strip.image) == images.end())
-      images.push_back(strip.image);
-  imagesExpected = static_cast<int>(images.size());
-  for (const std::string& file : images) loadImageAsync(file);
-}
-
-void LoadLayer::loadUI() {
-  atlasExpected = 1;
-  imagesExpected = 3;
-  loadImageAsync("gui/readyBg.jpg");
-  loadImageAsync("gui/rankBg.jpg");
-  loadImageAsync("gui/chooseModBg.jpg");
-  loadAtlasAsync("player/RoleIcon");
+  for (const std::string& image : side.images) loadImageAsync(image);
 }
 
 void LoadLayer::loadAtlasAsync(const std::string& name) {
@@ -187,13 +154,19 @@ void LoadLayer::update(float) {
 }
 
 void LoadLayer::leave() {
-  Director& director = Director::instance();
-  if (loadMode == kIntoRun) {
-    playMusic("music/scenebg.ogg", true);
-    if (Ptr<GameScene> run = GameScene::create()) director.replaceScene(run, 0.5f);
-    return;
+  switch (loadMode) {
+    case LoadMode::kIntoRun:
+      playMusic("music/scenebg.ogg", true);
+      if (Ptr<GameScene> run = GameScene::create()) Director::instance().replaceScene(run, 0.5f);
+      return;
+    case LoadMode::kToModeMenu:
+      openModeMenu();
+      return;
+    case LoadMode::kToReadyScreen:
+      openReady();
+      return;
+    default:
+      // STAND-IN(results): the title, until the results screen exists to take the run's numbers.
+      openTitle();
   }
-  // The mode menu, the results and the ready screen come with the menus; until they exist the
-  // way back from a run leads to the title screen.
-  director.replaceScene(getSceneWithLayer(StartScene::create()));
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadMode.h"
 #include "engine/ui/TouchGroup.h"
+
+struct SideResources;
 
 class LoadLayer : public engine::ui::TouchGroup {
  public:
-  enum Mode { kIntoRun = 0, kToModeMenu = 1, kToResults = 2, kToReadyScreen = 3 };
-
+  /// `mode` is a LoadMode.
   static engine::Ptr<LoadLayer> create(int mode);
   using TouchGroup::init;
   bool init(int mode);
@@ -28,15 +30,12 @@ class LoadLayer : public engine::ui::TouchGroup {
   void showTip();
   void showLoadingFigure();
   void releaseAndLoad();
-  void releaseRunSide();
-  void releaseMenuSide();
-  void loadGame();
-  void loadUI();
+  void loadSide(const SideResources& side);
   void loadAtlasAsync(const std::string& name);
   void loadImageAsync(const std::string& file);
   void leave();
 
-  int loadMode = kIntoRun;
+  int loadMode = LoadMode::kIntoRun;
   int atlasExpected = 0, atlasTexturesLoaded = 0, atlasesAdded = 0;
   int imagesExpected = 0, imagesLoaded = 0;
   std::vector<std::string> atlasNames;

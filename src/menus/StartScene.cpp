@@ -1,17 +1,16 @@
 #include "menus/StartScene.h"
 
 #include "app/Global.h"
-#include "app/SceneWithLayer.h"
+#include "app/LoadMode.h"
+#include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "menus/LoadInstance.h"
-#include "menus/LoadLayer.h"
 
 using namespace engine;
 
@@ -129,8 +128,9 @@ void StartScene::update(float) {
 void StartScene::leave() {
   playMusic("music/uibgm.ogg", true);
   ArmatureDataManager::instance().removeArmatureFileInfo(kTitleEffectFile);
-  // A new player goes straight into the tutorial run. A tutored player belongs in the mode menu,
-  // which comes with the menus; until it exists they go into an endless run as well.
+  // A new player goes straight into the tutorial run.
+  // STAND-IN(mode menu): a tutored player belongs in the mode menu (openModeMenu()); until it
+  // exists they go into an endless run as well.
   Global::instance().gameMode = 2;
-  Director::instance().replaceScene(getSceneWithLayer(LoadLayer::create(LoadLayer::kIntoRun)));
+  openLoading(LoadMode::kIntoRun);
 }

@@ -14,6 +14,7 @@
 #include "run/MapSequence.h"
 #include "run/ObjectSweeps.h"
 #include "run/Player.h"
+#include "run/RoomGround.h"
 #include "run/RunGlobals.h"
 #include "run/SolidRects.h"
 #include "run/TeachPoint.h"
@@ -129,6 +130,7 @@ void GameLayer::scrollAndChain() {
 Ptr<TMXTiledMap> GameLayer::loadMap(const std::string& file) {
   Ptr<TMXTiledMap> map = TMXTiledMap::create(file);
   if (!map) return nullptr;
+  run::dressMapForRoom(*map, Global::instance().sceneSet);
   map->setPosition(static_cast<float>(mapCount * kMapWidth), 0);
   map->setName(file);  // names the map in warnings about its objects
   mapContainer->addChild(map, -1, kMapTag);

@@ -3,12 +3,11 @@
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
-#include "app/SceneWithLayer.h"
+#include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
-#include "menus/LoadLayer.h"
 #include "run/BackgroundLayer.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
@@ -134,10 +133,11 @@ void GameScene::gameOver() {
   if (gameMode == 1 && gameLayer_ && !gameLayer_->isGoalPassed()) gameLayer_->doInGameOver();
   if (gameMode == 2) saveAndAdd(keys::task2, tally.distance);
 
-  engine::Ptr<LoadLayer> results = LoadLayer::create(LoadLayer::kToResults);
-  if (!results) return;
-  const bool target2 = gameLayer_ && gameLayer_->getTarget2Met();
-  const bool target3 = gameLayer_ && gameLayer_->getTarget3Met();
-  results->setNum(tally.distance, static_cast<int>(tally.score), blessing7, target2, target3);
-  engine::Director::instance().replaceScene(getSceneWithLayer(results));
+  RunResults results;
+  results.distance = tally.distance;
+  results.score = static_cast<int>(tally.score);
+  results.hasBlessing7 = blessing7;
+  results.target2Met = gameLayer_ && gameLayer_->getTarget2Met();
+  results.target3Met = gameLayer_ && gameLayer_->getTarget3Met();
+  openResults(results);
 }

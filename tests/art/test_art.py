@@ -133,7 +133,8 @@ IMAGES = [
     ("bg/scene7_bg.jpg", 1578, 768), ("bg/scene7_front0.png", 1578, None),
     ("gui/welcomeBg.jpg", 1280, 768), ("gui/LoadBg.jpg", 1280, 768), ("gui/readyBg.jpg", 1280, 768),
     ("gui/chooseModBg.jpg", 1280, 768), ("gui/rankBg.jpg", 1280, 768),
-    ("imgs/warning.png", 1280, None), ("map/tiles.png", 512, 192),
+    ("imgs/warning.png", 1280, None), ("map/tiles.png", 512, 256), ("map/tiles6.png", 512, 256),
+    ("map/tiles8.png", 512, 256), ("map/tiles7.png", 512, 256),
 ]
 
 # furniture content sizes: the runner is blocked by and stands on these (docs/maps.md)

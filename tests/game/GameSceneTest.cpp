@@ -133,7 +133,7 @@ TEST_F(GameSceneTest, AnEndlessRunAddsItsDistanceToTheDailyCounterOnceAndOpensTh
     frames(1);
     auto* results = dynamic_cast<LoadLayer*>(runningLayer());
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->getLoadMode(), LoadLayer::kToResults);
+    EXPECT_EQ(results->getLoadMode(), LoadMode::kToResults);
     EXPECT_EQ(store().getIntegerForKey("task2"), 5 + distance);
   }
 }

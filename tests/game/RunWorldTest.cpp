@@ -101,7 +101,7 @@ TEST_F(RunWorldTest, ADeathEndsTheRunForTheResultsTwoSecondsLater) {
   ASSERT_EQ(next->getChildrenCount(), 1u);
   auto* loading = dynamic_cast<LoadLayer*>(next->getChildren().front().get());
   ASSERT_NE(loading, nullptr);
-  EXPECT_EQ(loading->getLoadMode(), LoadLayer::kToResults);
+  EXPECT_EQ(loading->getLoadMode(), LoadMode::kToResults);
 }
 
 TEST_F(RunWorldTest, RushingChainsMapsThreeTimesAsOften) {

@@ -144,12 +144,22 @@ TEST(RunnerPhysics, ReportsALandingOnlyForARealFall) {
 }
 
 TEST(RunnerPhysics, LandsOnTheHighestSurfaceItsFeetCross) {
-  Stage stage;
-  stage.body.position.y = kFloorTop + 60;
-  stage.body.dropSpeed = 40;
-  stage.furniture.push_back({990, kFloorTop, 50, 45});
-  EXPECT_TRUE(run::updateDrop(stage.body, stage.world()));
-  EXPECT_EQ(stage.body.position.y, kFloorTop + 45);
+  // One fall from above a bench down past both the bench's top and the floor's: the feet stop on
+  // the bench, wherever it stands in the lists.
+  struct Case {
+    const char* what;
+    bool benchIsFurniture;
+  };
+  for (Case c : {Case{"a bench of furniture", true}, Case{"a raised floor", false}}) {
+    SCOPED_TRACE(c.what);
+    Stage stage;
+    stage.body.position.y = kFloorTop + 60;
+    stage.body.dropSpeed = 80;  // the new feet would be 20 below the floor's top
+    Rect bench{990, kFloorTop, 50, 45};
+    (c.benchIsFurniture ? stage.furniture : stage.solids).push_back(bench);
+    EXPECT_TRUE(run::updateDrop(stage.body, stage.world()));
+    EXPECT_EQ(stage.body.position.y, kFloorTop + 45);
+  }
 }
 
 TEST(RunnerPhysics, FallsIntoAGapOnceItsFeetPassTheEdge) {

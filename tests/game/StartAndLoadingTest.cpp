@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "app/LoadMode.h"
 #include "app/SceneWithLayer.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"
@@ -91,7 +92,7 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   ASSERT_GT(frames, 0) << "the title never left";
   EXPECT_GE(frames, 120);  // two seconds at 60 frames a second, however fast the loads
   EXPECT_LE(frames, 132);  // then two frames for each of the four queued files
-  EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadLayer::kIntoRun);
+  EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadMode::kIntoRun);
   EXPECT_EQ(Global::instance().gameMode, 2);
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/uibgm.ogg"), 1u);
   EXPECT_FALSE(engine::ArmatureDataManager::instance().isFileAdded("effect/ZJ_DH.ExportJson"));
@@ -135,7 +136,7 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
   std::set<int> tipsSeen;
   for (int visit = 0; visit < 6; ++visit) {
     Global::instance().currentRole = visit % 4 + 1;
-    engine::Ptr<LoadLayer> screen = LoadLayer::create(LoadLayer::kIntoRun);
+    engine::Ptr<LoadLayer> screen = LoadLayer::create(LoadMode::kIntoRun);
     director().runWithScene(getSceneWithLayer(screen));
     step();
 
@@ -165,7 +166,7 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
 }
 
 TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
-  director().runWithScene(getSceneWithLayer(LoadLayer::create(LoadLayer::kIntoRun)));
+  director().runWithScene(getSceneWithLayer(LoadLayer::create(LoadMode::kIntoRun)));
   const int frames = stepUntil<GameScene>(300);
   ASSERT_GT(frames, 0) << "the loading screen never left";
   EXPECT_GE(frames, 12 + 15);  // 0.2 s before loading begins, then the fade's first half
@@ -174,6 +175,25 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
   EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
   EXPECT_TRUE(engine::ArmatureDataManager::instance().getArmatureData("kaichang"));
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);
+}
+
+// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on.
+// STAND-IN(mode menu, results, ready screen): every way out leads to the title until those
+// screens exist; each then takes its row here.
+TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
+  for (int mode : {LoadMode::kToModeMenu, LoadMode::kToResults, LoadMode::kToReadyScreen}) {
+    SCOPED_TRACE(mode);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile("effect/Eff_white.plist");
+    // Held, as a sprite left over from the run would: only a release by the atlas's name drops it.
+    engine::Ptr<engine::SpriteFrame> held =
+        engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png");
+    ASSERT_TRUE(held);
+    director().runWithScene(getSceneWithLayer(LoadLayer::create(mode)));
+    EXPECT_GT(stepUntil<StartScene>(300), 0) << "the loading screen never left";
+    EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
+    EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
+    forgetEverythingLoaded();
+  }
 }
 
 TEST_F(StartAndLoadingTest, FromTheTitleToTheRunTakesTheSameFramesOnEveryLaunch) {

@@ -7,6 +7,7 @@ import support
 import bmfont
 import charset
 import digits
+import glyphs
 from errors import BakeError
 
 
@@ -61,6 +62,13 @@ class FontTest(support.TreeCase):
         self.assertEqual(sorted(int(_fields(l)["id"]) for l in lines if l.startswith("char ")),
                          [ord(c) for c in "%0123"])
 
+    def test_every_face_opens_and_draws_chinese(self):
+        for face in glyphs.FONTS:
+            with self.subTest(face=face):
+                image, _, _, advance = glyphs.GlyphStyle({"font": face, "size": 24}, face).render("金")
+                self.assertIsNotNone(image)
+                self.assertGreater(advance, 20)
+
     def test_bad_recipes(self):
         cases = [({"font": "comic"}, "unknown font 'comic'"), ({"size": 0}, "\"size\""),
                  ({"color": "blue-ish"}, "not a colour"), ({"glow": 1}, "unknown keys: glow")]
@@ -84,8 +92,25 @@ class DigitStripTest(support.TreeCase):
             cell = strip.crop((i * 24, 0, i * 24 + 24, 34))
             self.assertIsNotNone(cell.getchannel("A").getbbox(), f"cell {i} is empty")
 
+    def test_squeeze_fits_wide_and_tall_characters_into_their_cells(self):
+        recipe = {"chars": "%&'()", "itemWidth": 20, "itemHeight": 30, "size": 28, "outline": 3}
+        with self.assertRaisesRegex(BakeError, "does not fit"):
+            self.bake(recipe)
+        strip = self.bake(dict(recipe, squeeze=True))
+        self.assertEqual(strip.size, (100, 30))
+        alpha = strip.getchannel("A")
+        for i, ch in enumerate(recipe["chars"]):
+            with self.subTest(ch=ch):
+                box = alpha.crop((i * 20, 0, i * 20 + 20, 30)).getbbox()
+                self.assertIsNotNone(box)
+        # the wide '%' is narrowed, not cut: its ink reaches both edges of its cell
+        x0, _, x1, _ = alpha.crop((0, 0, 20, 30)).getbbox()
+        self.assertLessEqual(x0, 1)
+        self.assertGreaterEqual(x1, 19)
+
     def test_refusals(self):
         cases = [({"chars": "0135", "itemWidth": 20, "itemHeight": 30}, "'3' does not follow '1'"),
+                 ({"chars": "0", "itemWidth": 20, "itemHeight": 30, "squeeze": 1}, "\"squeeze\""),
                  ({"chars": "89", "itemWidth": 20}, "itemHeight"),
                  ({"chars": "0", "itemWidth": 8, "itemHeight": 8, "size": 40}, "does not fit")]
         for recipe, reason in cases:

@@ -47,6 +47,7 @@ class RecipeTest(unittest.TestCase):
             "tone sine A4 at 0 for 1\nloop yes\n": "needs 'bars'",
             "tone sine A4 at 0 for 1\necho 0.2 1\n": "line 2: echo feedback must be below 1",
             "# nothing\n": "no tone, noise or notes",
+            "rms 3\ntone sine A4 at 0 for 1\n": "line 1: rms must be below 0 dB",
         }
         for text, reason in cases.items():
             with self.subTest(text=text), self.assertRaisesRegex(BakeError, reason) as caught:
@@ -79,6 +80,37 @@ class SynthTest(unittest.TestCase):
                 samples = _render(f"tone {wave} 3000 at 0 for 0.5 attack 0 release 0\n")
                 spectrum = np.abs(np.fft.rfft(samples[1000:21000] * np.hanning(20000)))
                 self.assertLess(spectrum[~harmonic].sum() / spectrum[harmonic].sum(), 0.1)
+
+    def test_loudness_is_reached_under_the_ceiling(self):
+        # A spiky chord pushed loud: the limiter holds every sample a decibel under the peak (room
+        # for the encoder) while the loudness lands on its target.
+        chord = ("tone square C4 at 0 for 0.6 duty 0.3\ntone saw G4 at 0.1 for 0.4\n"
+                 "noise white at 0.2 for 0.05 vol 1\n")
+        loop = "tempo 120\nbars 1\nloop yes\nvoice v square duty 0.2\nnotes v 1/2: C4 E4 G4 C5 . G4 E4 .\n"
+        cases = [("level -6\n" + chord, synth.loudest_window_rms, -6.0),
+                 ("level -14\npeak -3\n" + chord, synth.loudest_window_rms, -14.0),
+                 ("rms -19\n" + loop, lambda m: np.sqrt(np.mean(m * m)), -19.0)]
+        for text, measure, target in cases:
+            with self.subTest(text=text.splitlines()[0]):
+                samples = _render(text)
+                ceiling = float(text.split("peak ")[1].split()[0]) if "peak " in text else -1.0
+                self.assertLessEqual(20 * np.log10(np.max(np.abs(samples))), ceiling - 1.0 + 1e-6)
+                self.assertAlmostEqual(20 * np.log10(measure(samples)), target, delta=0.5)
+
+    def test_no_offset_from_uneven_waves(self):
+        for text in ("tone square A3 at 0 for 0.5 duty 0.2\n", "tone square 80 at 0 for 0.3 duty 0.7\n",
+                     "tempo 120\nbars 1\nloop yes\nvoice v square duty 0.3\nnotes v 1: C4 . C4 .\n"):
+            with self.subTest(text=text):
+                samples = _render(text)
+                self.assertLess(abs(np.mean(samples)), 1e-3 * np.max(np.abs(samples)))
+
+    def test_soft_instruments_ring_at_their_note(self):
+        for wave in ("marimba", "bell", "pluck", "pad"):
+            with self.subTest(wave=wave):
+                samples = _render(f"tone {wave} A4 at 0 for 0.5 attack 0.002 release 0.05\n")
+                spectrum = np.abs(np.fft.rfft(samples))
+                hz = np.fft.rfftfreq(len(samples), 1 / synth.RATE)
+                self.assertLess(abs(hz[np.argmax(spectrum)] - 440.0), 6.0)
 
     def test_same_recipe_same_samples(self):
         text = "noise pink at 0 for 0.1\nnoise brown at 0.05 for 0.1 lowpass 4000>200\n"

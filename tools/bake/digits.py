@@ -6,7 +6,7 @@ import images
 from errors import BakeError
 from recipe_json import load_object, whole_number
 
-_KEYS = glyphs.STYLE_KEYS | {"chars", "itemWidth", "itemHeight"}
+_KEYS = glyphs.STYLE_KEYS | {"chars", "itemWidth", "itemHeight", "squeeze"}
 
 
 def read_strip_recipe(path, label):
@@ -20,7 +20,19 @@ def read_strip_recipe(path, label):
                                    f"follow '{before}'")
     for key in ("itemWidth", "itemHeight"):
         whole_number(recipe, key, label, maximum=1024)
+    if not isinstance(recipe.get("squeeze", False), bool):
+        raise BakeError(label, "\"squeeze\" must be true or false")
     return recipe, chars
+
+
+def _squeezed(image, x, y, cell_x, cell_w, cell_h):
+    """A glyph squeezed into its cell when it overflows it (a wide '%' or a tall '(' among the
+    digits) and moved inside it: (image, x, y)."""
+    size = (min(image.width, cell_w), min(image.height, cell_h))
+    if size != image.size:
+        image = image.resize(size, Image.LANCZOS)
+    x = min(max(x, cell_x), cell_x + cell_w - image.width)
+    return image, x, min(max(y, 0), cell_h - image.height)
 
 
 def bake_strip(path, label, png_path):
@@ -36,6 +48,8 @@ def bake_strip(path, label, png_path):
             continue
         x = i * cell_w + (cell_w - advance) // 2 + left
         y = line_top + top
+        if recipe.get("squeeze", False):
+            image, x, y = _squeezed(image, x, y, i * cell_w, cell_w, cell_h)
         if x < i * cell_w or x + image.width > (i + 1) * cell_w or y < 0 or y + image.height > cell_h:
             raise BakeError(label, f"'{ch}' does not fit its {cell_w}x{cell_h} cell "
                                    f"(size {style.size}, outline {style.outline})")

@@ -4,7 +4,16 @@ from PIL import Image, ImageColor, ImageDraw, ImageFont
 from errors import BakeError
 from recipe_json import whole_number
 
-FONTS = {"wqy-microhei": ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0)}
+_NOTO = "/usr/share/fonts/opentype/noto/NotoSansCJK-{}.ttc"
+_NOTO_SC = 2  # the Simplified Chinese face of each Noto Sans CJK collection
+FONTS = {
+    "wqy-microhei": ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0),
+    # Debian's fonts-noto-cjk (Regular, Bold) and fonts-noto-cjk-extra (Medium, Black); SIL OFL 1.1
+    "noto-sans-cjk-regular": (_NOTO.format("Regular"), _NOTO_SC),
+    "noto-sans-cjk-medium": (_NOTO.format("Medium"), _NOTO_SC),
+    "noto-sans-cjk-bold": (_NOTO.format("Bold"), _NOTO_SC),
+    "noto-sans-cjk-black": (_NOTO.format("Black"), _NOTO_SC),
+}
 STYLE_KEYS = {"font", "size", "color", "outline", "outlineColor"}
 
 

@@ -6,7 +6,7 @@ from fractions import Fraction
 
 from errors import BakeError
 
-WAVES = {"sine", "square", "triangle", "saw", "noise"}
+WAVES = {"sine", "square", "triangle", "saw", "noise", "marimba", "bell", "pluck", "pad"}
 NOISE_COLOURS = {"white", "pink", "brown"}
 _NOTE = re.compile(r"^([A-Ga-g])([#b]?)(-?\d)$")
 _SEMITONES = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
@@ -44,6 +44,7 @@ class Recipe:
     length: float = None
     loop: bool = False
     peak_db: float = -1.0
+    loudness: tuple = None     # ("rms" or "level", dB): what the mix is scaled to instead of its peak
     seed: int = 1
     echo: tuple = None         # (delay in seconds, feedback 0 … 1)
 
@@ -172,6 +173,18 @@ class _Parser:
         self.recipe.peak_db = self.number(self.single(args, "peak"), "peak")
         if self.recipe.peak_db > 0:
             self.fail("peak must be 0 dB or less")
+
+    def do_rms(self, args):
+        self.loudness("rms", args)
+
+    def do_level(self, args):
+        self.loudness("level", args)
+
+    def loudness(self, kind, args):
+        value = self.number(self.single(args, kind), kind)
+        if value >= 0:
+            self.fail(f"{kind} must be below 0 dB")
+        self.recipe.loudness = (kind, value)
 
     def do_seed(self, args):
         self.recipe.seed = int(self.number(self.single(args, "seed"), "seed", 0))

@@ -12,10 +12,11 @@ constexpr std::size_t kMostProblems = 3;
 
 enum class Look { Empty, Solid, Surface };
 
-/// What a tile of the shared tileset depicts: floor and wall blocks are solid all over; table
-/// tops, shelves and mattresses carry the runner on their top band; legs and frames do not.
+/// What a tile of the shared tileset depicts: floor and raised blocks (with their ends) are solid
+/// all over; table tops, shelves and mattresses carry the runner on their top band; legs and
+/// frames do not.
 Look lookOf(int localId) {
-  if (localId <= 7 || localId == 22 || localId == 23) return Look::Solid;
+  if (localId <= 7 || (localId >= 22 && localId <= 29)) return Look::Solid;
   if ((localId >= 8 && localId <= 10) || (localId >= 13 && localId <= 18)) return Look::Surface;
   return Look::Empty;
 }

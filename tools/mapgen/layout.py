@@ -16,7 +16,9 @@ TABLE_LEGS = (11, None, 12)
 SHELF = (13, 14, 15)
 BED_TOP = (16, 17, 18)
 BED_FRAME = (19, 20, 21)
-WALL_TOP, WALL_BODY = 22, 23
+# Raised ground, drawn as a piece of the room's furniture (cabinet, counter, chest of drawers).
+WALL_TOP = {"left": 24, "middle": 22, "right": 25, "single": 28}
+WALL_BODY = {"left": 26, "middle": 23, "right": 27, "single": 29}
 
 # Furniture enemies: drawn width, height and the height that blocks the runner, as the game's
 # src/run/FurnitureShape.cpp has them (docs/maps.md).
@@ -78,9 +80,10 @@ class Layout:
         raised = top != FLOOR
         for i, column in enumerate(range(first, end)):
             kind = _ends(i, count, open_left=first == 0, open_right=end == COLUMNS)
-            self._set("floor", column, top_row, WALL_TOP if raised else FLOOR_TOP[kind])
+            tops, bodies = (WALL_TOP, WALL_BODY) if raised else (FLOOR_TOP, FLOOR_BODY)
+            self._set("floor", column, top_row, tops[kind])
             for row in range(top_row):
-                self._set("floor", column, row, WALL_BODY if raised else FLOOR_BODY[kind])
+                self._set("floor", column, row, bodies[kind])
         self.rects["collision"].append((first * TILE, 0, count * TILE, top))
         self.floors.append((first, end, top))
 

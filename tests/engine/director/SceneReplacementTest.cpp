@@ -36,6 +36,10 @@ TEST_F(SceneReplacementTest, ReplacingTakesEffectNextFrameAndDestroysTheOldScene
   EXPECT_TRUE(firstGone);
   EXPECT_FALSE(secondGone);
   EXPECT_NE(director().getRunningScene(), first);
+  // The second scene goes the same way, while its probe's flag is still alive to be told.
+  director().replaceScene(Scene::create());
+  frame();
+  EXPECT_TRUE(secondGone);
 }
 
 TEST_F(SceneReplacementTest, AFadeSwapsTheScenesWhenTheScreenIsBlack) {

@@ -49,6 +49,25 @@ TEST_F(TMXTiledMapTest, OpensTheMapWithItsLayersAndObjectGroups) {
   EXPECT_EQ(map->objectGroupNamed("item"), nullptr);  // a missing group is no error
 }
 
+TEST_F(TMXTiledMapTest, AnotherPictureOfTheTilesetDrawsItsTiles) {
+  Ptr<TMXTiledMap> map = TMXTiledMap::create("map/tiny.tmx");
+  ASSERT_TRUE(map);
+  std::vector<uint8_t> blue(16 * 16 * 4);
+  for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+  Ptr<Texture> other = Texture::createWithPixels(16, 16, blue.data());
+  EXPECT_EQ(map->replaceTilesetTexture("map/sets/none.png", other), 0);
+  EXPECT_EQ(map->replaceTilesetTexture("map/tiles.png", nullptr), 0);
+  // The map's own tileset and "sets/extra.tsx" ("../tiles.png") share the picture.
+  ASSERT_EQ(map->replaceTilesetTexture("map/tiles.png", other), 2);
+
+  auto target = OffscreenTarget::create(32, 24);
+  Renderer renderer(target->sdl(), {32, 24});
+  renderer.beginFrame({0, 0, 0, 0});
+  map->visit(renderer, Affine::identity(), 255);
+  // The top-left cell holds tile 1 of "tiles.png": now drawn from the blue picture.
+  EXPECT_EQ(target->pixel(2, 2), (Color4B{0, 0, 255, 255}));
+}
+
 TEST_F(TMXTiledMapTest, MissingOrBrokenMapsGiveNull) {
   auto lines = testsupport::capturedWarnings([] {
     EXPECT_FALSE(TMXTiledMap::create("map/none.tmx"));

@@ -1,0 +1,8 @@
+#pragma once
+// The run's part of --dump-state, beside the game's global part (app/GameStateDump.h).
+
+#include <nlohmann/json.hpp>
+
+/// The world and the runner while a run is on screen ({"cartoonState", "mapCount", …, "player"});
+/// null otherwise.
+nlohmann::json dumpRunState();

@@ -1,0 +1,35 @@
+#include "presentation/SideResources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "presentation/AnimationData.h"
+#include "run/SceneryTable.h"
+
+namespace {
+
+// The run's list is data apart from the scenery table: a picture the scenery draws but the list
+// misses would be drawn as nothing, a picture listed twice loads twice, one no strip draws loads in
+// vain.
+TEST(SideResources, TheRunLoadsEverySceneryPictureOnceAndNoOther) {
+  std::set<std::string> drawn;
+  for (const run::SceneryStrip& strip : run::sceneryStrips()) drawn.insert(strip.image);
+  const std::vector<std::string>& listed = runResources().images;
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), drawn);
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size());
+}
+
+// Whichever way the loading screen goes, every character's armature is released, so a character
+// changed in the menus never finds the one before it still loaded.
+TEST(SideResources, BothWaysReleaseEveryCharacter) {
+  const std::vector<std::string>& shared = sharedArmatures();
+  for (int role = 1; role <= 4; ++role) {
+    const std::string file = AnimationData::playerInfo(role)->file;
+    EXPECT_NE(std::find(shared.begin(), shared.end(), file), shared.end()) << file;
+  }
+}
+
+}  // namespace
