@@ -109,9 +109,10 @@ void Fire::showWarning() {
   line->setAnchorPoint({0, 0.5f});
   line->setPosition(0, height);
   Ptr<Fire> self(this);  // the line outlives a missile broken while it blinks
+  // The missile is released before the line goes: removing the line stops its actions.
   line->runAction(Sequence::create(Blink::create(run::kWarningSeconds, run::kWarningBlinks),
-                                   RemoveSelf::create(),
-                                   CallFunc::create([self] { self->startUpdate(); })));
+                                   CallFunc::create([self] { self->startUpdate(); }),
+                                   RemoveSelf::create()));
   layer->addChild(line, kWarningZ);
 }
 

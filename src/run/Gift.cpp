@@ -175,3 +175,10 @@ void Gift::startEffect() {
 void Gift::flyGodRunAction() {
   runAction(Sequence::create(DelayTime::create(run::kDroppedCoinSeconds), RemoveSelf::create()));
 }
+
+int Gift::countOnStage(const Node& root) {
+  int count = 0;
+  for (const Ptr<Node>& child : root.getChildren())
+    count += (dynamic_cast<const Gift*>(child.get()) ? 1 : 0) + countOnStage(*child);
+  return count;
+}

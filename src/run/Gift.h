@@ -25,6 +25,8 @@ class Gift : public engine::Sprite {
   int getGiftType() const { return giftType; }
   int getScoreValue() const { return scoreValue; }
   bool getIsAttracted() const { return isAttracted; }
+  /// Items anywhere under `root` (the world layer: its maps' batches and floating items).
+  static int countOnStage(const engine::Node& root);
   /// In a map's item batch (only those are drawn in by the magnet).
   bool isMapItem() const;
 

@@ -3,8 +3,10 @@
 #include "app/Global.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
+#include "run/Gift.h"
 #include "run/Player.h"
 #include "run/RunGlobals.h"
+#include "run/RunObjectLists.h"
 
 nlohmann::json dumpRunState() {
   const GameLayer* world = GameScene::shareGameLayer();
@@ -13,6 +15,11 @@ nlohmann::json dumpRunState() {
       {"cartoonState", world->getCartoonState()},      {"mapCount", world->getMapCount()},
       {"containerX", world->getMap()->getPositionX()}, {"mapMoveTime", mapMoveTime},
       {"inGold", world->getIsInGoldScene()},
+      {"enemyList", enemyList ? enemyList->size() : 0},
+      {"chaserList", chaserList ? chaserList->size() : 0},
+      {"trapList", trapList ? trapList->size() : 0},
+      {"fireList", fireList ? fireList->size() : 0},
+      {"itemsOnStage", Gift::countOnStage(*world)},
   };
   if (const Player* runner = world->getPlayer()) {
     run["player"] = {

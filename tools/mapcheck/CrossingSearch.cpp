@@ -45,6 +45,9 @@ constexpr int kActions = 3;
 /// Hazards of one map that the search tells apart (each hurts at most once).
 constexpr std::size_t kMaxHazards = 16;
 constexpr std::size_t kMaxCoins = 64;
+/// How far behind the runner a hazard or coin must lie to be forgotten: a runner held by a wall
+/// is set back against it, a little behind where it was.
+constexpr float kForgetBehind = 100;
 constexpr uint16_t kUnbounded = UINT16_MAX;
 
 /// A runner state between frames; everything else of the body keeps its initial value.
@@ -54,12 +57,13 @@ struct State {
   int16_t jumpCount;
   uint16_t rects;  ///< which solid rectangle list the world holds for this runner
   uint16_t spent;  ///< hazards that have hurt or been deflected and could still meet the runner
-  uint8_t damage;  ///< stamina lost to hazards so far
-  uint8_t unused = 0;
+  uint8_t damage;     ///< stamina lost to hazards so far
+  uint8_t coins = 0;  ///< coins taken so far
   uint32_t padding = 0;
+  uint64_t touched = 0;  ///< coins taken that are still within the runner's reach
   bool operator==(const State& o) const { return std::memcmp(this, &o, sizeof(State)) == 0; }
 };
-static_assert(sizeof(State) == 32, "State is hashed and compared as bytes");
+static_assert(sizeof(State) == 40, "State is hashed and compared as bytes");
 
 /// Runners whose feet are less than this far apart in x, and alike in everything else, are
 /// followed as one (the one further ahead). Being held back by furniture and catching up again
@@ -67,7 +71,9 @@ static_assert(sizeof(State) == 32, "State is hashed and compared as bytes");
 /// each of those histories apart.
 constexpr float kMergeX = 2;
 
-/// Stamina lost is left out too: of two such runners the one that lost less is followed. A hit
+/// Stamina lost and coins taken are left out too: of two such runners the one that lost less is
+/// followed, then the one with more coins (so the coins counted are those of a run that exists,
+/// not always the most a run could take). A hit
 /// that stuns or slows starts a timer of its own in every runner it meets; those timers are told
 /// apart only by the sixth of a second, or each hit frame would be followed apart.
 constexpr float kMergeSeconds = 1.0f / 6;
@@ -75,14 +81,18 @@ constexpr float kMergeSeconds = 1.0f / 6;
 State mergeKey(State s) {
   s.x = std::floor(s.x / kMergeX);
   s.damage = 0;
+  s.coins = 0;
+  s.touched = 0;
   s.stunTime = std::floor(s.stunTime / kMergeSeconds);
   s.slowTime = std::floor(s.slowTime / kMergeSeconds);
   return s;
 }
 
-/// Which of two merged runners is followed: the one that lost less stamina, then the one ahead.
+/// Which of two merged runners is followed.
 bool isBetter(const State& a, const State& b) {
-  return a.damage != b.damage ? a.damage < b.damage : a.x > b.x;
+  if (a.damage != b.damage) return a.damage < b.damage;
+  if (a.coins != b.coins) return a.coins > b.coins;
+  return a.x > b.x;
 }
 
 uint64_t hashOf(const State& s) {
@@ -148,8 +158,8 @@ struct Successor {
   int32_t layer = 0;
   int32_t index = kDead;
   uint8_t damage = 0;         ///< stamina lost by the crossing, when it crosses
-  uint8_t coinsEntered = 0;   ///< coins the runner touched on the way, each counted on first touch
-  uint64_t coinsTouched = 0;  ///< which coins those were
+  uint8_t coins = 0;          ///< coins taken by the crossing, when it crosses
+  uint64_t coinsTouched = 0;  ///< coins the runner touched on the way
 };
 
 /// Where a missile flies in one frame: its hit rectangle and which hazard it is.
@@ -180,7 +190,7 @@ struct Layer {
   std::vector<uint16_t> windowAhead, windowBehind;
   std::vector<Margin> best;
   std::vector<uint8_t> leastDamage;   ///< of a crossing from here
-  std::vector<uint8_t> perfectCoins;  ///< most coins a crossing from here touches
+  std::vector<uint8_t> mostCoins;  ///< most coins a crossing through here takes
 };
 
 /// Orders rectangle lists, so that runners holding the same list share it.
@@ -231,7 +241,7 @@ class CrossingSearch {
       report.marginX = m.x - kMapLeft;
       report.leastDamage = layers_[0].leastDamage[0];
       report.coinsInReach = std::popcount(coinsInReach_);
-      report.perfectCoins = std::min<int>(layers_[0].perfectCoins[0], report.coinsInReach);
+      report.perfectCoins = layers_[0].mostCoins[0];
     }
     return report;
   }
@@ -316,21 +326,28 @@ class CrossingSearch {
     // Hazards wholly behind the runner can never meet it again: forget them, so that runners
     // alike in all else are followed as one.
     for (std::size_t h = 0; h < standing_.size(); ++h)
-      if (standing_[h].hit.maxX() < runner.minX()) s.spent &= static_cast<uint16_t>(~(1u << h));
+      if (standing_[h].hit.maxX() < runner.minX() - kForgetBehind) s.spent &= static_cast<uint16_t>(~(1u << h));
     uint16_t flying = 0;
     for (const FlyingMissile& m : frame.missiles)
-      if (m.hit.maxX() >= runner.minX()) flying |= static_cast<uint16_t>(1u << m.hazard);
+      if (m.hit.maxX() >= runner.minX() - kForgetBehind) flying |= static_cast<uint16_t>(1u << m.hazard);
     const uint16_t standingBits = static_cast<uint16_t>((1u << standing_.size()) - 1);
     s.spent &= static_cast<uint16_t>(standingBits | flying);
     return s.damage < stamina_;
   }
 
-  /// Coins the runner's body touches this frame that it did not touch the frame before.
-  void touchCoins(const engine::Rect& before, const engine::Rect& now, Successor& to) const {
+  /// The coins the runner's body touches this frame: each is taken once. Coins wholly behind the
+  /// runner are forgotten, as hazards are.
+  void takeCoins(State& s, const engine::Rect& runner, Successor& to) const {
     for (std::size_t c = 0; c < coins_.size(); ++c) {
-      if (!coins_[c].intersectsRect(now)) continue;
-      to.coinsTouched |= uint64_t{1} << c;
-      if (!coins_[c].intersectsRect(before)) ++to.coinsEntered;
+      const uint64_t bit = uint64_t{1} << c;
+      if (coins_[c].maxX() < runner.minX() - kForgetBehind) {
+        s.touched &= ~bit;
+        continue;
+      }
+      if (s.touched & bit || !coins_[c].intersectsRect(runner)) continue;
+      s.touched |= bit;
+      to.coinsTouched |= bit;
+      s.coins = static_cast<uint8_t>(std::min(s.coins + 1, 255));
     }
   }
 
@@ -352,7 +369,6 @@ class CrossingSearch {
       run::pressJump(body);
     }
     Successor to;
-    engine::Rect before = run::runnerRect(body.position);
     for (std::size_t f = t + 1; f < frames_.size(); ++f) {
       const WorldFrame& frame = frames_[f];
       const LiveMaps& live = liveSets_[frame.liveSet];
@@ -365,13 +381,12 @@ class CrossingSearch {
       run::RunnerFrameResult result = run::stepRunningFrame(body, around, kFrameTime);
       if (result.died || !takeHits(s, body, frame)) return {};
       if (result.landed) run::landAndResetJumps(body);
-      const engine::Rect now = run::runnerRect(body.position);
-      touchCoins(before, now, to);
-      before = now;
+      takeCoins(s, run::runnerRect(body.position), to);
       if (body.position.x > kCrossedX) {
         if (isStanding(body)) {
           to.index = kCrossed;
           to.damage = s.damage;
+          to.coins = s.coins;
           return to;
         }
         if (body.position.x > kCrossedX + kNextMapPlainStart) return {};
@@ -386,7 +401,10 @@ class CrossingSearch {
                   static_cast<int16_t>(body.jumpCount),
                   s.rects,
                   s.spent,
-                  s.damage};
+                  s.damage,
+                  s.coins,
+                  0,
+                  s.touched};
       Layer& target = layers_[f];
       to.layer = static_cast<int32_t>(f);
       to.index = target.index.insert(after, target.states);
@@ -476,23 +494,22 @@ class CrossingSearch {
     }
   }
 
-  /// Over the routes that cross: the least stamina lost, the most coins touched, and every coin
+  /// Over the routes that cross: the least stamina lost, the most coins taken, and every coin
   /// that some crossing touches.
   void sumDamageAndCoins() {
     for (std::size_t t = layers_.size(); t-- > 0;) {
       Layer& layer = layers_[t];
       layer.leastDamage.assign(layer.states.size(), UINT8_MAX);
-      layer.perfectCoins.assign(layer.states.size(), 0);
+      layer.mostCoins.assign(layer.states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i) {
         for (const Successor& to : layer.next[i]) {
           if (!leadsToCrossing(to)) continue;
           coinsInReach_ |= to.coinsTouched;
           const bool crosses = to.index == kCrossed;
           const uint8_t damage = crosses ? to.damage : layers_[to.layer].leastDamage[to.index];
-          const int coins = to.coinsEntered + (crosses ? 0 : layers_[to.layer].perfectCoins[to.index]);
+          const uint8_t coins = crosses ? to.coins : layers_[to.layer].mostCoins[to.index];
           layer.leastDamage[i] = std::min(layer.leastDamage[i], damage);
-          layer.perfectCoins[i] =
-              static_cast<uint8_t>(std::max<int>(layer.perfectCoins[i], std::min(coins, 255)));
+          layer.mostCoins[i] = std::max(layer.mostCoins[i], coins);
         }
       }
     }

@@ -29,7 +29,7 @@ struct CrossingReport {
   int leastDamage = 0;
   int coinsOnMap = 0;    ///< coins and badges
   int coinsInReach = 0;  ///< those that some crossing touches
-  int perfectCoins = 0;  ///< the most that one crossing touches
+  int perfectCoins = 0;  ///< the most that one crossing found takes (a run that exists)
   bool tooManyHazards = false;  ///< more traps, chasers and missiles than the search tells apart
 };
 
