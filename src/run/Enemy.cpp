@@ -48,8 +48,7 @@ void Enemy::onExit() {
 }
 
 Vec2 Enemy::getStandPosition() {
-  const float mapX = getParent() ? getParent()->getPositionX() : 0;
-  return {getPositionX() + mapX, getPositionY()};
+  return run::positionInContainer(*this);
 }
 
 Rect Enemy::getRect() {

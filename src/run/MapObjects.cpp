@@ -44,10 +44,13 @@ void forEachObject(TMXTiledMap& map, const char* group, Make make) {
   }
 }
 
+/// An `Enemy` or `OtherEnemy` of `type`, placed in the map where the object says.
 template <class T>
-void place(TMXTiledMap& map, Ptr<T> object, const ValueMap& at) {
-  object->setPosition(property(at, "x"), property(at, "y"));
-  map.addChild(object, kMapObjectZ);
+void placeFigure(TMXTiledMap& map, int type, const ValueMap& at) {
+  Ptr<T> figure = T::create();
+  figure->setType(type);
+  figure->setPosition(property(at, "x"), property(at, "y"));
+  map.addChild(figure, kMapObjectZ);
 }
 
 }  // namespace
@@ -56,19 +59,13 @@ void createMapEnemies(TMXTiledMap& map) {
   forEachObject(map, "enemy", [&](const ValueMap& object) {
     const int type = typeOf(object);
     switch (enemyKind(type)) {
-      case EnemyKind::Furniture: {
-        Ptr<Enemy> enemy = Enemy::create();
-        enemy->setType(type);
-        place(map, enemy, object);
+      case EnemyKind::Furniture:
+        placeFigure<Enemy>(map, type, object);
         return true;
-      }
       case EnemyKind::Chaser:
-      case EnemyKind::Trap: {
-        Ptr<OtherEnemy> enemy = OtherEnemy::create();
-        enemy->setType(type);
-        place(map, enemy, object);
+      case EnemyKind::Trap:
+        placeFigure<OtherEnemy>(map, type, object);
         return true;
-      }
       case EnemyKind::None:
         break;
     }

@@ -17,6 +17,11 @@ namespace {
 constexpr int kPuffZ = 1024;
 }  // namespace
 
+Vec2 positionInContainer(const Node& object) {
+  const float mapX = object.getParent() ? object.getParent()->getPositionX() : 0;
+  return {object.getPositionX() + mapX, object.getPositionY()};
+}
+
 void addPuff(Node& parent, Vec2 position) {
   Ptr<Sprite> puff = Sprite::create();
   puff->setAnchorPoint({0.5f, 0.2f});

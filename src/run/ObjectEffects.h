@@ -7,6 +7,9 @@
 
 namespace run {
 
+/// Where a map's object stands in the map container: its x plus its map's x, and its y.
+engine::Vec2 positionInContainer(const engine::Node& object);
+
 /// The puff ("enemy1Bow01.png" … 04 at 0.07 s), anchor (0.5, 0.2), z 1024, at `position` in
 /// `parent`.
 void addPuff(engine::Node& parent, engine::Vec2 position);

@@ -3,6 +3,7 @@
 #include "run/Enemy.h"
 #include "run/EnemyRules.h"
 #include "run/Fire.h"
+#include "run/ObjectEffects.h"
 #include "run/OtherEnemy.h"
 #include "run/RunObjectLists.h"
 
@@ -41,8 +42,7 @@ void goldTouchSweep(const engine::Rect& runner) {
 
 void clearScreen(float containerX) {
   forEachStandingObject([&](auto& object) {
-    const float mapX = object.getParent() ? object.getParent()->getPositionX() : 0;
-    if (isOnScreenForClearing(object.getPositionX(), mapX, containerX)) object.die();
+    if (isOnScreenForClearing(positionInContainer(object).x, 0, containerX)) object.die();
   });
   if (fireList) forEachInRunObjectList(*fireList, [](Fire& f) { f.die(); });
 }

@@ -90,8 +90,7 @@ void OtherEnemy::onExit() {
 }
 
 Vec2 OtherEnemy::getStandPosition() {
-  const float mapX = getParent() ? getParent()->getPositionX() : 0;
-  return {getPositionX() + mapX, getPositionY()};
+  return run::positionInContainer(*this);
 }
 
 Rect OtherEnemy::getRect() {
@@ -114,17 +113,14 @@ void OtherEnemy::updateDrop(float) {
   }
 }
 
-bool OtherEnemy::runnerRect(Rect& out) {
+bool OtherEnemy::touchesRunner(const Rect& area) {
   GameLayer* world = GameScene::shareGameLayer();
   Player* runner = Player::sharePlayer();
-  if (!world || !runner || world->getIsInGoldScene()) return false;
-  out = runner->getRect();
-  return true;
+  return world && runner && !world->getIsInGoldScene() && area.intersectsRect(runner->getRect());
 }
 
 void OtherEnemy::update6(float) {
-  Rect runner;
-  if (!runnerRect(runner) || !getPuDaoRect().intersectsRect(runner)) return;
+  if (!touchesRunner(getPuDaoRect())) return;
   const run::TrapLook* look = run::trapLook(enemyType);
   if (body && look->triggerFrames > 0) {
     body->stopAllActions();
@@ -137,8 +133,7 @@ void OtherEnemy::update6(float) {
 }
 
 void OtherEnemy::update3(float) {
-  Rect runner;
-  if (!runnerRect(runner) || !getRect().intersectsRect(runner)) return;
+  if (!touchesRunner(getRect())) return;
   Player* player = Player::sharePlayer();
   // A runner that cannot be hurt now (falling after a jump, rushing, defending) leaves it live.
   if (!player->isCanBeHurt()) return;
@@ -148,8 +143,7 @@ void OtherEnemy::update3(float) {
 }
 
 void OtherEnemy::update4(float) {
-  Rect runner;
-  if (!runnerRect(runner) || !getPuDaoRect().intersectsRect(runner)) return;
+  if (!touchesRunner(getPuDaoRect())) return;
   if (armature) armature->getAnimation()->play("pudao", 0, -1, 0, 0);
   triggered = true;
   unschedule("update4");
@@ -157,8 +151,7 @@ void OtherEnemy::update4(float) {
 }
 
 void OtherEnemy::update5(float) {
-  Rect runner;
-  if (!runnerRect(runner) || !getRect().intersectsRect(runner)) return;
+  if (!touchesRunner(getRect())) return;
   spent = true;
   unschedule("update5");
   Player::sharePlayer()->hurt(kChaserHit, enemyType);

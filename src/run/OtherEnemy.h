@@ -42,9 +42,9 @@ class OtherEnemy : public Human {
   void update4(float frameTime);  ///< a waiting chaser
   void update5(float frameTime);  ///< a lunging chaser
   void update6(float frameTime);  ///< an armed trap
-  /// Fills in the runner's rectangle; false when no test may be made this frame (no runner, or the
-  /// bonus stage runs).
-  static bool runnerRect(engine::Rect& out);
+  /// Whether the runner's rectangle meets `area`; never during the bonus stage, where nothing
+  /// triggers or hurts.
+  static bool touchesRunner(const engine::Rect& area);
   void buildChaser();
   void buildTrap();
   void removeWithPuff();

@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "engine/assets/SpriteSheet.h"
 #include "run/EnemyRules.h"
 #include "run/FigureFall.h"
 #include "run/ItemRules.h"
 #include "run/MissileRules.h"
 #include "run/RunnerPhysics.h"
+#include "tests/game/support/BakedAtlas.h"
 
 namespace {
 
@@ -145,19 +140,12 @@ TEST(ItemRules, TypesScoresAndEffects) {
 
 // The map checker counts coins with boxes of this size: the art must draw them so.
 TEST(ItemRules, TheBakedItemsAreDrawnInTheBoxesTheCheckerCountsWith) {
-  std::ifstream in(std::string(FD_BINARY_DIR) + "/assets/obstacle/item.plist");
-  ASSERT_TRUE(in) << "the asset bake writes the item atlas";
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<engine::SpriteSheet> sheet = engine::SpriteSheet::parse(text.str(), "item");
-  ASSERT_TRUE(sheet);
   for (int type = 1; type <= 16; ++type) {
     const run::ItemKind* kind = run::itemKind(type);
     if (!kind) continue;
-    auto found = std::find_if(sheet->frames.begin(), sheet->frames.end(),
-                              [&](const engine::SpriteSheetFrame& f) { return f.name == kind->frame; });
-    ASSERT_NE(found, sheet->frames.end()) << kind->frame;
-    EXPECT_EQ(found->originalSize, engine::Size(run::kItemBoxSize, run::kItemBoxSize)) << kind->frame;
+    EXPECT_EQ(testsupport::bakedFrameSize("obstacle/item.plist", kind->frame),
+              engine::Size(run::kItemBoxSize, run::kItemBoxSize))
+        << kind->frame;
   }
 }
 
