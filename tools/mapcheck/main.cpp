@@ -1,6 +1,6 @@
 // mapcheck: proves that every map can be crossed with the game's own runner physics.
 //
-//   mapcheck [--min-margin FRAMES] [--jobs N] [--quiet] PATH...
+//   mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] [--jobs N] [--quiet] PATH...
 //
 // PATH is a map file or a folder of them. Every map but the tutorial's is searched for a crossing
 // (see CrossingSearch.h); "teach1" … "teach5", when all present, are followed as the tutorial.
@@ -9,7 +9,8 @@
 // A crossing also dodges (or defends against) the traps, chasers and missiles enough to keep some
 // of a full stamina bar. Prints each map's tightest press window, the least stamina a crossing
 // loses and the coins a perfect run takes, and per set the smallest margin, the costliest map and
-// the coins; exits 1 naming the map and the x where no path goes on, or any map whose frame cannot
+// the coins. With --min-coin-share, a map whose perfect run takes less than that share of its coins
+// is a problem too: coin lines belong on the paths a runner takes. Exits 1 naming the map and the x where no path goes on, or any map whose frame cannot
 // chain.
 
 #include <algorithm>
@@ -36,6 +37,7 @@ namespace {
 
 struct Options {
   int minMargin = 1;
+  int minCoinShare = 0;  ///< percent
   int jobs = 2;
   bool quiet = false;
   std::vector<std::string> files;
@@ -67,6 +69,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
     std::string arg = argv[i];
     if (arg == "--min-margin" && i + 1 < argc) {
       options.minMargin = std::atoi(argv[++i]);
+    } else if (arg == "--min-coin-share" && i + 1 < argc) {
+      options.minCoinShare = std::atoi(argv[++i]);
     } else if (arg == "--jobs" && i + 1 < argc) {
       options.jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--quiet") {
@@ -83,7 +87,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
   }
   std::sort(options.files.begin(), options.files.end(), byNumber);
   if (options.files.empty())
-    std::fprintf(stderr, "usage: mapcheck [--min-margin FRAMES] PATH...\n");
+    std::fprintf(stderr,
+                 "usage: mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] PATH...\n");
   return !options.files.empty();
 }
 
@@ -179,6 +184,9 @@ class Checker {
       tightest.frames = *report.marginFrames;
       tightest.where = map.name + " at x " + std::to_string(int(report.marginX));
     }
+    if (report.perfectCoins * 100 < options_.minCoinShare * report.coinsOnMap)
+      failure(map.name + ": a perfect run takes only " + std::to_string(report.perfectCoins) +
+              " of its " + std::to_string(report.coinsOnMap) + " coins" + label);
     if (report.marginFrames && *report.marginFrames < options_.minMargin)
       failure(map.name + ": press window of " + std::to_string(*report.marginFrames) +
               " frames at x " + std::to_string(int(report.marginX)) + " is too tight" + label);
