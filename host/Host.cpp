@@ -63,12 +63,11 @@ void openSave(const HostOptions& options) {
     dir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   }
   if (!dir) {
-    engine::logWarning(
-        "no data directory (neither XDG_DATA_HOME nor HOME is set): the save lives "
-        "in memory only");
+    engine::logNotice(
+        "no data directory (neither XDG_DATA_HOME nor HOME is set): progress will not be saved");
     return;
   }
-  engine::KeyValueStore::instance().open(*dir);  // warns itself when it cannot
+  engine::KeyValueStore::instance().open(*dir);  // says itself what it could not do
 }
 
 std::unique_ptr<engine::Platform> makePlatform(const HostOptions& options) {
@@ -124,6 +123,7 @@ int runApplication(const HostOptions& options, const ApplicationFactory& makeApp
   if (!setUpAutomation(options, loop)) return kExitFailure;
 
   int code = platform->run(*app, loop);
+  engine::logInfo(platform->frameStats().summary());  // with --verbose
   loop.reportMissedScreenshots();
   if (!options.dumpStatePath.empty()) {
     std::string error;

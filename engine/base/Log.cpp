@@ -25,5 +25,8 @@ void logInfo(std::string_view message) {
 void logError(std::string_view message) {
   writeLine("error: ", message);
 }
+void logNotice(std::string_view message) {
+  writeLine("warning: ", message);
+}
 
 }  // namespace engine

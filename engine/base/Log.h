@@ -13,5 +13,8 @@ void logWarning(std::string_view message);
 void logInfo(std::string_view message);
 /// Always printed (clear one-line errors of the host, e.g. no window could be created).
 void logError(std::string_view message);
+/// Always printed, as a warning: what the player must hear of even without --verbose (their
+/// progress will not be saved, their old save was moved aside).
+void logNotice(std::string_view message);
 
 }  // namespace engine

@@ -24,9 +24,12 @@ int HeadlessPlatform::run(Application& app, LoopObserver& observer) {
   Renderer renderer(target->sdl(), director.getVisibleSize());
   uint64_t tick = 0;
   renderer.setBeforePresent([&] { observer.onPicture(tick, renderer); });
+  double previousStart = -1;
   while (!director.hasEnded()) {
     ++tick;
     if (!observer.beforeTick(tick)) break;
+    // Timed from here: the wait for background loads a fixed step makes is not the frame's work.
+    const double start = monotonicSeconds();
     const bool picture = observer.wantsPicture(tick);
     renderer.setDesignSize(director.getVisibleSize());
     if (director.isAnimating()) {
@@ -36,6 +39,12 @@ int HeadlessPlatform::run(Application& app, LoopObserver& observer) {
     } else if (picture) {
       director.drawScene(renderer);
     }
+    if (previousStart >= 0) {
+      stats_.addFrame(start - previousStart, monotonicSeconds() - start, 1);
+    } else {
+      stats_.addFirstFrame(monotonicSeconds() - start, 1);
+    }
+    previousStart = start;
     if (!observer.afterTick(tick, settings_.step)) break;
   }
   return 0;

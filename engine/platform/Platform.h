@@ -4,6 +4,7 @@
 // for automation (HeadlessPlatform).
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/platform/LoopObserver.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ class Platform {
   /// Launches `app` and runs the loop. Returns the process exit code: 0, or 1 when the
   /// application refused to launch. Both are borrowed for the call.
   virtual int run(Application& app, LoopObserver& observer) = 0;
+  /// Frame times of the frames run so far (the host prints them with --verbose at exit).
+  const FrameStats& frameStats() const { return stats_; }
+
+ protected:
+  FrameStats stats_;
 };
 
 }  // namespace engine

@@ -17,15 +17,9 @@ namespace engine {
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60;
-// A frame after a stall (a dragged window, a debugger) moves the game on by this much at most.
-constexpr double kLongestFrame = 0.5;
 // While the frame loop is stopped the window still answers, a few times a second.
 constexpr int kStoppedWaitMs = 100;
 constexpr int kMouseTouchId = 0;
-
-double secondsBetween(uint64_t from, uint64_t to) {
-  return double(to - from) / double(SDL_GetPerformanceFrequency());
-}
 
 // Tries only the display servers the environment names (a Wayland probe without one prints its
 // own complaint), then the console. SDL_VIDEODRIVER, when set, decides instead.
@@ -84,7 +78,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
   return platform;
 }
 
-WindowPlatform::WindowPlatform(const Settings& settings) : settings_(settings) {}
+WindowPlatform::WindowPlatform(const Settings& settings)
+    : settings_(settings),
+      stepper_(kFixedStep, settings.fixedStep ? 1 : FixedStepper::kDefaultMaxStepsPerFrame) {}
 
 WindowPlatform::~WindowPlatform() {
   renderer_.reset();
@@ -107,71 +103,115 @@ int WindowPlatform::run(Application& app, LoopObserver& observer) {
   app_ = &app;
   observer_ = &observer;
   Director& director = Director::instance();
-  director.setRenderer(nullptr);
+  director.setRenderer(nullptr);  // the platform draws once per display frame
   if (!app.applicationDidFinishLaunching()) {
     logError("the application did not launch");
     return 1;
   }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, director.getVisibleSize());
-  director.setRenderer(renderer_.get());
-  bool pictureWanted = false;
-  renderer_->setBeforePresent([&] {
-    if (pictureWanted) observer.onPicture(tick_, *renderer_);
+  renderer_->setBeforePresent([this] {
+    presentStart_ = monotonicSeconds();
+    if (pictureTick_) observer_->onPicture(pictureTick_, *renderer_);
   });
-
-  while (!director.hasEnded()) {
-    ++tick_;
-    if (!observer.beforeTick(tick_)) break;
-    pictureWanted = observer.wantsPicture(tick_);
-    renderer_->setDesignSize(director.getVisibleSize());
-    double seconds = 0;
-    if (director.isAnimating()) {
-      seconds = waitForNextFrame();
-      pumpEvents(0);
-      director.mainLoop(float(seconds));
-    } else {
-      lastFrameCounter_ = 0;  // the first frame after a stop runs with one interval
-      const uint64_t before = SDL_GetPerformanceCounter();
-      pumpEvents(kStoppedWaitMs);
-      seconds = secondsBetween(before, SDL_GetPerformanceCounter());
-      if (pictureWanted) director.drawScene(*renderer_);
-    }
-    if (!observer.afterTick(tick_, seconds)) break;
+  bool running = true;
+  while (running && !director.hasEnded()) {
+    running = director.isAnimating() ? runFrame(director) : runStoppedTick(director);
   }
-  director.setRenderer(nullptr);
   app_ = nullptr;
   observer_ = nullptr;
   return 0;
 }
 
-double WindowPlatform::waitForNextFrame() {
-  const double interval = Director::instance().getAnimationInterval();
+bool WindowPlatform::runFrame(Director& director) {
+  const double interval = director.getAnimationInterval();
+  stepper_.setStep(interval);
   updateVsync(interval);
-  const double frequency = double(SDL_GetPerformanceFrequency());
-  uint64_t now = SDL_GetPerformanceCounter();
-  if (lastFrameCounter_ == 0) lastFrameCounter_ = now - uint64_t(interval * frequency);
-  const uint64_t due = lastFrameCounter_ + uint64_t(interval * frequency);
-  // Sleep in whole milliseconds: a frame may start up to a millisecond late, never early.
-  while (now < due) {
-    const double remainingMs = double(due - now) * 1000 / frequency;
-    SDL_Delay(Uint32(std::max(1.0, std::floor(remainingMs))));
-    now = SDL_GetPerformanceCounter();
+  waitForFrame();
+  const double start = monotonicSeconds();
+  presentStart_ = start;
+  const int steps = stepper_.stepsFor(start);
+  bool running = true;
+  if (steps == 0) {
+    // A display faster than the steps: nothing new to run, the latest state is shown again.
+    inputTick_ = tick_ + 1;
+    pumpEvents(0);
+    draw(director, false);
   }
-  const double elapsed = secondsBetween(lastFrameCounter_, now);
-  lastFrameCounter_ = now;
-  return settings_.fixedStep ? kFixedStep : std::min(elapsed, kLongestFrame);
+  for (int i = 0; i < steps && running; ++i) {
+    running = runStep(director, i == 0, i == steps - 1) && !director.hasEnded();
+  }
+  recordFrame(start, interval <= kFixedStep * 1.01, steps);
+  return running;
+}
+
+bool WindowPlatform::runStep(Director& director, bool first, bool last) {
+  ++tick_;
+  inputTick_ = tick_;
+  if (!observer_->beforeTick(tick_)) return false;
+  const bool picture = observer_->wantsPicture(tick_);
+  renderer_->setDesignSize(director.getVisibleSize());
+  if (first) pumpEvents(0);
+  director.mainLoop(float(stepper_.step()));
+  if (last || picture) draw(director, picture);
+  return observer_->afterTick(tick_, stepper_.step());
+}
+
+bool WindowPlatform::runStoppedTick(Director& director) {
+  ++tick_;
+  inputTick_ = tick_;
+  if (!observer_->beforeTick(tick_)) return false;
+  stepper_.restart();  // the first frame after a stop runs one step at once
+  frameStart_ = -1;
+  followsCountedFrame_ = false;
+  const double before = monotonicSeconds();
+  pumpEvents(kStoppedWaitMs);
+  if (observer_->wantsPicture(tick_)) draw(director, true);
+  return observer_->afterTick(tick_, monotonicSeconds() - before);
+}
+
+void WindowPlatform::recordFrame(double start, bool counted, int steps) {
+  // The slow interval of a paused game saves power: it is no frame time worth counting.
+  const double work = std::max(0.0, presentStart_ - start);
+  if (counted && followsCountedFrame_) {
+    stats_.addFrame(start - frameStart_, work, steps);
+  } else if (counted) {
+    stats_.addFirstFrame(work, steps);
+  }
+  followsCountedFrame_ = counted;
+  frameStart_ = start;
+}
+
+void WindowPlatform::draw(Director& director, bool picture) {
+  pictureTick_ = picture ? tick_ : 0;
+  renderer_->setDesignSize(director.getVisibleSize());
+  director.drawScene(*renderer_);
+  pictureTick_ = 0;
+}
+
+void WindowPlatform::waitForFrame() {
+  // Vsync blocks in the present; the wait only keeps a driver that ignores it from spinning.
+  const double due = displayPeriod_ > 0 ? frameStart_ + displayPeriod_ / 2 : stepper_.nextDue();
+  // Sleep in whole milliseconds: a frame may start up to a millisecond late, never early.
+  for (double now = monotonicSeconds(); frameStart_ >= 0 && now < due; now = monotonicSeconds()) {
+    SDL_Delay(Uint32(std::max(1.0, std::floor((due - now) * 1000))));
+  }
 }
 
 void WindowPlatform::updateVsync(double interval) {
   if (interval == vsyncInterval_) return;
   vsyncInterval_ = interval;
-  // Vsync paces frames exactly when the display refreshes once per frame interval; at any other
-  // rate it would only add waiting on top of ours.
+  // Vsync paces frames well when the display refreshes once to three times per step (each
+  // refresh then shows the latest state); slower, the steps would wait on it, and much faster,
+  // most frames would redraw the same picture.
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
-  const bool matches = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
-                       mode.refresh_rate > 0 && std::abs(mode.refresh_rate * interval - 1) < 0.05;
-  SDL_RenderSetVSync(sdlRenderer_, matches ? 1 : 0);
+  const bool known =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+  const double refreshesPerStep = known ? mode.refresh_rate * interval : 0;
+  const bool vsync = refreshesPerStep > 0.95 && refreshesPerStep < 3.05;
+  displayPeriod_ = vsync ? 1.0 / mode.refresh_rate : 0;
+  stepper_.setDisplayPeriod(displayPeriod_);
+  SDL_RenderSetVSync(sdlRenderer_, vsync ? 1 : 0);
 }
 
 void WindowPlatform::pumpEvents(int waitMs) {
@@ -199,7 +239,7 @@ void WindowPlatform::handleEvent(const SDL_Event& event) {
         break;
       }
       director.getKeyboardDispatcher().queueKey(key, pressed);
-      observer_->onKey(tick_, key, pressed);
+      observer_->onKey(inputTick_, key, pressed);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -262,7 +302,7 @@ void WindowPlatform::enterBackground(bool background) {
   } else {
     app_->applicationWillEnterForeground();
   }
-  observer_->onLifecycle(tick_, background);
+  observer_->onLifecycle(inputTick_, background);
 }
 
 void WindowPlatform::queueTouch(TouchPhase phase, int id, Vec2 windowPoint) {
@@ -271,7 +311,7 @@ void WindowPlatform::queueTouch(TouchPhase phase, int id, Vec2 windowPoint) {
   const Vec2 design =
       windowToDesign(windowPoint.x, windowPoint.y, w, h, Director::instance().getVisibleSize());
   Director::instance().getTouchDispatcher().queueTouch(phase, id, design);
-  observer_->onTouch(tick_, phase, id, design);
+  observer_->onTouch(inputTick_, phase, id, design);
 }
 
 void WindowPlatform::queueFinger(TouchPhase phase, int64_t fingerId, float normalisedX,

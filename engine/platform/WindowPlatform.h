@@ -1,6 +1,9 @@
 #pragma once
 // Runs the application in a desktop window: a resizable SDL window over which the design area is
-// stretched, paced to the director's frame interval. The mouse is touch 0 and each finger of a
+// stretched. The game advances in fixed steps of the director's frame interval, scheduled by a
+// FixedStepper from the real clock; each display frame runs the steps due and draws the latest
+// state. Vsync paces the frames when the display refreshes at one to three times the step rate,
+// sleeping until the next step is due otherwise. The mouse is touch 0 and each finger of a
 // touch screen a touch of its own (ids from 1); keys go to the keyboard dispatcher, F11 toggles
 // full screen; minimising or hiding the window sends the application to the background, restoring
 // it brings it back; closing the window ends the director.
@@ -10,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/FixedStepper.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;
@@ -18,6 +22,7 @@ union SDL_Event;
 
 namespace engine {
 
+class Director;
 class Renderer;
 
 class WindowPlatform : public Platform {
@@ -27,7 +32,7 @@ class WindowPlatform : public Platform {
     int width = 1280;  ///< window size in pixels
     int height = 768;
     bool fullscreen = false;
-    bool fixedStep = false;  ///< every frame advances 1/60 s whatever the real time
+    bool fixedStep = false;  ///< one step per frame: a late frame never catches up
   };
 
   /// Opens the window and its renderer; null (after one error line naming the reason) when either
@@ -52,8 +57,15 @@ class WindowPlatform : public Platform {
   void queueFinger(TouchPhase phase, int64_t fingerId, float normalisedX, float normalisedY);
   void toggleFullscreen();
   void enterBackground(bool background);
-  /// Waits until the next frame is due; returns the frame time to run it with.
-  double waitForNextFrame();
+  /// One display frame: the steps due, then the latest state drawn. False when the loop ends.
+  bool runFrame(Director& director);
+  /// Runs logic step `tick_`; draws it when it is the frame's last or its picture is wanted.
+  bool runStep(Director& director, bool first, bool last);
+  /// A tick while the frame loop is stopped: the window answers events, no step runs.
+  bool runStoppedTick(Director& director);
+  void recordFrame(double start, bool counted, int steps);
+  void draw(Director& director, bool picture);
+  void waitForFrame();
   void updateVsync(double interval);
 
   Settings settings_;
@@ -63,11 +75,17 @@ class WindowPlatform : public Platform {
   Application* app_ = nullptr;
   LoopObserver* observer_ = nullptr;
   uint64_t tick_ = 0;
+  uint64_t inputTick_ = 0;    // the tick whose step will deliver the input being pumped
+  uint64_t pictureTick_ = 0;  // the tick whose picture is being drawn (0: none)
   bool inBackground_ = false;
   bool mouseDown_ = false;
   std::map<int64_t, int> fingerIds_;  // SDL finger → our touch id
-  uint64_t lastFrameCounter_ = 0;
+  FixedStepper stepper_;
+  double frameStart_ = -1;  // seconds; below 0 when no frame ran since the loop (re)started
+  bool followsCountedFrame_ = false;
+  double presentStart_ = 0;    // when the frame's work ended and presenting began
   double vsyncInterval_ = -1;  // the interval vsync was last chosen for
+  double displayPeriod_ = 0;   // seconds per refresh while vsync paces the frames, else 0
 };
 
 }  // namespace engine

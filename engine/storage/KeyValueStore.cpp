@@ -1,9 +1,11 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <system_error>
 #include <thread>
@@ -19,8 +21,8 @@ namespace {
 // WAL with synchronous=NORMAL: a commit is in the WAL file (in the kernel's page cache) when the
 // call returns, which survives the process being killed; fsync happens at checkpoints only.
 // The busy timeout lets a second process wait its turn instead of failing.
+constexpr const char* kWaitForOthers = "PRAGMA busy_timeout=5000;";
 constexpr const char* kSetUp =
-    "PRAGMA busy_timeout=5000;"
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
@@ -32,6 +34,32 @@ constexpr const char* kUpsert =
 bool isCorruption(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// Whether a save could be written and moved aside there: the file and its directory writable.
+bool canWriteBeside(const fs::path& file) {
+  return access(file.c_str(), W_OK) == 0 && access(file.parent_path().c_str(), W_OK) == 0;
+}
+
+/// The file as an SQLite URI with `query`: the characters URIs reserve are escaped.
+std::string uriFor(const fs::path& file, std::string_view query) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + std::string(query);
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
 }
 
 /// A name beside `file` that does not exist yet: "save.sqlite.corrupt-20261223-121500".
@@ -76,6 +104,7 @@ void KeyValueStore::close() {
   sqlite3_close(db_);
   db_ = nullptr;
   file_.clear();
+  readOnly_ = false;
 }
 
 bool KeyValueStore::open(const fs::path& dataDir) {
@@ -83,43 +112,120 @@ bool KeyValueStore::open(const fs::path& dataDir) {
   values_.clear();
   std::error_code ec;
   fs::create_directories(dataDir, ec);
-  fs::path file = dataDir / kFileName;
+  const fs::path file = dataDir / kFileName;
   std::string reason;
-  OpenResult result = openFile(file, reason);
-  if (result == OpenResult::Corrupt) {
+  OpenResult result = OpenResult::Failed;
+  const bool exists = fs::exists(file, ec);
+  if (exists && !fs::is_regular_file(file, ec)) {
+    reason = "it is not a file";
+    result = OpenResult::Damaged;
+  } else if (exists && !canWriteBeside(file)) {
+    return openReadOnly(file);
+  } else {
+    result = openFile(file, reason);
+  }
+  if (result == OpenResult::Damaged) {
     close();
     values_.clear();
-    fs::path aside = moveAside(file);
+    const fs::path aside = moveAside(file);
     if (aside.empty()) {
-      logWarning("storage: " + file.string() + " is damaged (" + reason +
-                 ") and cannot be moved aside; keeping the save in memory only");
+      logNotice("storage: " + file.string() + " is damaged (" + reason +
+                ") and cannot be moved aside; progress will not be saved");
       return false;
     }
-    logWarning("storage: " + file.string() + " is damaged (" + reason + "); moved it to " +
-               aside.string() + " and started a fresh save");
+    logNotice("storage: " + file.string() + " was damaged (" + reason + "); moved it to " +
+              aside.string() + " and started a fresh save");
     result = openFile(file, reason);
   }
   if (result != OpenResult::Ok) {
     close();
-    logWarning("storage: cannot open " + file.string() + " (" + reason +
-               "); keeping the save in memory only");
+    logNotice("storage: cannot open " + file.string() + " (" + reason +
+              "); progress will not be saved");
     return false;
   }
   return true;
 }
 
+// The player still sees their progress; nothing they do is written.
+bool KeyValueStore::openReadOnly(const fs::path& file) {
+  std::string reason;
+  // WAL needs its shared-memory file: where that cannot be made, the file is read as it stands.
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    close();
+    const std::string uri = uriFor(file, query);
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kWaitForOthers, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      continue;
+    }
+    file_ = file;
+    if (checkSchema(reason) && checkIntegrity(reason) && loadValues(reason)) {
+      readOnly_ = true;
+      logNotice("storage: " + file.string() +
+                " cannot be written; your progress is shown but will not be saved");
+      return true;
+    }
+  }
+  close();
+  logNotice("storage: cannot read " + file.string() + " (" + reason +
+            ") and cannot move it aside; progress will not be saved");
+  return false;
+}
+
 KeyValueStore::OpenResult KeyValueStore::openFile(const fs::path& file, std::string& reason) {
   int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) rc = setUp();
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kWaitForOthers, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    return isCorruption(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+  file_ = file;
+  // Before anything is written to it: another program's database must stay as it was.
+  if (!checkSchema(reason)) return OpenResult::Damaged;
+  rc = setUp();
   if (rc == SQLITE_OK)
     rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) {
-    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    return isCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+    reason = sqlite3_errmsg(db_);
+    return isCorruption(rc) ? OpenResult::Damaged : OpenResult::Failed;
   }
-  file_ = file;
-  if (!checkIntegrity(reason) || !loadValues(reason)) return OpenResult::Corrupt;
+  if (!checkIntegrity(reason) || !loadValues(reason)) return OpenResult::Damaged;
   return OpenResult::Ok;
+}
+
+// A save is an empty database (a fresh file) or one whose kv table has exactly our two columns.
+bool KeyValueStore::checkSchema(std::string& reason) {
+  std::vector<std::string> tables, columns;
+  const bool readable =
+      readNames("SELECT name FROM sqlite_master WHERE type = 'table'", tables, reason) &&
+      readNames("SELECT name FROM pragma_table_info('kv') ORDER BY name", columns, reason);
+  if (!readable) return false;
+  if (tables.empty()) return true;
+  if (columns.empty()) {
+    reason = "an SQLite database of something else, with the tables " + joined(tables);
+    return false;
+  }
+  if (columns != std::vector<std::string>{"key", "value"}) {
+    reason = "its kv table has the columns " + joined(columns) + ", not key, value";
+    return false;
+  }
+  return true;
+}
+
+bool KeyValueStore::readNames(const char* sql, std::vector<std::string>& names,
+                              std::string& reason) {
+  sqlite3_stmt* rows = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql, -1, &rows, nullptr);
+  while (rc == SQLITE_OK && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+    auto name = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    names.emplace_back(name ? name : "");
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(rows);
+  if (rc == SQLITE_DONE) return true;
+  reason = sqlite3_errmsg(db_);
+  return false;
 }
 
 // Switching a fresh file to WAL takes a lock that SQLite does not wait for (the busy handler is
@@ -156,7 +262,9 @@ bool KeyValueStore::loadValues(std::string& reason) {
   if (rc == SQLITE_OK) {
     while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
       auto key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-      loaded[key ? key : ""] = static_cast<int32_t>(sqlite3_column_int64(rows, 1));
+      // A value written by hand beyond the 32-bit range reads as the nearest limit, not wrapped.
+      loaded[key ? key : ""] = static_cast<int32_t>(
+          std::clamp<int64_t>(sqlite3_column_int64(rows, 1), INT32_MIN, INT32_MAX));
     }
   }
   sqlite3_finalize(rows);
@@ -206,7 +314,7 @@ void KeyValueStore::write(std::string_view key, int32_t value) {
     values_.emplace(std::string(key), value);
   else
     found->second = value;
-  if (!db_) return;
+  if (!upsert_) return;  // in memory only, or read-only
   sqlite3_reset(upsert_);
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int64(upsert_, 2, value);

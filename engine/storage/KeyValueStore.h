@@ -2,9 +2,11 @@
 // The save: bools and 32-bit ints by key, kept in an SQLite file ("save.sqlite" in the data
 // directory). Reads come from memory; every write is committed before the call returns, so a killed
 // process loses nothing it was told was written (see docs/storage.md for power loss and for two
-// processes on one save). A save that is corrupt or not a database is moved aside and a fresh one
-// starts. Until open() succeeds the store works in memory only (tests, or a data directory that
-// cannot be written). Main thread only.
+// processes on one save). A save that is corrupt, not a database, another program's database or
+// not a file at all is moved aside and a fresh one starts; a save that cannot be written is read
+// and never written. Each of these says so in one line on stderr, --verbose or not. Until open()
+// succeeds the store works in memory only (tests, or a data directory that cannot be written).
+// Main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,11 +35,13 @@ class KeyValueStore {
 
   /// Opens the save in `dataDir` (created if missing), closing any open one, and reads every value
   /// into memory. False (and one warning) when no file can be used: the store then holds its values
-  /// in memory only.
+  /// in memory only. True for a save that can only be read (isReadOnly()).
   bool open(const std::filesystem::path& dataDir);
   /// Closes the file; the values read stay in memory.
   void close();
   bool isOpen() const { return db_ != nullptr; }
+  /// The open save cannot be written (its file or directory is read-only): writes stay in memory.
+  bool isReadOnly() const { return readOnly_; }
   /// The save file (empty when none is open).
   const std::filesystem::path& filePath() const { return file_; }
 
@@ -53,9 +57,12 @@ class KeyValueStore {
   void flush();
 
  private:
-  enum class OpenResult { Ok, Corrupt, Failed };
+  enum class OpenResult { Ok, Damaged, Failed };
   OpenResult openFile(const std::filesystem::path& file, std::string& reason);
+  bool openReadOnly(const std::filesystem::path& file);
   int setUp();
+  bool checkSchema(std::string& reason);
+  bool readNames(const char* sql, std::vector<std::string>& names, std::string& reason);
   bool checkIntegrity(std::string& reason);
   bool loadValues(std::string& reason);
   void write(std::string_view key, int32_t value);
@@ -70,6 +77,7 @@ class KeyValueStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   int64_t seenVersion_ = 0;
+  bool readOnly_ = false;
 };
 
 }  // namespace engine

@@ -174,3 +174,19 @@ TEST_F(WindowPlatformTest, EveryFrameIsDrawnAndPicturesAreReadBeforePresenting) 
   EXPECT_EQ(observer.pictures, std::vector<uint64_t>{2});
   EXPECT_EQ(observer.steps, std::vector<double>(3, 1.0 / 60));  // fixed step
 }
+
+TEST_F(WindowPlatformTest, AfterAStallOneFrameCatchesUpAFewStepsOfTheFixedLength) {
+  platform.reset();
+  WindowPlatform::Settings settings;  // paced by the real clock
+  platform = WindowPlatform::create(settings);
+  ASSERT_TRUE(platform) << SDL_GetError();
+  observer.lastTick = 8;
+  observer.onTick = [](uint64_t tick) {
+    if (tick == 2) SDL_Delay(100);  // six steps' worth of stall
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  EXPECT_EQ(observer.steps, std::vector<double>(8, 1.0 / 60));  // every step the fixed length
+  // Frames of ticks 1 and 2, one frame of four catch-up steps, then one frame per step.
+  EXPECT_LE(app.counter->draws, 5);
+  EXPECT_GE(platform->frameStats().work().max, 0.1);  // the stall shows in the figures
+}
