@@ -41,7 +41,9 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() {
   Global& global = Global::instance();
   if (global.isInRun == 1 && global.gameScene) {
-    openPauseBoard();  // the frame loop goes on behind the pause board
+    // The frame loop goes on for the run's pause board, which is not written yet: for now only
+    // the music pauses and the run carries on.
+    openPauseBoard();
     return;
   }
   engine::Director::instance().stopAnimation();
@@ -49,7 +51,9 @@ void GameApp::applicationDidEnterBackground() {
 }
 
 void GameApp::applicationWillEnterForeground() {
-  if (Global::instance().isInRun == 1) return;  // the run waits behind its pause board
+  // A run is left to its pause board, which will resume it; until it exists the music stays
+  // paused.
+  if (Global::instance().isInRun == 1) return;
   engine::Director::instance().startAnimation();
   engine::AudioEngine::instance().resumeBackgroundMusic();
 }

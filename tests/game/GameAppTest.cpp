@@ -89,24 +89,31 @@ TEST_F(GameAppTest, InAMenuTheBackgroundStopsTheLoopAndTheMusic) {
   EXPECT_EQ(audio->count(Kind::ResumeMusic), 1u);
 }
 
-TEST_F(GameAppTest, DuringARunTheBackgroundPausesTheRunOnce) {
+// There is no pause board yet: during a run the background only plays the pause sound and
+// pauses the music. The frame loop and the run go on, coming back resumes nothing (the music
+// stays paused), and every background does it again. The board, once written, pauses the run.
+TEST_F(GameAppTest, DuringARunTheBackgroundOnlyPausesTheMusicAndTheRunGoesOn) {
   launch(1);
   ASSERT_TRUE(
       engine::ArmatureDataManager::instance().addArmatureFileInfo("game/kaichang.ExportJson"));
-  director().replaceScene(GameScene::create());
+  engine::Ptr<GameScene> run = GameScene::create();
+  director().replaceScene(run);
   frames(1);
-  audio->clear();
-  app.applicationDidEnterBackground();
-  EXPECT_TRUE(director().isAnimating());  // the run keeps drawing behind its pause board
-  EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
-  EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
-
-  director().pause();  // as the pause board does
-  audio->clear();
-  app.applicationDidEnterBackground();
-  app.applicationWillEnterForeground();
-  EXPECT_TRUE(audio->calls().empty());
-  EXPECT_TRUE(director().isAnimating());
+  ASSERT_FALSE(run->isStarted());
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(::testing::Message() << "background number " << time);
+    audio->clear();
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
+    EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
+    EXPECT_TRUE(director().isAnimating());
+    EXPECT_FALSE(director().isPaused());
+    audio->clear();
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(audio->calls().empty());
+  }
+  frames(30);  // unseen, the opening cartoon plays to its end and the run starts
+  EXPECT_TRUE(run->isStarted());
 }
 
 }  // namespace
