@@ -1,5 +1,6 @@
 #include "menus/StartScene.h"
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/LoadMode.h"
 #include "app/Screens.h"
@@ -131,6 +132,6 @@ void StartScene::leave() {
   // A new player goes straight into the tutorial run.
   // STAND-IN(mode menu): a tutored player belongs in the mode menu (openModeMenu()); until it
   // exists they go into an endless run as well.
-  Global::instance().gameMode = 2;
+  Global::instance().gameMode = GameMode::kEndless;
   openLoading(LoadMode::kIntoRun);
 }

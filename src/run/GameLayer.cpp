@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +15,7 @@
 #include "run/Player.h"
 #include "run/RoomGround.h"
 #include "run/RunGlobals.h"
+#include "run/RunObjectLists.h"
 #include "run/SolidRects.h"
 #include "run/TeachPoint.h"
 
@@ -71,6 +73,7 @@ bool GameLayer::init() {
 }
 
 void GameLayer::update(float) {
+  sweepRunObjectLists();  // the one point of the frame where objects join and leave their lists
   switch (cartoonState) {
     case kCartoonNotStarted:
       startEntryCartoon();
@@ -112,7 +115,7 @@ void GameLayer::runnerEnters() {
   cartoonState = kRunning;
   createMap();
   createMap();
-  if (Global::instance().gameMode == 1) {
+  if (Global::instance().gameMode == GameMode::kLevel) {
     Global::instance().runStars = 0;
     schedule("check", [this](float dt) { check(dt); });
   }
@@ -151,15 +154,15 @@ void GameLayer::createMap() {
   // Two maps are alive at a time; each new one replaces the older.
   Ptr<TMXTiledMap>* slot = nullptr;
   bool firstMap = false;
-  if (lastSlot == 0 && !slotA) {
+  if (lastSlot == kOnlySlotA && !slotA) {
     slot = &slotA;
     firstMap = true;
-  } else if (lastSlot == 0) {
+  } else if (lastSlot == kOnlySlotA) {
     slot = &slotB;
-    lastSlot = 1;
+    lastSlot = kSlotBNewest;
   } else {
-    slot = lastSlot == 1 ? &slotA : &slotB;
-    lastSlot = lastSlot == 1 ? 2 : 1;
+    slot = lastSlot == kSlotBNewest ? &slotA : &slotB;
+    lastSlot = lastSlot == kSlotBNewest ? kSlotANewest : kSlotBNewest;
     if (*slot) (*slot)->removeFromParent(true);
   }
   *slot = loadMap(choice.file);
@@ -176,14 +179,7 @@ void GameLayer::createRect() {
   for (const Ptr<Node>& child : mapContainer->getChildren()) {
     auto* map = dynamic_cast<TMXTiledMap*>(child.get());
     if (!map || map->getTag() != kMapTag) continue;
-    run::MapSolids solids{map->getPosition(), {}};
-    for (const char* group : {"collision", "collision1"}) {
-      TMXObjectGroup* objects = map->objectGroupNamed(group);
-      if (!objects) continue;
-      for (const ValueMap& o : objects->getObjects())
-        solids.rects.push_back({intProperty(o, "x"), intProperty(o, "y"), intProperty(o, "width"),
-                                intProperty(o, "height")});
-    }
+    run::MapSolids solids{map->getPosition(), run::readSolidRects(*map)};
     live.push_back(std::move(solids));
   }
   rects = run::buildSolidRects(live, player ? player->getPositionX() : 0);

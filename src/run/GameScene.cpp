@@ -1,5 +1,6 @@
 #include "run/GameScene.h"
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
@@ -130,8 +131,9 @@ void GameScene::gameOver() {
   const RunTally& tally = gameLayer_ && gameLayer_->getTally() ? *gameLayer_->getTally() : none;
   const int gameMode = Global::instance().gameMode;
   // A lost level still reports its targets; a passed one has evaluated them already.
-  if (gameMode == 1 && gameLayer_ && !gameLayer_->isGoalPassed()) gameLayer_->doInGameOver();
-  if (gameMode == 2) saveAndAdd(keys::task2, tally.distance);
+  if (gameMode == GameMode::kLevel && gameLayer_ && !gameLayer_->isGoalPassed())
+    gameLayer_->doInGameOver();
+  if (gameMode == GameMode::kEndless) saveAndAdd(keys::task2, tally.distance);
 
   RunResults results;
   results.distance = tally.distance;

@@ -29,7 +29,7 @@ Player::~Player() {
 bool Player::init() {
   if (!Human::init()) return false;
   body = run::RunnerBody{};
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   inDie = false;
   isLevelPassed = false;
   isChangeIntoGold = false;
@@ -42,7 +42,7 @@ bool Player::init() {
 void Player::initBody() {
   const int role = Global::instance().currentRole;
   body.maxJumpCount = role >= 3 ? 3 : 2;
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   Ptr<Armature> built = AnimationData::getPlayerArmature(role);
   if (!built) return;  // the armature data was not loaded: the runner runs unseen
   armature = built.get();
@@ -81,7 +81,7 @@ void Player::update(float frameTime) {
   if (inDie) return;
   body.position = getPosition();
   const run::RunnerWorld world = currentWorld();
-  if (runnerState == 3) {
+  if (runnerState == RunnerState::kRushing) {
     run::stepRushingFrame(body, world);
     setPosition(body.position);
     return;
@@ -114,7 +114,7 @@ void Player::onLoad() {
 
 void Player::doJump() {
   GameLayer* layer = GameScene::shareGameLayer();
-  if (runnerState == 3 || inDie || Director::instance().isPaused() || !layer ||
+  if (runnerState == RunnerState::kRushing || inDie || Director::instance().isPaused() || !layer ||
       layer->getCartoonState() != GameLayer::kRunning)
     return;
   if (!isFoucs()) {
@@ -142,13 +142,13 @@ void Player::jumpEnd() {
 }
 
 void Player::doRun() {
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("run", 0, -1, 1);
 }
 
 void Player::doRoll() {
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("run", 0, -1, -1);
 }
