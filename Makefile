@@ -30,8 +30,9 @@ fuzz: deps
 contact: build
 	/usr/bin/python3 tools/contact-sheet/contact_sheet.py --assets build/assets --out build/contact
 
-format:
+format: deps
 	find engine src host tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	black -q tools
 
 clean:
 	rm -rf build build-debug build-asan build-fuzz

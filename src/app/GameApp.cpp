@@ -41,8 +41,8 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() {
   Global& global = Global::instance();
   if (global.isInRun == 1 && global.gameScene) {
-    // The frame loop goes on for the run's pause board, which is not written yet: for now only
-    // the music pauses and the run carries on.
+    // The frame loop goes on for the run's pause board.
+    // STAND-IN(pause board): only the music pauses and the run carries on.
     openPauseBoard();
     return;
   }
@@ -51,8 +51,8 @@ void GameApp::applicationDidEnterBackground() {
 }
 
 void GameApp::applicationWillEnterForeground() {
-  // A run is left to its pause board, which will resume it; until it exists the music stays
-  // paused.
+  // A run is left to its pause board, which resumes it.
+  // STAND-IN(pause board): the music stays paused.
   if (Global::instance().isInRun == 1) return;
   engine::Director::instance().startAnimation();
   engine::AudioEngine::instance().resumeBackgroundMusic();

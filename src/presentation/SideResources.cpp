@@ -20,8 +20,9 @@ const SideResources& runResources() {
     // Every picture the scenery strips draw, once (the scenery table must name no other).
     side.images = {"bg/scene5_bg.png",     "bg/scene5_mid_0.png",  "bg/scene5_mid_1.png",
                    "bg/scene5_front1.png", "bg/scene5_front0.png", "bg/scene5_front2.png",
-                   "bg/scene6_bg.jpg",     "bg/scene8_bg.jpg",     "bg/scene8_front0.png",
-                   "bg/scene7_bg.jpg",     "bg/scene7_front0.png"};
+                   "bg/scene6_wall.jpg",   "bg/scene6_bg.jpg",     "bg/scene8_wall.jpg",
+                   "bg/scene8_bg.jpg",     "bg/scene8_front0.png", "bg/scene7_bg.jpg",
+                   "bg/scene7_front0.png", "bg/scene7_mid.png"};
     return side;
   }();
   return run;

@@ -110,16 +110,15 @@ void GameScene::start() {
   gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
   frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
   backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
-  // The HUD (GameUILayer) joins at kUILayerZ once it is written; until then a plain input layer
-  // takes the jump button's place.
+  // STAND-IN(HUD): a plain input layer takes the place of the HUD (GameUILayer) at kUILayerZ.
   addLayer(RunInputLayer::create(), kUILayerZ);
 }
 
 void GameScene::pauseCallBack(engine::Ref*) {
   if (engine::Director::instance().isPaused()) return;
   playSound(kPauseSound);
-  // The pause board (PauseBoard::create(), z kPauseBoardZ) is added here once it is written; it
-  // pauses the director, which keeps a second call from adding a second board.
+  // STAND-IN(pause board): PauseBoard::create() belongs here at z kPauseBoardZ; it pauses the
+  // director, which keeps a second call from adding a second board.
   engine::AudioEngine::instance().pauseBackgroundMusic();
 }
 

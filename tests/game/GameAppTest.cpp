@@ -89,9 +89,9 @@ TEST_F(GameAppTest, InAMenuTheBackgroundStopsTheLoopAndTheMusic) {
   EXPECT_EQ(audio->count(Kind::ResumeMusic), 1u);
 }
 
-// There is no pause board yet: during a run the background only plays the pause sound and
-// pauses the music. The frame loop and the run go on, coming back resumes nothing (the music
-// stays paused), and every background does it again. The board, once written, pauses the run.
+// STAND-IN(pause board): during a run the background only plays the pause sound and pauses the
+// music. The frame loop and the run go on, coming back resumes nothing (the music stays paused),
+// and every background does it again. The board will pause the run.
 TEST_F(GameAppTest, DuringARunTheBackgroundOnlyPausesTheMusicAndTheRunGoesOn) {
   launch(1);
   ASSERT_TRUE(

@@ -91,8 +91,8 @@ TEST_F(GameSceneTest, WithoutItsCartoonTheRunStartsAtOnce) {
   EXPECT_EQ(skipSprite(scene), nullptr);
 }
 
-// Until the pause board is written the pause button only sounds and pauses the music: the run
-// is not paused, so a second press does the same again.
+// STAND-IN(pause board): the pause button only sounds and pauses the music: the run is not
+// paused, so a second press does the same again.
 TEST_F(GameSceneTest, PauseCallBackSoundsAndPausesTheMusicButNotTheRun) {
   engine::Ptr<GameScene> scene = show();
   for (int press = 1; press <= 2; ++press) {
