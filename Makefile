@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test build deps bench fuzz format contact clean
+.PHONY: run test build deps bench fuzz format contact layouts tour clean
 
 run: build
 	./build/flatmate-dash $(ARGS)
@@ -29,6 +29,18 @@ fuzz: deps
 
 contact: build
 	/usr/bin/python3 tools/contact-sheet/contact_sheet.py --assets build/assets --out build/contact
+
+# Every layout of assets/gui drawn headless: build/layouts/NAME.png and NAME.widgets.png (outlined).
+layouts: build
+	rm -rf build/layouts
+	./build/flatmate-layouts --assets build/assets --out build/layouts
+	/usr/bin/python3 tools/layouts/annotate.py build/layouts
+
+# One picture per screen of the game, driven by the replay tools/tour/tour.txt (headless, fixed
+# step, fixed clock, a fresh save): build/tour/NN-name.png and build/tour/index.html. A new screen
+# joins the tour with a few lines in tour.txt (how: the top of that file).
+tour: build
+	/usr/bin/python3 tools/tour/make_tour.py --game build/flatmate-dash --out build/tour
 
 format: deps
 	find engine src host tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -16,6 +16,15 @@ HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
       screenshots_(options.screenshots),
       taken_(options.screenshots.size(), false) {}
 
+void HostLoop::setReplay(std::unique_ptr<ReplayPlayer> replay) {
+  replay_ = std::move(replay);
+  if (!replay_) return;
+  replay_->setScreenshotTaker([this](const std::string& file) {
+    screenshots_.push_back({playingTick_, file});
+    taken_.push_back(false);
+  });
+}
+
 void HostLoop::fail(const std::string& message) {
   engine::logError(message);
   exitCode_ = 1;
@@ -24,6 +33,7 @@ void HostLoop::fail(const std::string& message) {
 bool HostLoop::beforeTick(uint64_t tick) {
   if (waitsForLoads_) engine::waitForBackgroundLoads();
   if (!replay_) return true;
+  playingTick_ = tick;
   std::string error;
   if (replay_->play(tick, app_, error)) return true;
   fail(error);
@@ -33,6 +43,7 @@ bool HostLoop::beforeTick(uint64_t tick) {
 bool HostLoop::afterTick(uint64_t tick, double seconds) {
   ticks_ = tick;
   if (clock_) clock_->advance(seconds);
+  if (replay_) replay_->advance(seconds);
   return !frameLimit_ || tick < *frameLimit_;
 }
 

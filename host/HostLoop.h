@@ -23,7 +23,8 @@ class HostLoop : public engine::LoopObserver {
   /// `options`.
   HostLoop(engine::Application& app, const HostOptions& options);
 
-  void setReplay(std::unique_ptr<ReplayPlayer> replay) { replay_ = std::move(replay); }
+  /// The replay's `screenshot` lines become screenshots of the tick they play on.
+  void setReplay(std::unique_ptr<ReplayPlayer> replay);
   void setRecorder(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
   /// The clock that advances by each tick's time (--clock).
   void setClock(std::shared_ptr<engine::ManualClock> clock) { clock_ = std::move(clock); }
@@ -56,6 +57,7 @@ class HostLoop : public engine::LoopObserver {
   std::unique_ptr<InputRecorder> recorder_;
   std::shared_ptr<engine::ManualClock> clock_;
   uint64_t ticks_ = 0;
+  uint64_t playingTick_ = 0;  ///< the tick whose replay events are being played
   int exitCode_ = 0;
 };
 

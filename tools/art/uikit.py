@@ -393,19 +393,19 @@ def diamond_shape(cx, cy, r):
 def bolt_shape(cx, cy, r, colour="yellow"):
     face, dark, light = TONES[colour]
     pts = [
-        (0.18, -1),
-        (-0.62, 0.12),
-        (-0.04, 0.12),
-        (-0.28, 1),
-        (0.62, -0.22),
-        (0.06, -0.22),
-        (0.36, -1),
+        (0.08, -1),
+        (-0.62, 0.16),
+        (-0.06, 0.16),
+        (-0.3, 1),
+        (0.64, -0.22),
+        (0.08, -0.22),
+        (0.48, -1),
     ]
     pts = [(cx + x * r, cy + y * r) for x, y in pts]
     inner = [
-        (cx + 0.16 * r, cy - 0.86 * r),
-        (cx - 0.42 * r, cy + 0.02 * r),
-        (cx - 0.1 * r, cy + 0.02 * r),
+        (cx + 0.12 * r, cy - 0.84 * r),
+        (cx - 0.4 * r, cy + 0.04 * r),
+        (cx - 0.02 * r, cy + 0.04 * r),
     ]
     return poly(pts, face, SW) + poly(inner, light, 0, extra='opacity="0.9"')
 
@@ -646,7 +646,7 @@ def portrait(p, size=128):
         f"M{c - 44},{size} Q{c - 40},{c + 26} {c},{c + 24} Q{c + 40},{c + 26} {c + 44},{size}z",
         p["top"],
         6,
-    ) + g(inner, f"translate({c - 56},{c - 66}) scale(1.12)")
+    ) + g(inner, f"translate({c - 50},{c - 58}) scale(1.05)")
     return doc(
         size,
         size,
@@ -692,30 +692,32 @@ def task_icons():
     }
 
 
+# Heaps in a 96 box, drawn back to front: (x, y, size) per piece.
+COIN_HEAPS = {
+    3: [(48, 40, 20), (30, 62, 20), (66, 62, 20)],
+    6: [(48, 26, 17), (35, 46, 17), (61, 46, 17), (22, 68, 17), (48, 68, 17), (74, 68, 17)],
+}
+GEM_HEAPS = {
+    2: [(34, 46, 26), (62, 58, 26)],
+    6: [(48, 26, 18), (34, 46, 18), (62, 46, 18), (20, 68, 18), (48, 68, 18), (76, 68, 18)],
+}
+BOLT_HEAPS = {
+    1: [(48, 48, 40)],
+    3: [(48, 40, 30), (28, 56, 30), (68, 56, 30)],
+    5: [(36, 34, 26), (60, 34, 26), (48, 48, 28), (24, 62, 26), (72, 62, 26)],
+}
+
+
 def coin_pile(n):
-    """n coins heaped (1 ... 9) in a 96 box."""
-    spots = [
-        (48, 62),
-        (30, 66),
-        (66, 66),
-        (40, 48),
-        (58, 48),
-        (48, 34),
-        (22, 50),
-        (74, 50),
-        (48, 20),
-    ]
-    return "".join(coin_shape(x, y, 17) for x, y in sorted(spots[:n], key=lambda s: s[1]))
+    return "".join(coin_shape(x, y, r) for x, y, r in COIN_HEAPS[n])
 
 
 def gem_pile(n):
-    spots = [(48, 60), (26, 66), (70, 66), (48, 34), (32, 42), (64, 42)]
-    return "".join(diamond_shape(x, y, 18) for x, y in sorted(spots[:n], key=lambda s: s[1]))
+    return "".join(diamond_shape(x, y, r) for x, y, r in GEM_HEAPS[n])
 
 
 def bolt_pile(n):
-    spots = [(48, 50), (26, 56), (70, 56), (36, 36), (60, 36)]
-    return "".join(bolt_shape(x, y, 22) for x, y in sorted(spots[:n], key=lambda s: s[1]))
+    return "".join(bolt_shape(x, y, r) for x, y, r in BOLT_HEAPS[n])
 
 
 def coin_bag():
@@ -742,7 +744,7 @@ def shop_icons():
     """The shop's offers ("Shop_Icon%d.png" with the offer id): coins 2-4, energy 6-8."""
 
     def big(body):
-        return doc(128, 128, g(body, "translate(8,10) scale(1.18)"))
+        return doc(128, 128, g(body, "translate(2,4) scale(1.3)"))
 
     return {
         "Shop_Icon2": big(coin_pile(3)),
@@ -914,8 +916,8 @@ def board_frames():
         frames[f"kit_board_{size}"] = board(w, h)
     for size, (w, h) in RIBBON_SIZES.items():
         frames[f"kit_ribbon_{size}"] = ribbon(w, h)
-    frames["kit_row"] = panel(760, 100, "#ffe6b8", PANEL_EDGE)
-    frames["kit_row_gold"] = panel(760, 100, "#ffd65c", TONES["gold"][1])
+    frames["kit_row"] = panel(900, 120, "#ffe6b8", PANEL_EDGE)
+    frames["kit_row_gold"] = panel(900, 120, "#ffd65c", TONES["gold"][1])
     frames["kit_cell"] = panel(150, 180, "#ffe6b8", PANEL_EDGE)
     frames["kit_cell_gold"] = panel(150, 180, "#ffd65c", TONES["gold"][1])
     frames["kit_inset"] = panel(480, 240, CREAM_DARK, PANEL_EDGE, 24, highlight=False)

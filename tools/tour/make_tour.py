@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""`make tour`: plays tools/tour/tour.txt on a first launch of the game (headless, fixed step, fixed
+clock, a fresh save) and writes the pictures it asks for into the tour folder, with index.html.
+
+Fails (exit 1) when the game fails (a replay line naming its problem), when a screen asked for a
+widget its layout lacks (the state dump's missingWidgets), or when a picture is missing or blank.
+"""
+import argparse
+import html
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CLOCK = "2026-12-25T12:00:00"
+SHOT = re.compile(r"^\s*\d+\s+screenshot\s+(\S+)\s*$")
+
+
+def pictures_named(script):
+    with open(script, encoding="utf-8") as f:
+        return [m.group(1) for m in map(SHOT.match, f) if m]
+
+
+def blank(path):
+    """A picture that is mostly one colour shows nothing of a screen."""
+    colours = Image.open(path).convert("RGB").getcolors(1280 * 768)
+    return max(count for count, _ in colours) > 0.9 * 1280 * 768
+
+
+def write_index(out, names):
+    items = "\n".join(
+        f'<figure><a href="{html.escape(n)}"><img src="{html.escape(n)}" width="640"></a>'
+        f"<figcaption>{html.escape(n[:-4])}</figcaption></figure>"
+        for n in names
+    )
+    page = (
+        '<!doctype html><meta charset="utf-8"><title>Flatmate Dash: the tour</title>\n'
+        "<style>body{font-family:sans-serif;background:#2b2118;color:#fff1d6}"
+        "figure{display:inline-block;margin:8px}</style>\n"
+        f"<h1>Flatmate Dash: every screen</h1>\n{items}\n"
+    )
+    with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", default="build/flatmate-dash")
+    parser.add_argument("--script", default=os.path.join(HERE, "tour.txt"))
+    parser.add_argument("--out", default="build/tour")
+    args = parser.parse_args(argv)
+    game, script = os.path.abspath(args.game), os.path.abspath(args.script)
+    os.makedirs(args.out, exist_ok=True)
+    for old in os.listdir(args.out):
+        if old.endswith(".png"):
+            os.remove(os.path.join(args.out, old))
+    names = pictures_named(script)
+    with tempfile.TemporaryDirectory(prefix="tour-save-") as save:
+        state = os.path.join(save, "state.json")
+        run = subprocess.run(
+            [
+                game,
+                "--headless",
+                "--fixed-step",
+                "--clock",
+                CLOCK,
+                "--data-dir",
+                save,
+                "--replay",
+                script,
+                "--dump-state",
+                state,
+                "--verbose",
+            ],
+            cwd=args.out,
+            capture_output=True,
+            text=True,
+        )
+        problems = [line for line in run.stderr.splitlines() if line.startswith("error")]
+        if run.returncode != 0:
+            problems.append(f"the game stopped with exit code {run.returncode}")
+        if os.path.exists(state):
+            with open(state, encoding="utf-8") as f:
+                missing = json.load(f).get("missingWidgets", [])
+            problems += [f"a screen asked for a widget its layout lacks: {m}" for m in missing]
+    for name in names:
+        path = os.path.join(args.out, name)
+        if not os.path.exists(path):
+            problems.append(f"no picture {name}")
+        elif blank(path):
+            problems.append(f"{name} is blank")
+    write_index(args.out, [n for n in names if os.path.exists(os.path.join(args.out, n))])
+    for problem in problems:
+        print(f"tour: {problem}", file=sys.stderr)
+    print(f"tour: {len(names)} screens in {args.out}/index.html")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
