@@ -36,9 +36,9 @@ layouts: build
 	./build/flatmate-layouts --assets build/assets --out build/layouts
 	/usr/bin/python3 tools/layouts/annotate.py build/layouts
 
-# One picture per screen of the game, driven by the replay tools/tour/tour.txt (headless, fixed
+# One picture per screen of the game, driven by the replays tools/tour/N-*.txt (headless, fixed
 # step, fixed clock, a fresh save): build/tour/NN-name.png and build/tour/index.html. A new screen
-# joins the tour with a few lines in tour.txt (how: the top of that file).
+# joins the tour with a few lines in a launch script (how: the top of 1-first-launch.txt).
 tour: build
 	/usr/bin/python3 tools/tour/make_tour.py --game build/flatmate-dash --out build/tour
 

@@ -26,7 +26,7 @@ TONES = {
     "red": ("#e8432e", "#a82c1c", "#ff9a7c"),
     "gold": ("#ffc83a", "#d9861e", "#fff3b0"),
     "blue": ("#3f94e8", "#2a5fb0", "#a8dcff"),
-    "yellow": ("#ffe14d", "#e0a21e", "#fff8c0"),
+    "yellow": ("#fff04a", "#e0b020", "#fffbd0"),
     "purple": ("#8a63c7", "#5e3f94", "#c9b0f0"),
     "orange": ("#ff9a3a", "#c9651e", "#ffd29a"),
     "cyan": ("#5fc8f0", "#2f8fb8", "#c8f2ff"),
@@ -208,6 +208,11 @@ GLYPHS = {
     "rank": rect(5, 28, 14, 22, "#ffffff", SW, 3)
     + rect(21, 12, 14, 38, "#ffd04d", SW, 3)
     + rect(37, 22, 14, 28, "#ffffff", SW, 3),
+    # the run's thumbs: jump (a springing arrow) and defend (a raised shield)
+    "jump": path("M28,4 L50,28 H38 V40 H18 V28 H6 Z", "#ffffff", SW)
+    + stroke_glyph("M14,48 H42", 5),
+    "defend": path("M28,4 L48,11 Q48,36 28,52 Q8,36 8,11 Z", "#ffffff", SW)
+    + path("M28,12 L40,16 Q40,32 28,43 Z", TONES["cyan"][2], 0),
 }
 
 
@@ -931,9 +936,9 @@ def board_frames():
 STRIP_CHARS = "%&'()*+,-./0123456789:"  # consecutive: % + - . / : and the digits
 STRIP_COLOURS = {
     "white": "#ffffff",
-    "gold": "#ffc83a",
+    "gold": "#ffb62e",
     "blue": "#7cc4ff",
-    "yellow": "#ffe14d",
+    "yellow": "#fff780",
     "green": "#8fe08a",
     "red": "#ff6a50",
 }

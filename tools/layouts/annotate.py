@@ -2,7 +2,8 @@
 """Outlines and labels every named widget of drawn layouts: for each NAME.png with its
 NAME.widgets.json (written by flatmate-layouts --out) writes NAME.widgets.png beside it.
 
-Touchable buttons are outlined green, labels blue, everything else grey; hidden widgets dashed.
+Touchable buttons are outlined green (red, tagged "small", when under the 96 x 96 a thumb needs),
+labels blue, everything else grey; hidden widgets dashed.
 """
 import glob
 import json
@@ -12,12 +13,25 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 SCREEN_H = 768
-COLOURS = {"button": (60, 220, 90), "label": (70, 160, 255), "other": (200, 200, 200)}
+COLOURS = {
+    "button": (60, 220, 90),
+    "small": (255, 70, 60),
+    "label": (70, 160, 255),
+    "other": (200, 200, 200),
+}
+THUMB = 96  # the smallest touchable button (assets/STYLE.md, "UI")
 LABEL_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 LABEL_TYPES = ("Label", "LabelBMFont", "LabelAtlas")
 
 
+def too_small(box):
+    _, _, w, h = box["rect"]
+    return box["type"] == "Button" and box["touchable"] and min(w, h) < THUMB - 0.5
+
+
 def colour_of(box):
+    if too_small(box):
+        return COLOURS["small"]
     if box["type"] == "Button" and box["touchable"]:
         return COLOURS["button"]
     if box["type"] in LABEL_TYPES:
@@ -50,7 +64,7 @@ def annotate(png_path, boxes):
             draw.rectangle([left, top, right, bottom], outline=colour, width=2)
         else:
             dashed_rectangle(draw, left, top, right, bottom, colour)
-        tag = box["name"]
+        tag = box["name"] + (" (small)" if too_small(box) else "")
         tw = draw.textlength(tag, font=font)
         tx, ty = max(0, min(left + 2, picture.width - tw - 4)), max(0, top + 1)
         draw.rectangle([tx - 1, ty, tx + tw + 2, ty + 16], fill=(0, 0, 0, 170))

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""`make tour`: plays tools/tour/tour.txt on a first launch of the game (headless, fixed step, fixed
-clock, a fresh save) and writes the pictures it asks for into the tour folder, with index.html.
+"""`make tour`: plays the replays tools/tour/N-*.txt, in order, as launches of the game on one save
+(the first launch starts with a fresh save; each later one finds what the earlier ones left, as a
+returning player would), all headless at the fixed step with a fixed clock, and writes the pictures
+they ask for (`screenshot` lines) into the tour folder with index.html.
 
-Fails (exit 1) when the game fails (a replay line naming its problem), when a screen asked for a
+Fails (exit 1) when a launch fails (a replay line naming its problem), when a screen asked for a
 widget its layout lacks (the state dump's missingWidgets), or when a picture is missing or blank.
 """
 import argparse
+import glob
 import html
 import json
 import os
@@ -19,6 +22,12 @@ from PIL import Image
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLOCK = "2026-12-25T12:00:00"
 SHOT = re.compile(r"^\s*\d+\s+screenshot\s+(\S+)\s*$")
+
+
+def launches(folder=HERE):
+    """The launch scripts, in the order of their leading number."""
+    found = glob.glob(os.path.join(folder, "[0-9]*-*.txt"))
+    return sorted(found, key=lambda p: int(os.path.basename(p).split("-", 1)[0]))
 
 
 def pictures_named(script):
@@ -48,46 +57,54 @@ def write_index(out, names):
         f.write(page)
 
 
+def play(game, script, save, out):
+    """One launch; returns its problems."""
+    name = os.path.basename(script)
+    state = os.path.join(save, "state.json")
+    if os.path.exists(state):
+        os.remove(state)
+    command = [
+        game,
+        "--headless",
+        "--fixed-step",
+        "--clock",
+        CLOCK,
+        "--data-dir",
+        save,
+        "--replay",
+        script,
+        "--dump-state",
+        state,
+        "--verbose",
+    ]
+    run = subprocess.run(command, cwd=out, capture_output=True, text=True)
+    problems = [f"{name}: {line}" for line in run.stderr.splitlines() if line.startswith("error")]
+    if run.returncode != 0:
+        problems.append(f"{name}: the game stopped with exit code {run.returncode}")
+    if os.path.exists(state):
+        with open(state, encoding="utf-8") as f:
+            missing = json.load(f).get("missingWidgets", [])
+        problems += [f"{name}: a screen asked for a widget its layout lacks: {m}" for m in missing]
+    return problems
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", default="build/flatmate-dash")
-    parser.add_argument("--script", default=os.path.join(HERE, "tour.txt"))
+    parser.add_argument("--scripts", default=HERE, help="the folder of the launch scripts")
     parser.add_argument("--out", default="build/tour")
     args = parser.parse_args(argv)
-    game, script = os.path.abspath(args.game), os.path.abspath(args.script)
+    game = os.path.abspath(args.game)
     os.makedirs(args.out, exist_ok=True)
     for old in os.listdir(args.out):
         if old.endswith(".png"):
             os.remove(os.path.join(args.out, old))
-    names = pictures_named(script)
+    scripts = launches(args.scripts)
+    names = [n for script in scripts for n in pictures_named(script)]
+    problems = [] if scripts else [f"no launch scripts in {args.scripts}"]
     with tempfile.TemporaryDirectory(prefix="tour-save-") as save:
-        state = os.path.join(save, "state.json")
-        run = subprocess.run(
-            [
-                game,
-                "--headless",
-                "--fixed-step",
-                "--clock",
-                CLOCK,
-                "--data-dir",
-                save,
-                "--replay",
-                script,
-                "--dump-state",
-                state,
-                "--verbose",
-            ],
-            cwd=args.out,
-            capture_output=True,
-            text=True,
-        )
-        problems = [line for line in run.stderr.splitlines() if line.startswith("error")]
-        if run.returncode != 0:
-            problems.append(f"the game stopped with exit code {run.returncode}")
-        if os.path.exists(state):
-            with open(state, encoding="utf-8") as f:
-                missing = json.load(f).get("missingWidgets", [])
-            problems += [f"a screen asked for a widget its layout lacks: {m}" for m in missing]
+        for script in scripts:
+            problems += play(game, os.path.abspath(script), save, args.out)
     for name in names:
         path = os.path.join(args.out, name)
         if not os.path.exists(path):
@@ -97,7 +114,7 @@ def main(argv=None):
     write_index(args.out, [n for n in names if os.path.exists(os.path.join(args.out, n))])
     for problem in problems:
         print(f"tour: {problem}", file=sys.stderr)
-    print(f"tour: {len(names)} screens in {args.out}/index.html")
+    print(f"tour: {len(names)} screens from {len(scripts)} launches in {args.out}/index.html")
     return 1 if problems else 0
 
 

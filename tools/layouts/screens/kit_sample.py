@@ -20,10 +20,10 @@ def task_row(i, icon, text, percent, currency, amount, colour, bright):
             kit.bar(f"progressBar{i}", "task", 310, 40, percent),
         )
     ]
-    kids += kit.price(f"bonusCount{i}", amount, 567, ROW_H / 2, currency)
+    kids += kit.price(f"bonusCount{i}", amount, 562, ROW_H / 2, currency)
     kids.append(
         kit.button(
-            f"btn_get{i}", 770, ROW_H / 2, colour=colour, caption="领取", bright=bright, scale=0.9
+            f"btn_get{i}", 766, ROW_H / 2, colour=colour, caption="领取", bright=bright, scaleX=0.9
         )
     )
     return kit.image(f"row{i}", "kit_row.png", 0, 0, children=kids, anchorX=0, anchorY=0)
