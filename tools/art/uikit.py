@@ -358,6 +358,45 @@ def new_badge():
     return doc(w, h, "".join(b))
 
 
+def counter_pill(w=240, h=64):
+    """The dark pill a resource count sits on (coins, diamonds, energy at the top of the menus):
+    its icon overlaps the left end, a plus button the right end."""
+    r = h / 2 - 4
+    return doc(
+        w,
+        h,
+        rect(4, 4, w - 8, h - 8, "#3a2414", SW, r, extra='fill-opacity="0.72"')
+        + rect(14, 9, w - 28, 8, "#ffffff", 0, 4, extra='opacity="0.18"'),
+    )
+
+
+def tab(on, w=220, h=96):
+    """A page tab: the chosen one cream like the board below it, the others darker and lower."""
+    top = 6 if on else 20
+    fill, edge = (CREAM, FRAME_DARK) if on else ("#e9c48e", PANEL_EDGE)
+    body = path(
+        f"M4,{h} V{top + 24} Q4,{top} 28,{top} H{w - 28} Q{w - 4},{top} {w - 4},{top + 24} V{h}",
+        fill,
+        SW,
+        edge if not on else INK,
+    )
+    if on:
+        body += rect(20, top + 8, w - 40, 12, "#ffffff", 0, 6, extra='opacity="0.7"')
+    return doc(w, h, body)
+
+
+def page_dot(on, size=32):
+    c = size / 2
+    if on:
+        return doc(
+            size,
+            size,
+            circle(c, c, c - 4, TONES["gold"][0], SW)
+            + circle(c - 3, c - 4, 3, "#ffffff", 0, extra='opacity="0.9"'),
+        )
+    return doc(size, size, circle(c, c, c - 8, "#8c7a66", 3, INK, extra='opacity="0.8"'))
+
+
 # ---------------------------------------------------------------- money, energy, props
 def coin_shape(cx, cy, r):
     face, dark, light = TONES["gold"]
@@ -977,6 +1016,9 @@ def kit_frames():
     frames["kit_star_small_bright"], frames["kit_star_small_dim"] = star(48, True), star(48, False)
     frames["kit_check"], frames["kit_lock"], frames["kit_new"] = check(), lock(), new_badge()
     frames["kit_slot"] = panel(120, 120, CREAM_DARK, PANEL_EDGE, 22, highlight=False)
+    frames["kit_counter"] = counter_pill()
+    frames["kit_tab_on"], frames["kit_tab_off"] = tab(True), tab(False)
+    frames["kit_dot_on"], frames["kit_dot_off"] = page_dot(True), page_dot(False)
     frames["kit_icon_coin"] = doc(64, 64, coin_shape(32, 30, 26))
     frames["kit_icon_diamond"] = doc(64, 64, diamond_shape(32, 32, 28))
     frames["kit_icon_energy"] = doc(64, 64, bolt_shape(32, 32, 28))

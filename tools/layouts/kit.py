@@ -53,6 +53,7 @@ BARS = {
     "timer": (200, 28),
 }
 STRIPS = {"large": (36, 58), "small": (22, 36)}
+COUNTER = (240, 64)
 PRESS_SINK = 6  # how far a pressed kit button's face sinks (tools/art/uikit.py, PRESS_DEPTH)
 STRIP_START = "%"
 
@@ -179,6 +180,21 @@ def price(name, amount, x, y, currency="coin", size="small"):
         image(f"{name}Icon", f"kit_icon_{currency}.png", left + icon_w / 2, y, scale=icon_scale),
         number(name, str(amount), left + icon_w + 8 + text_w / 2, y, colour, size),
     ]
+
+
+def counter(name, amount, x, y, currency="coin", plus=None):
+    """A resource count: the pill NAME + "Bg" centred at (x, y) with the currency's icon over its
+    left end, the amount NAME in the currency's colour, and, when `plus` names it, a plus button
+    on its right end."""
+    colour = {"coin": "gold", "diamond": "blue", "energy": "yellow"}[currency]
+    w, h = COUNTER
+    kids = [
+        image(f"{name}Icon", f"kit_icon_{currency}.png", 8, h / 2, zOrder=1),
+        number(name, str(amount), w / 2 + 4, h / 2, colour, "small"),
+    ]
+    if plus is not None:
+        kids.append(button(plus, w - 6, h / 2, kind="plus", zOrder=1))
+    return image(f"{name}Bg", "kit_counter.png", x, y, children=kids)
 
 
 def board(name, size="medium", title=None, close=None, x=SCREEN_W / 2, y=None, children=()):

@@ -66,4 +66,8 @@ def layout():
         kit.image("star_small", "kit_star_small_bright.png", 1240, 60),
         kit.image("img_lock", "kit_lock.png", 1236, 150),
     ]
-    return kit.layout([medium, small] + strips + texts + stars)
+    counters = [
+        kit.counter("label_coin", 125000, 860, 720, "coin", plus="btn_coin_plus"),
+        kit.counter("label_diamond", 80, 1156, 720, "diamond"),
+    ]
+    return kit.layout([medium, small] + strips + texts + stars + counters)
