@@ -14,7 +14,8 @@ HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
       frameLimit_(options.frames),
       waitsForLoads_(options.headless || options.fixedStep),
       screenshots_(options.screenshots),
-      taken_(options.screenshots.size(), false) {}
+      taken_(options.screenshots.size(), false),
+      frameTimesPath_(options.frameTimesPath) {}
 
 void HostLoop::setReplay(std::unique_ptr<ReplayPlayer> replay) {
   replay_ = std::move(replay);
@@ -74,6 +75,17 @@ void HostLoop::reportMissedScreenshots() {
     fail("no screenshot of frame " + std::to_string(screenshots_[i].frame) + " for " +
          screenshots_[i].path + ": the run ended after frame " + std::to_string(ticks_));
   }
+}
+
+void HostLoop::onFrameTimed(uint64_t tick, double workSeconds) {
+  if (!frameTimesPath_.empty()) frameTimes_.record(tick, workSeconds);
+}
+
+bool HostLoop::writeFrameTimes() {
+  std::string error;
+  if (frameTimesPath_.empty() || frameTimes_.write(frameTimesPath_, error)) return true;
+  fail(error);
+  return false;
 }
 
 void HostLoop::record(const ReplayEvent& event) {

@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LoopObserver.h"
+#include "host/FrameTimeLog.h"
 #include "host/HostOptions.h"
 #include "host/InputRecorder.h"
 #include "host/ReplayPlayer.h"
@@ -36,11 +37,14 @@ class HostLoop : public engine::LoopObserver {
   void onTouch(uint64_t tick, engine::TouchPhase phase, int id, engine::Vec2 point) override;
   void onKey(uint64_t tick, int sdlKeycode, bool pressed) override;
   void onLifecycle(uint64_t tick, bool background) override;
+  void onFrameTimed(uint64_t tick, double workSeconds) override;
 
   /// Ticks run so far.
   uint64_t ticks() const { return ticks_; }
   /// Reports the screenshots that were never taken (the run ended first), one line each.
   void reportMissedScreenshots();
+  /// Writes --frame-times, when asked for; false (after one error line) when it cannot.
+  bool writeFrameTimes();
   /// 0, or 1 after a failed replay or screenshot.
   int exitCode() const { return exitCode_; }
 
@@ -53,6 +57,8 @@ class HostLoop : public engine::LoopObserver {
   bool waitsForLoads_ = false;
   std::vector<ScreenshotRequest> screenshots_;
   std::vector<bool> taken_;
+  std::string frameTimesPath_;
+  FrameTimeLog frameTimes_;
   std::unique_ptr<ReplayPlayer> replay_;
   std::unique_ptr<InputRecorder> recorder_;
   std::shared_ptr<engine::ManualClock> clock_;

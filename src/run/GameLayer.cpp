@@ -9,6 +9,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Clock.h"
+#include "presentation/SideResources.h"
 #include "run/BackgroundLayer.h"
 #include "run/GameScene.h"
 #include "run/MapSequence.h"
@@ -22,30 +23,6 @@
 using namespace engine;
 
 namespace {
-
-// Every atlas the run's objects and effects draw from.
-constexpr const char* kRunAtlases[] = {
-    "plist/actionEffect.plist",
-    "plist/attackBow.plist",
-    "plist/balkBowEffect.plist",
-    "plist/eat.plist",
-    "plist/enemy1Bow.plist",
-    "plist/fireTail.plist",
-    "plist/jump_light.plist",
-    "effect/Eff_electricShock.plist",
-    "effect/Eff_firing.plist",
-    "effect/Eff_fly.plist",
-    "effect/Eff_ice.plist",
-    "effect/Eff_shield.plist",
-    "effect/Eff_blast.plist",
-    "obstacle/item.plist",
-    "obstacle/obstacle_butter.plist",
-    "obstacle/obstacle_creepage.plist",
-    "obstacle/obstacle_dumbbell.plist",
-    "obstacle/obstacle_gastank.plist",
-    "obstacle/obstacle_pushpin.plist",
-    "obstacle/obstacle_static.plist",
-};
 
 int intProperty(const ValueMap& object, const char* name) {
   auto it = object.find(name);
@@ -63,7 +40,9 @@ bool GameLayer::init() {
   baseMapMoveTime = 1;
   mapMoveTime = 1.0f;
   cartoonState = kCartoonNotStarted;
-  for (const char* atlas : kRunAtlases) SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
+  // The loading screen has added these already; a run made without it (tests) loads them here.
+  for (const std::string& atlas : runResources().atlases)
+    SpriteFrameCache::instance().addSpriteFramesWithFile(atlas + ".plist");
   Ptr<Node> container = Node::create();
   mapContainer = container.get();
   addChild(container, 0, kMapTag);

@@ -91,7 +91,7 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   const int frames = stepUntil<LoadLayer>(600);
   ASSERT_GT(frames, 0) << "the title never left";
   EXPECT_GE(frames, 120);  // two seconds at 60 frames a second, however fast the loads
-  EXPECT_LE(frames, 132);  // then two frames for each of the four queued files
+  EXPECT_LE(frames, 134);  // then two frames for each of the five queued files
   EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadMode::kIntoRun);
   EXPECT_EQ(Global::instance().gameMode, 2);
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/uibgm.ogg"), 1u);
@@ -150,9 +150,11 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
 
     const char* const names[] = {"Player_mirelda", "Player_quennick", "Player_dorabeth",
                                  "Player_sibbonet"};
+    // The figure loads in the background: it joins a few frames in, and then for good.
     engine::Armature* figure = nullptr;
-    for (const auto& child : screen->getChildren())
-      if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) figure = armature;
+    for (int frame = 0; frame < 6 && !figure; ++frame, step())
+      for (const auto& child : screen->getChildren())
+        if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) figure = armature;
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getArmatureData().name, names[visit % 4]);
     EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), "run");
