@@ -690,7 +690,7 @@ def portrait(p, size=128):
         f"M{c - 44},{size} Q{c - 40},{c + 26} {c},{c + 24} Q{c + 40},{c + 26} {c + 44},{size}z",
         p["top"],
         6,
-    ) + g(inner, f"translate({c - 50},{c - 58}) scale(1.05)")
+    ) + g(inner, f"translate({c - 55},{c - 56}) scale(1.0)")
     return doc(
         size,
         size,
