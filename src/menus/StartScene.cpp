@@ -145,9 +145,11 @@ void StartScene::update(float) {
 void StartScene::leave() {
   playMusic("music/uibgm.ogg", true);
   ArmatureDataManager::instance().removeArmatureFileInfo(kTitleEffectFile);
-  // A new player goes straight into the tutorial run.
-  // STAND-IN(mode menu): a tutored player belongs in the mode menu (openModeMenu()); until it
-  // exists they go into an endless run as well.
+  // A new player goes straight into the tutorial run; a tutored one to the mode menu.
+  if (Global::instance().isTeached) {
+    openModeMenu();
+    return;
+  }
   Global::instance().gameMode = GameMode::kEndless;
   openLoading(LoadMode::kIntoRun);
 }

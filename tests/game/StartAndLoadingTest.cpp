@@ -10,8 +10,10 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/ui/Label.h"
+#include "menus/ChooseModLayer.h"
 #include "menus/LoadInstance.h"
 #include "menus/LoadLayer.h"
+#include "menus/MainScene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
@@ -183,7 +185,17 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
 // STAND-IN(mode menu, results, ready screen): every way out leads to the title until those
 // screens exist; each then takes its row here.
 TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
-  for (int mode : {LoadMode::kToModeMenu, LoadMode::kToResults, LoadMode::kToReadyScreen}) {
+  struct Case {
+    int mode;
+    std::function<int()> framesToItsScreen;
+  } cases[] = {
+      {LoadMode::kToModeMenu, [this] { return stepUntil<ChooseModLayer>(300); }},
+      // The results come later; until then the way out of a run leads to the title.
+      {LoadMode::kToResults, [this] { return stepUntil<StartScene>(300); }},
+      {LoadMode::kToReadyScreen, [this] { return stepUntil<MainScene>(300); }},
+  };
+  for (const Case& c : cases) {
+    const int mode = c.mode;
     SCOPED_TRACE(mode);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("effect/Eff_white.plist");
     // Held, as a sprite left over from the run would: only a release by the atlas's name drops it.
@@ -191,7 +203,7 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
         engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png");
     ASSERT_TRUE(held);
     director().runWithScene(getSceneWithLayer(LoadLayer::create(mode)));
-    EXPECT_GT(stepUntil<StartScene>(300), 0) << "the loading screen never left";
+    EXPECT_GT(c.framesToItsScreen(), 0) << "the loading screen never left for its screen";
     EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
     EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
     forgetEverythingLoaded();

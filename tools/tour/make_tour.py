@@ -4,6 +4,10 @@
 returning player would), all headless at the fixed step with a fixed clock, and writes the pictures
 they ask for (`screenshot` lines) into the tour folder with index.html.
 
+A launch N-name.txt may come with N-name.save.json, {"key": int, ...}: those saved keys are
+written into the save just before that launch, standing in for progress the tour cannot play
+yet (the tutorial's end, for the hub's launch).
+
 Fails (exit 1) when a launch fails (a replay line naming its problem), when a screen asked for a
 widget its layout lacks (the state dump's missingWidgets), or when a picture is missing or blank.
 """
@@ -13,6 +17,7 @@ import html
 import json
 import os
 import re
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -57,8 +62,27 @@ def write_index(out, names):
         f.write(page)
 
 
+def write_saved_keys(script, save):
+    """Writes the keys of the launch's .save.json, if it has one, into the save."""
+    keys_file = script[: -len(".txt")] + ".save.json"
+    if not os.path.exists(keys_file):
+        return
+    with open(keys_file, encoding="utf-8") as f:
+        values = json.load(f)
+    with sqlite3.connect(os.path.join(save, "save.sqlite")) as db:
+        db.execute(
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+        )
+        for key, value in values.items():
+            db.execute(
+                "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
+                (key, int(value)),
+            )
+
+
 def play(game, script, save, out):
     """One launch; returns its problems."""
+    write_saved_keys(script, save)
     name = os.path.basename(script)
     state = os.path.join(save, "state.json")
     if os.path.exists(state):
