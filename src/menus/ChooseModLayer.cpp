@@ -58,7 +58,15 @@ bool ChooseModLayer::init() {
           [this](Ref* sender, TouchEventType type) { callBack(sender, type); });
     return button;
   };
-  for (int mode = 0; mode < 2; ++mode) modeButtons[mode] = hook(kModeButtons[mode]);
+  for (int mode = 0; mode < 2; ++mode) {
+    modeButtons[mode] = hook(kModeButtons[mode]);
+    if (!modeButtons[mode]) continue;
+    // The two cards spring up into place, one after the other.
+    const Vec2 home = modeButtons[mode]->getPosition();
+    modeButtons[mode]->setPosition(home - Vec2{0, 80});
+    modeButtons[mode]->runAction(Sequence::create(
+        DelayTime::create(0.08f * mode), EaseBackOut::create(MoveTo::create(0.35f, home))));
+  }
   for (const char* name : kOtherButtons) hook(name);
 
   Ptr<UIBoard> bar = UIBoard::create(UIBoard::kModeMenu);

@@ -179,6 +179,10 @@ void MainScene::setUpRoles() {
       picture->setScale(1.3f);
       addChild(picture, -8);
       pictures[role - 1] = picture.get();
+      // Standing on the stage, the character breathes.
+      picture->runAction(RepeatForever::create(
+          Sequence::create(EaseSineInOut::create(ScaleTo::create(0.9f, 1.3f, 1.34f)),
+                           EaseSineInOut::create(ScaleTo::create(0.9f, 1.3f, 1.3f)))));
     }
   }
   roleLevel = dynamic_cast<ui::LabelAtlas*>(getWidgetByName("CurLevelNum"));
