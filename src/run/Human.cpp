@@ -1,5 +1,6 @@
 #include "run/Human.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
@@ -15,6 +16,8 @@ constexpr int kLandingFrames = 6, kTakeOffFrames = 5;
 constexpr float kWidening = 0.6f;  // the body keeps most of its volume: wider as it gets lower
 constexpr float kPi = 3.14159265f;
 constexpr int kEffectZ = 20;
+// A fall ends below the screen: its puff shows at the bottom of the hole instead.
+constexpr float kLowestVisibleFeet = 20;
 
 }  // namespace
 
@@ -83,12 +86,13 @@ void Human::kickUpDust(Vec2 at, float scale) {
 void Human::showDeath() {
   Node* parent = getParent();
   if (!parent) return;
+  const Vec2 at{getPositionX(), std::max(getPositionY(), kLowestVisibleFeet)};
   Ptr<Sprite> puff = Sprite::create();
-  puff->setPosition(getPosition() + Vec2{0, 90});
+  puff->setPosition(at + Vec2{0, 90});
   puff->setScale(1.5f);
   puff->runAction(Sequence::create(getAnimate("blast_%02d.png", 3, 0.08f), RemoveSelf::create()));
   parent->addChild(puff, kEffectZ);
-  kickUpDust(getPosition(), 1.4f);
+  kickUpDust(at, 1.4f);
   // A short shake of the world around the runner: a few points each way, back where it was.
   const Vec2 rest = parent->getPosition();
   parent->runAction(Sequence::create(

@@ -288,7 +288,7 @@ def zj_dh():
         (-420, 330, "twinkle.svg"),
         (-200, 90, "heart.svg"),
         (200, 80, "twinkle.svg"),
-        (540, 180, "star.svg"),
+        (330, 40, "star.svg"),
         (430, 300, "heart.svg"),
         (-470, 40, "twinkle.svg"),
         (420, 40, "twinkle.svg"),

@@ -162,8 +162,8 @@ def ice():
         shape = poly(
             [(x0, y0), (x1, y1), (x2, y2), (x3, y3)],
             COOL_L,
-            4,
-            "#5fc8f0",
+            5,
+            "#2f8fc4",
             f'fill-opacity="0.6" opacity="{Field(f"1 - {crack}")}"',
         )
         b.append(g(shape, f"translate({away}) rotate({turn} 110 200)"))
@@ -212,6 +212,9 @@ def fly():
         y = 25 + k * 19 + rnd.uniform(-5, 5)
         L = rnd.uniform(60, 140)
         x = f"((({rnd.uniform(0, 1)!r} - i / n) % 1) * {W + L!r} - {L!r} + 40)"
+        width = rnd.choice((4, 6, 8))
+        # a blue edge under each white streak keeps it visible on light walls
+        b.append(line(Field(x), y, Field(f"{x} + {L!r}"), y, "#2f9fd6", width + 4, 'opacity="0.4"'))
         b.append(
             line(
                 Field(x),
@@ -219,7 +222,7 @@ def fly():
                 Field(f"{x} + {L!r}"),
                 y,
                 "#ffffff",
-                rnd.choice((4, 6, 8)),
+                width,
                 f'opacity="{0.5 + 0.4 * rnd.random():.2f}"',
             )
         )
@@ -245,7 +248,9 @@ def shield():
     def on_shine(angle):
         return f"{Field(f'130 + {shine} * cos({angle})')},{Field(f'130 + {shine} * sin({angle})')}"
 
+    # a dark blue rim outside the light one: the bubble reads on cream walls as on the night room
     b = [
+        circle(130, 130, Field(f"{bare(r)} + 5"), "none", 3, "#1f6fa8", 'opacity="0.75"'),
         circle(130, 130, r, COOL_L, 6, COOL, 'fill-opacity="0.28" stroke-opacity="0.9"'),
         circle(130, 130, Field(f"{bare(r)} - 10"), "none", 3, "#ffffff", 'opacity="0.5"'),
         path(

@@ -31,10 +31,21 @@ VOID = "#1d130d"  # what a gap shows: the dark under the floor, the same in ever
 VOID_SHADOW = "#0e0906"  # its top band, under the floor's lip
 
 
+VOID_JOIST = "#2b1d14"  # faint joists deep in the hole: texture, still far darker than any floor
+
+
 def gap_void(w, y0, h):
     """Everything below the floor line of a picture that reaches the bottom: a gap in the floor is
-    a dark hole, never a lower floor."""
-    return rect(-10, y0, w + 20, h - y0 + 10, VOID, 0) + rect(-10, y0, w + 20, 22, VOID_SHADOW, 0)
+    a dark hole, never a lower floor; faint joists far down give it depth."""
+    out = [rect(-10, y0, w + 20, h - y0 + 10, VOID, 0)]
+    p = fit_period(w, 96)
+    x = p / 2
+    while x < w:
+        out.append(rect(x - 9, y0 + 40, 18, h - y0, VOID_JOIST, 0))
+        x += p
+    out.append(rect(-10, y0 + 70, w + 20, 12, VOID_JOIST, 0))
+    out.append(rect(-10, y0, w + 20, 26, VOID_SHADOW, 0))
+    return "".join(out)
 
 
 def window(x, y, w, h, sky_top, sky_bot, frame="#f7efe2", night=False, seed=1):
@@ -461,13 +472,10 @@ def scene5_front0():
 
 def scene5_front2():
     W, H = 128, 160
-    # The strip sits over the floor (its bottom at y 80, every 256 points), so its picture stays
-    # under the floor line, small and see-through: a dust bunny drifting along the boards' front,
-    # never hiding a gap's hole, a trap or the runner's feet.
-    bunny = ellipse(64, 152, 12, 6, "#8a7a6a", 2, stroke=INK_SOFT) + path(
-        "M54,151 l-5,-3 M74,151 l5,-4", "none", 2, INK_SOFT
-    )
-    return doc(W, H, g(bunny, extra='opacity="0.3"'))
+    # The strip sits over the floor (its bottom at y 80, every 256 points, faster than the world),
+    # so anything it shows crosses gaps, traps and the runner's feet five times a screen; the
+    # living room's near layer is left clear, a picture of nothing at the strip's size.
+    return doc(W, H, "")
 
 
 # ---------------------------------------------------------------- set 2: the kitchen
