@@ -41,8 +41,7 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() {
   Global& global = Global::instance();
   if (global.isInRun == 1 && global.gameScene) {
-    // The frame loop goes on for the run's pause board.
-    // STAND-IN(pause board): only the music pauses and the run carries on.
+    // The frame loop goes on for the run's pause board, which pauses the run.
     openPauseBoard();
     return;
   }
@@ -52,7 +51,6 @@ void GameApp::applicationDidEnterBackground() {
 
 void GameApp::applicationWillEnterForeground() {
   // A run is left to its pause board, which resumes it.
-  // STAND-IN(pause board): the music stays paused.
   if (Global::instance().isInRun == 1) return;
   engine::Director::instance().startAnimation();
   engine::AudioEngine::instance().resumeBackgroundMusic();

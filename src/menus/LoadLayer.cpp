@@ -6,6 +6,7 @@
 #include "app/GBKToUTF8.h"
 #include "app/Global.h"
 #include "app/LoadMode.h"
+#include "app/SceneWithLayer.h"
 #include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/armature/Armature.h"
@@ -20,6 +21,7 @@
 #include "presentation/AnimationData.h"
 #include "presentation/SideResources.h"
 #include "run/GameScene.h"
+#include "run_ui/OverLayer.h"
 #include "texts/LoadingTips.h"
 
 using namespace engine;
@@ -210,7 +212,16 @@ void LoadLayer::leave() {
       openReady();
       return;
     default:
-      // STAND-IN(results): the title, until the results screen exists to take the run's numbers.
-      openTitle();
+      showResults();
   }
+}
+
+void LoadLayer::showResults() {
+  Ptr<OverLayer> results = OverLayer::create();
+  if (!results) {
+    openTitle();  // without its layout there is nothing to show the numbers on
+    return;
+  }
+  results->setNum(runDistance, runScore, hasBlessing7, target2Met, target3Met);
+  Director::instance().replaceScene(getSceneWithLayer(results));
 }

@@ -38,6 +38,8 @@ class LoadLayer : public engine::ui::TouchGroup {
   void loadImageAsync(const std::string& file);
   void loadArmatureAsync(const std::string& file);
   void leave();
+  /// The results of the run just over, scored and paid as they appear.
+  void showResults();
 
   int loadMode = LoadMode::kIntoRun;
   int atlasExpected = 0, atlasTexturesLoaded = 0, atlasesAdded = 0;

@@ -15,6 +15,7 @@
 #include "run/RunInputLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
+#include "run_ui/PauseBoard.h"
 
 namespace {
 GameScene* current = nullptr;
@@ -117,8 +118,8 @@ void GameScene::start() {
 void GameScene::pauseCallBack(engine::Ref*) {
   if (engine::Director::instance().isPaused()) return;
   playSound(kPauseSound);
-  // STAND-IN(pause board): PauseBoard::create() belongs here at z kPauseBoardZ; it pauses the
-  // director, which keeps a second call from adding a second board.
+  // The board pauses the director, which keeps a second call from adding a second board.
+  if (engine::Ptr<PauseBoard> board = PauseBoard::create()) addChild(board, kPauseBoardZ);
   engine::AudioEngine::instance().pauseBackgroundMusic();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
+#include "run_ui/PauseBoard.h"
 #include "tests/game/support/GameTestEnvironment.h"
 
 namespace {
@@ -89,31 +90,38 @@ TEST_F(GameAppTest, InAMenuTheBackgroundStopsTheLoopAndTheMusic) {
   EXPECT_EQ(audio->count(Kind::ResumeMusic), 1u);
 }
 
-// STAND-IN(pause board): during a run the background only plays the pause sound and pauses the
-// music. The frame loop and the run go on, coming back resumes nothing (the music stays paused),
-// and every background does it again. The board will pause the run.
-TEST_F(GameAppTest, DuringARunTheBackgroundOnlyPausesTheMusicAndTheRunGoesOn) {
+// During a run the background opens the pause board, which pauses the run while the frame loop
+// goes on; coming back leaves the board up, and another background adds no second board.
+TEST_F(GameAppTest, DuringARunTheBackgroundOpensOnePauseBoardAndTheForegroundLeavesItUp) {
   launch(1);
+  engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
   ASSERT_TRUE(
-      engine::ArmatureDataManager::instance().addArmatureFileInfo("game/kaichang.ExportJson"));
+      engine::ArmatureDataManager::instance().addArmatureFileInfo("cartoon/kaichang.ExportJson"));
   engine::Ptr<GameScene> run = GameScene::create();
   director().replaceScene(run);
   frames(1);
-  ASSERT_FALSE(run->isStarted());
-  for (int time = 1; time <= 2; ++time) {
-    SCOPED_TRACE(::testing::Message() << "background number " << time);
-    audio->clear();
-    app.applicationDidEnterBackground();
-    EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
-    EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
-    EXPECT_TRUE(director().isAnimating());
-    EXPECT_FALSE(director().isPaused());
-    audio->clear();
-    app.applicationWillEnterForeground();
-    EXPECT_TRUE(audio->calls().empty());
-  }
-  frames(30);  // unseen, the opening cartoon plays to its end and the run starts
-  EXPECT_TRUE(run->isStarted());
+  auto boards = [&run] {
+    int count = 0;
+    for (const auto& child : run->getChildren())
+      count += dynamic_cast<PauseBoard*>(child.get()) != nullptr;
+    return count;
+  };
+  audio->clear();
+  app.applicationDidEnterBackground();
+  EXPECT_EQ(audio->count(Kind::PlayEffect, FD_BINARY_DIR "/assets/music/menu.mp3"), 1u);
+  EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
+  EXPECT_TRUE(director().isAnimating());
+  EXPECT_TRUE(director().isPaused());
+  EXPECT_EQ(boards(), 1);
+  audio->clear();
+  app.applicationWillEnterForeground();
+  EXPECT_TRUE(audio->calls().empty());
+  EXPECT_TRUE(director().isPaused());
+  app.applicationDidEnterBackground();
+  EXPECT_TRUE(audio->calls().empty());
+  EXPECT_EQ(boards(), 1);
+  frames(60);  // paused, the opening cartoon does not move on
+  EXPECT_FALSE(run->isStarted());
 }
 
 }  // namespace

@@ -91,20 +91,6 @@ TEST_F(GameSceneTest, WithoutItsCartoonTheRunStartsAtOnce) {
   EXPECT_EQ(skipSprite(scene), nullptr);
 }
 
-// STAND-IN(pause board): the pause button only sounds and pauses the music: the run is not
-// paused, so a second press does the same again.
-TEST_F(GameSceneTest, PauseCallBackSoundsAndPausesTheMusicButNotTheRun) {
-  engine::Ptr<GameScene> scene = show();
-  for (int press = 1; press <= 2; ++press) {
-    SCOPED_TRACE(::testing::Message() << "press number " << press);
-    audio->clear();
-    scene->pauseCallBack(nullptr);
-    EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
-    EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
-    EXPECT_FALSE(director().isPaused());
-  }
-}
-
 TEST_F(GameSceneTest, AFinishedRunLeavesNoPointerToItsScene) {
   show();
   director().replaceScene(engine::Scene::create());

@@ -17,6 +17,7 @@
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
+#include "run_ui/OverLayer.h"
 #include "tests/game/support/GameTestEnvironment.h"
 
 namespace {
@@ -181,17 +182,15 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);
 }
 
-// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on.
-// STAND-IN(mode menu, results, ready screen): every way out leads to the title until those
-// screens exist; each then takes its row here.
+// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on: the
+// results take the run's numbers.
 TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
   struct Case {
     int mode;
     std::function<int()> framesToItsScreen;
   } cases[] = {
       {LoadMode::kToModeMenu, [this] { return stepUntil<ChooseModLayer>(300); }},
-      // The results come later; until then the way out of a run leads to the title.
-      {LoadMode::kToResults, [this] { return stepUntil<StartScene>(300); }},
+      {LoadMode::kToResults, [this] { return stepUntil<OverLayer>(300); }},
       {LoadMode::kToReadyScreen, [this] { return stepUntil<MainScene>(300); }},
   };
   for (const Case& c : cases) {
@@ -202,8 +201,14 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
     engine::Ptr<engine::SpriteFrame> held =
         engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png");
     ASSERT_TRUE(held);
-    director().runWithScene(getSceneWithLayer(LoadLayer::create(mode)));
+    engine::Ptr<LoadLayer> loading = LoadLayer::create(mode);
+    loading->setNum(321, 1000, false, true, false);
+    director().runWithScene(getSceneWithLayer(loading));
     EXPECT_GT(c.framesToItsScreen(), 0) << "the loading screen never left for its screen";
+    if (OverLayer* results = shown<OverLayer>()) {  // the run's numbers reached the results
+      EXPECT_EQ(results->getDistance(), 321);
+      EXPECT_EQ(results->getPerformanceScore(), 1000);
+    }
     EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
     EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
     forgetEverythingLoaded();
