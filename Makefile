@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test build deps bench fuzz format contact clean
+.PHONY: run test build deps bench fuzz format contact layouts tour clean
 
 run: build
 	./build/flatmate-dash $(ARGS)
@@ -30,8 +30,21 @@ fuzz: deps
 contact: build
 	/usr/bin/python3 tools/contact-sheet/contact_sheet.py --assets build/assets --out build/contact
 
-format:
+# Every layout of assets/gui drawn headless: build/layouts/NAME.png and NAME.widgets.png (outlined).
+layouts: build
+	rm -rf build/layouts
+	./build/flatmate-layouts --assets build/assets --out build/layouts
+	/usr/bin/python3 tools/layouts/annotate.py build/layouts
+
+# One picture per screen of the game, driven by the replays tools/tour/N-*.txt (headless, fixed
+# step, fixed clock, a fresh save): build/tour/NN-name.png and build/tour/index.html. A new screen
+# joins the tour with a few lines in a launch script (how: the top of 1-first-launch.txt).
+tour: build
+	/usr/bin/python3 tools/tour/make_tour.py --game build/flatmate-dash --out build/tour
+
+format: deps
 	find engine src host tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	black -q tools
 
 clean:
 	rm -rf build build-debug build-asan build-fuzz

@@ -7,6 +7,7 @@
 #include "host/HostOptions.h"
 #include "host/StateDump.h"
 #include "run/RunStateDump.h"
+#include "run_ui/BoardStateDump.h"
 
 namespace host {
 
@@ -22,6 +23,8 @@ std::unique_ptr<engine::Application> makeGameApplication() {
     nlohmann::json game = dumpGameState();
     for (auto& [section, value] : game.items()) state[section] = value;
     state["run"] = dumpRunState();
+    nlohmann::json boards = dumpBoards();
+    for (auto& [section, value] : boards.items()) state[section] = value;
   });
   return std::make_unique<GameApp>();
 }

@@ -125,6 +125,7 @@ int runApplication(const HostOptions& options, const ApplicationFactory& makeApp
   int code = platform->run(*app, loop);
   engine::logInfo(platform->frameStats().summary());  // with --verbose
   loop.reportMissedScreenshots();
+  loop.writeFrameTimes();
   if (!options.dumpStatePath.empty()) {
     std::string error;
     if (!writeStateDump(options.dumpStatePath, loop.ticks(), error)) {

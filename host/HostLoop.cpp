@@ -14,7 +14,17 @@ HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
       frameLimit_(options.frames),
       waitsForLoads_(options.headless || options.fixedStep),
       screenshots_(options.screenshots),
-      taken_(options.screenshots.size(), false) {}
+      taken_(options.screenshots.size(), false),
+      frameTimesPath_(options.frameTimesPath) {}
+
+void HostLoop::setReplay(std::unique_ptr<ReplayPlayer> replay) {
+  replay_ = std::move(replay);
+  if (!replay_) return;
+  replay_->setScreenshotTaker([this](const std::string& file) {
+    screenshots_.push_back({playingTick_, file});
+    taken_.push_back(false);
+  });
+}
 
 void HostLoop::fail(const std::string& message) {
   engine::logError(message);
@@ -24,6 +34,7 @@ void HostLoop::fail(const std::string& message) {
 bool HostLoop::beforeTick(uint64_t tick) {
   if (waitsForLoads_) engine::waitForBackgroundLoads();
   if (!replay_) return true;
+  playingTick_ = tick;
   std::string error;
   if (replay_->play(tick, app_, error)) return true;
   fail(error);
@@ -33,6 +44,7 @@ bool HostLoop::beforeTick(uint64_t tick) {
 bool HostLoop::afterTick(uint64_t tick, double seconds) {
   ticks_ = tick;
   if (clock_) clock_->advance(seconds);
+  if (replay_) replay_->advance(seconds);
   return !frameLimit_ || tick < *frameLimit_;
 }
 
@@ -63,6 +75,17 @@ void HostLoop::reportMissedScreenshots() {
     fail("no screenshot of frame " + std::to_string(screenshots_[i].frame) + " for " +
          screenshots_[i].path + ": the run ended after frame " + std::to_string(ticks_));
   }
+}
+
+void HostLoop::onFrameTimed(uint64_t tick, double workSeconds) {
+  if (!frameTimesPath_.empty()) frameTimes_.record(tick, workSeconds);
+}
+
+bool HostLoop::writeFrameTimes() {
+  std::string error;
+  if (frameTimesPath_.empty() || frameTimes_.write(frameTimesPath_, error)) return true;
+  fail(error);
+  return false;
 }
 
 void HostLoop::record(const ReplayEvent& event) {

@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/LoopObserver.h"
+#include "host/FrameTimeLog.h"
 #include "host/HostOptions.h"
 #include "host/InputRecorder.h"
 #include "host/ReplayPlayer.h"
@@ -23,7 +24,8 @@ class HostLoop : public engine::LoopObserver {
   /// `options`.
   HostLoop(engine::Application& app, const HostOptions& options);
 
-  void setReplay(std::unique_ptr<ReplayPlayer> replay) { replay_ = std::move(replay); }
+  /// The replay's `screenshot` lines become screenshots of the tick they play on.
+  void setReplay(std::unique_ptr<ReplayPlayer> replay);
   void setRecorder(std::unique_ptr<InputRecorder> recorder) { recorder_ = std::move(recorder); }
   /// The clock that advances by each tick's time (--clock).
   void setClock(std::shared_ptr<engine::ManualClock> clock) { clock_ = std::move(clock); }
@@ -35,11 +37,14 @@ class HostLoop : public engine::LoopObserver {
   void onTouch(uint64_t tick, engine::TouchPhase phase, int id, engine::Vec2 point) override;
   void onKey(uint64_t tick, int sdlKeycode, bool pressed) override;
   void onLifecycle(uint64_t tick, bool background) override;
+  void onFrameTimed(uint64_t tick, double workSeconds) override;
 
   /// Ticks run so far.
   uint64_t ticks() const { return ticks_; }
   /// Reports the screenshots that were never taken (the run ended first), one line each.
   void reportMissedScreenshots();
+  /// Writes --frame-times, when asked for; false (after one error line) when it cannot.
+  bool writeFrameTimes();
   /// 0, or 1 after a failed replay or screenshot.
   int exitCode() const { return exitCode_; }
 
@@ -52,10 +57,13 @@ class HostLoop : public engine::LoopObserver {
   bool waitsForLoads_ = false;
   std::vector<ScreenshotRequest> screenshots_;
   std::vector<bool> taken_;
+  std::string frameTimesPath_;
+  FrameTimeLog frameTimes_;
   std::unique_ptr<ReplayPlayer> replay_;
   std::unique_ptr<InputRecorder> recorder_;
   std::shared_ptr<engine::ManualClock> clock_;
   uint64_t ticks_ = 0;
+  uint64_t playingTick_ = 0;  ///< the tick whose replay events are being played
   int exitCode_ = 0;
 };
 

@@ -91,6 +91,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--replay", true, path(&HostOptions::replayPath)},
       {"--screenshot", true, parseScreenshot},
       {"--dump-state", true, path(&HostOptions::dumpStatePath)},
+      {"--frame-times", true, path(&HostOptions::frameTimesPath)},
   };
   return table;
 }
@@ -225,6 +226,7 @@ std::string usageText(const std::string& program) {
          "  --replay FILE         replay input events (docs/replay.md)\n"
          "  --screenshot N:PATH   save frame N as a PNG (repeatable)\n"
          "  --dump-state PATH     write the state as JSON at exit\n"
+         "  --frame-times PATH    write every frame's work time and screen at exit\n"
          "  --help                show this text\n";
 }
 

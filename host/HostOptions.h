@@ -35,6 +35,7 @@ struct HostOptions {
   std::string replayPath;
   std::vector<ScreenshotRequest> screenshots;
   std::string dumpStatePath;
+  std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
 };
 
 /// Outcome of parsing: the options, or the reason they were refused (for one line before usage).

@@ -1,23 +1,63 @@
 #include "host/ReplayPlayer.h"
 
+#include <sstream>
+
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 
 namespace host {
 
 using Kind = ReplayEvent::Kind;
 
+namespace {
+
+std::string secondsText(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
+}
+
+}  // namespace
+
 ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events, std::string fileName)
     : events_(std::move(events)), fileName_(std::move(fileName)) {}
 
 bool ReplayPlayer::play(uint64_t tick, engine::Application& app, std::string& error) {
-  while (next_ < events_.size() && events_[next_].frame <= tick) {
-    if (!playOne(events_[next_++], app, error)) return false;
+  while (next_ < events_.size() && events_[next_].frame + shift_ <= tick) {
+    const ReplayEvent& event = events_[next_];
+    if (event.kind == Kind::Wait) {
+      if (!waitIsOver(event, tick, error)) return error.empty();
+      ++next_;
+      continue;
+    }
+    ++next_;
+    if (!playOne(event, app, error)) return false;
   }
   return true;
+}
+
+void ReplayPlayer::advance(double seconds) {
+  if (holding_) heldSeconds_ += seconds;
+}
+
+bool ReplayPlayer::waitIsOver(const ReplayEvent& event, uint64_t tick, std::string& error) {
+  if (widgetIsReady(event.widgetName)) {
+    shift_ = tick - event.frame;  // the lines below count from now
+    holding_ = false;
+    heldSeconds_ = 0;
+    return true;
+  }
+  if (holding_ && heldSeconds_ > event.waitSeconds + 1e-7) {
+    error = fileName_ + ":" + std::to_string(event.line) + ": widget \"" + event.widgetName +
+            "\" was not on screen and touchable within " + secondsText(event.waitSeconds) +
+            " s (frame " + std::to_string(tick) + ")";
+  }
+  holding_ = true;
+  return false;
 }
 
 bool ReplayPlayer::playOne(const ReplayEvent& event, engine::Application& app, std::string& error) {
@@ -46,20 +86,43 @@ bool ReplayPlayer::playOne(const ReplayEvent& event, engine::Application& app, s
     case Kind::Foreground:
       app.applicationWillEnterForeground();
       return true;
+    case Kind::Wait:  // play() holds the script on it
+      return true;
+    case Kind::Screenshot:
+      if (screenshotTaker_) screenshotTaker_(event.widgetName);
+      return true;
+    case Kind::Quit:
+      director.end();
+      return true;
   }
   return true;
 }
 
-std::optional<engine::Vec2> visibleNodeCentre(engine::Node* root, const std::string& name) {
-  if (!root || !root->isVisible()) return std::nullopt;
-  if (root->getName() == name) {
-    const engine::Size size = root->getContentSize();
-    return root->convertToWorldSpace({size.width / 2, size.height / 2});
-  }
+engine::Node* visibleNode(engine::Node* root, const std::string& name) {
+  if (!root || !root->isVisible()) return nullptr;
+  if (root->getName() == name) return root;
   for (const auto& child : root->getChildren()) {
-    if (auto centre = visibleNodeCentre(child.get(), name)) return centre;
+    if (engine::Node* found = visibleNode(child.get(), name)) return found;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<engine::Vec2> visibleNodeCentre(engine::Node* root, const std::string& name) {
+  const engine::Node* node = visibleNode(root, name);
+  if (!node) return std::nullopt;
+  const engine::Size size = node->getContentSize();
+  return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool widgetIsReady(const std::string& name) {
+  engine::Director& director = engine::Director::instance();
+  if (director.isChangingScene()) return false;
+  auto* widget = dynamic_cast<engine::ui::Widget*>(visibleNode(director.getRunningScene(), name));
+  if (!widget || !widget->isTouchEnabled()) return false;
+  const engine::Size size = widget->getContentSize();
+  const engine::Vec2 centre = widget->convertToWorldSpace({size.width / 2, size.height / 2});
+  const engine::Size screen = director.getVisibleSize();
+  return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.width && centre.y <= screen.height;
 }
 
 }  // namespace host

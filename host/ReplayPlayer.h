@@ -2,6 +2,7 @@
 // Plays a replay script back: before each tick, queues that tick's events for the director as the
 // platform would have queued them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,22 +25,46 @@ class ReplayPlayer {
   ReplayPlayer(std::vector<ReplayEvent> events, std::string fileName);
 
   /// Queues the events of `tick`: touches and keys to the director's dispatchers, taps as a touch
-  /// that begins and ends at the centre of the named widget, background and foreground to `app`.
-  /// False (with `error` naming the file and line) when a tap finds no visible widget of its name.
+  /// that begins and ends at the centre of the named widget, background and foreground to `app`,
+  /// screenshots to the screenshot taker; quit ends the director.
+  /// A wait holds the events after it until its widget is ready (widgetIsReady); their frame
+  /// numbers then count from the tick the wait ended. False (with `error` naming the file and
+  /// line) when a tap finds no visible widget of its name or a wait runs out of time.
   bool play(uint64_t tick, engine::Application& app, std::string& error);
+  /// `seconds` of game time went by in the tick just run (a wait's time limit counts them).
+  void advance(double seconds);
+  /// Who saves the picture of the current tick for a `screenshot` line (the host loop).
+  void setScreenshotTaker(std::function<void(const std::string& file)> taker) {
+    screenshotTaker_ = std::move(taker);
+  }
   /// Every event has been played.
   bool finished() const { return next_ == events_.size(); }
 
  private:
   bool playOne(const ReplayEvent& event, engine::Application& app, std::string& error);
 
+  /// Whether the wait `event` is over at `tick` (it then shifts the rest of the script); false
+  /// while it holds, or (with `error`) when its time ran out.
+  bool waitIsOver(const ReplayEvent& event, uint64_t tick, std::string& error);
+
   std::vector<ReplayEvent> events_;
   std::string fileName_;
+  std::function<void(const std::string&)> screenshotTaker_;
   size_t next_ = 0;
+  uint64_t shift_ = 0;      ///< ticks the waits so far have held the script
+  bool holding_ = false;    ///< a wait holds the script now
+  double heldSeconds_ = 0;  ///< game time the current wait has held it
 };
 
-/// The centre (design points) of the first node named `name` under `root` (depth first, `root`
-/// included) that is visible together with all its ancestors up to `root`; nullopt if none.
+/// Whether a `wait` for `name` is over: the first visible node of that name in the running scene
+/// is a widget that takes touches, its centre lies on the screen, and no scene change is under
+/// way (which would drop a tap).
+bool widgetIsReady(const std::string& name);
+
+/// The first node named `name` under `root` (depth first, `root` included) that is visible
+/// together with all its ancestors up to `root`, or null.
+engine::Node* visibleNode(engine::Node* root, const std::string& name);
+/// That node's centre in design points; nullopt if there is none.
 std::optional<engine::Vec2> visibleNodeCentre(engine::Node* root, const std::string& name);
 
 }  // namespace host

@@ -71,6 +71,27 @@ std::string keyName(int keycode) {
   return std::to_string(keycode);
 }
 
+// "wait NAME [SECONDS]": the name, and a last word that is a number is the time limit.
+std::string parseWait(const std::string& rest, ReplayEvent& event) {
+  std::string name = rest, seconds;
+  if (const size_t space = rest.find_last_of(' '); space != std::string::npos) {
+    const std::string last = rest.substr(space + 1);
+    if (last.find_first_not_of("0123456789.+-eE") == std::string::npos) {
+      name = rest.substr(0, rest.find_last_not_of(' ', space) + 1);
+      seconds = last;
+    }
+  }
+  if (name.empty()) return "wait needs a widget name";
+  event.kind = Kind::Wait;
+  event.widgetName = name;
+  if (seconds.empty()) return {};
+  auto limit = parseNumber<double>(seconds);
+  if (!limit || !std::isfinite(*limit) || *limit <= 0)
+    return "wait " + name + ": \"" + seconds + "\" is not a time in seconds (more than 0)";
+  event.waitSeconds = *limit;
+  return {};
+}
+
 // Reads the part of a line after its frame number; returns the reason it is malformed, or "".
 std::string parseAction(std::string rest, ReplayEvent& event) {
   const std::string verb = nextWord(rest);
@@ -108,6 +129,18 @@ std::string parseAction(std::string rest, ReplayEvent& event) {
     event.widgetName = rest;
     return {};
   }
+  if (verb == "wait") return parseWait(rest, event);
+  if (verb == "screenshot") {
+    if (rest.empty()) return "screenshot needs a file name";
+    event.kind = Kind::Screenshot;
+    event.widgetName = rest;
+    return {};
+  }
+  if (verb == "quit") {
+    if (!rest.empty()) return "quit takes nothing after it";
+    event.kind = Kind::Quit;
+    return {};
+  }
   if (verb == "background" || verb == "foreground") {
     if (!rest.empty()) return verb + " takes nothing after it";
     event.kind = verb == "background" ? Kind::Background : Kind::Foreground;
@@ -134,6 +167,13 @@ ReplayEvent ReplayEvent::key(uint64_t frame, int keycode, bool pressed) {
   e.kind = Kind::Key;
   e.keycode = keycode;
   e.pressed = pressed;
+  return e;
+}
+
+ReplayEvent ReplayEvent::wait(uint64_t frame, std::string widgetName, double seconds) {
+  ReplayEvent e = tap(frame, std::move(widgetName));
+  e.kind = Kind::Wait;
+  e.waitSeconds = seconds;
   return e;
 }
 
@@ -206,6 +246,15 @@ std::string formatReplayEvent(const ReplayEvent& event) {
       break;
     case Kind::Tap:
       line << "tap " << event.widgetName;
+      break;
+    case Kind::Wait:
+      line << "wait " << event.widgetName << ' ' << formatFloat(float(event.waitSeconds));
+      break;
+    case Kind::Screenshot:
+      line << "screenshot " << event.widgetName;
+      break;
+    case Kind::Quit:
+      line << "quit";
       break;
     case Kind::Background:
       line << "background";

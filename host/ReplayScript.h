@@ -13,8 +13,11 @@
 
 namespace host {
 
+/// How long a `wait` line holds the script at most when it names no time (game seconds).
+constexpr double kDefaultWaitSeconds = 30;
+
 struct ReplayEvent {
-  enum class Kind { Touch, Key, Tap, Background, Foreground };
+  enum class Kind { Touch, Key, Tap, Background, Foreground, Wait, Screenshot, Quit };
 
   uint64_t frame = 0;  ///< the tick (from 1) before which the event is queued
   Kind kind = Kind::Touch;
@@ -23,12 +26,15 @@ struct ReplayEvent {
   engine::Vec2 point;                                    ///< Touch: design points
   int keycode = 0;                                       ///< Key: SDL keycode
   bool pressed = false;                                  ///< Key: down (true) or up
-  std::string widgetName;                                ///< Tap
+  std::string widgetName;                                ///< Tap, Wait; Screenshot: the file
+  double waitSeconds = kDefaultWaitSeconds;              ///< Wait: game time before giving up
   int line = 0;  ///< line in the file it came from (0: not from a file)
 
   static ReplayEvent touch(uint64_t frame, engine::TouchPhase phase, int id, engine::Vec2 point);
   static ReplayEvent key(uint64_t frame, int keycode, bool pressed);
   static ReplayEvent tap(uint64_t frame, std::string widgetName);
+  static ReplayEvent wait(uint64_t frame, std::string widgetName,
+                          double seconds = kDefaultWaitSeconds);
   /// Background or Foreground.
   static ReplayEvent lifecycle(uint64_t frame, Kind kind);
 };

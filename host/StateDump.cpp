@@ -12,6 +12,7 @@
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/MissingWidgets.h"
 
 namespace host {
 namespace {
@@ -50,6 +51,8 @@ nlohmann::json collectState(uint64_t ticks) {
       state["layers"].push_back(readableTypeName(typeid(layer)));
     }
   }
+  // Widgets a screen asked for and its layout lacks ("LAYOUT: NAME"): tests fail on any.
+  state["missingWidgets"] = engine::ui::missingWidgets();
   for (const auto& dumper : dumpers()) dumper(state);
   return state;
 }

@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-// Reads and decodes on the calling thread. Returns the RGBA32 surface, or null with `reason` set.
+// Reads and decodes on the calling thread. Returns the surface in the texture's own pixel format,
+// or null with `reason` set.
 SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
   auto bytes = FileUtils::instance().readBytes(path);
   if (!bytes) {
@@ -24,7 +25,7 @@ SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
     reason = std::string("not a picture (") + IMG_GetError() + ")";
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, Texture::kPixelFormat, 0);
   SDL_FreeSurface(decoded);
   if (!rgba) reason = "cannot convert the pixels";
   return rgba;
@@ -96,7 +97,10 @@ void TextureCache::deliverCompletions() {
       texture = cached->second;  // loaded synchronously meanwhile: keep that one
     } else if (item.surface) {
       texture = Texture::createWithSurface(item.surface.release(), item.path);
-      if (texture) textures_[item.path] = texture;
+      if (texture) {
+        textures_[item.path] = texture;
+        toUpload_.push_back(item.path);
+      }
     }
     auto waiting = pendingCallbacks_.extract(item.path);
     if (waiting.empty()) continue;
@@ -136,11 +140,32 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 }
 
 void TextureCache::removeUnusedTextures() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  takeUnusedTextures();
+}
+
+void TextureCache::uploadOneAhead(SDL_Renderer* renderer) {
+  while (!toUpload_.empty()) {
+    const auto found = textures_.find(toUpload_.front());
+    toUpload_.pop_front();
+    if (found == textures_.end()) continue;  // released before it was drawn
+    found->second->sdlTexture(renderer);
+    return;
+  }
+}
+
+std::vector<Ptr<Texture>> TextureCache::takeUnusedTextures() {
+  std::vector<Ptr<Texture>> unused;
+  std::erase_if(textures_, [&unused](auto& entry) {
+    if (entry.second->referenceCount() != 1) return false;
+    unused.push_back(std::move(entry.second));
+    return true;
+  });
+  return unused;
 }
 
 void TextureCache::removeAllTextures() {
   textures_.clear();
+  toUpload_.clear();
 }
 
 }  // namespace engine

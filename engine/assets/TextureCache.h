@@ -7,6 +7,7 @@
 // never inside addImageAsync, even for a texture already cached. While the director is paused no
 // completions are delivered; they wait for the resume.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -42,6 +44,12 @@ class TextureCache {
   void removeTextureForKey(const std::string& path);
   /// Drops the textures that only the cache holds.
   void removeUnusedTextures();
+  /// Uploads for `renderer` the oldest texture loaded in the background and not uploaded since, so
+  /// that the first frame drawing it finds it there. A window platform calls it once a frame.
+  void uploadOneAhead(SDL_Renderer* renderer);
+  /// Takes the textures that only the cache holds out of it and hands them to the caller, who
+  /// decides when their pixels are freed (freeing many at once is a frame's work of its own).
+  std::vector<Ptr<Texture>> takeUnusedTextures();
   void removeAllTextures();
   size_t textureCount() const { return textures_.size(); }
   /// Asynchronous loads asked for whose callbacks have not run yet.
@@ -71,6 +79,7 @@ class TextureCache {
   std::map<std::string, Ptr<Texture>> textures_;
   // Main thread only: callbacks waiting per path.
   std::map<std::string, std::vector<Completion>> pendingCallbacks_;
+  std::deque<std::string> toUpload_;  // loaded in the background, by key, oldest first
 
   BackgroundWorker<std::string, Decoded> worker_{&TextureCache::decode};
 };

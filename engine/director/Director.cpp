@@ -89,6 +89,10 @@ Scene* Director::getRunningScene() const {
   return state_->running.get();
 }
 
+bool Director::isChangingScene() const {
+  return state_->pending || state_->fade.isActive();
+}
+
 void Director::State::takePendingScene(float dt) {
   if (fade.advance(dt)) show(std::move(incoming));
   if (!pending) return;

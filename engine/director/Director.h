@@ -36,6 +36,8 @@ class Director {
   /// when the scenes swap. The latest request wins.
   void replaceScene(Ptr<Scene> scene, float fadeSeconds = 0);
   Scene* getRunningScene() const;
+  /// A replacement is asked for or its fade is running: input queued now would be dropped.
+  bool isChangingScene() const;
 
   /// Pausing stops actions, updates and interval callbacks, never input or drawing. While paused
   /// the frame interval becomes 1/4 s to save power unless the game sets it back.

@@ -39,11 +39,13 @@ int HeadlessPlatform::run(Application& app, LoopObserver& observer) {
     } else if (picture) {
       director.drawScene(renderer);
     }
+    const double work = monotonicSeconds() - start;
     if (previousStart >= 0) {
-      stats_.addFrame(start - previousStart, monotonicSeconds() - start, 1);
+      stats_.addFrame(start - previousStart, work, 1);
     } else {
-      stats_.addFirstFrame(monotonicSeconds() - start, 1);
+      stats_.addFirstFrame(work, 1);
     }
+    observer.onFrameTimed(tick, work);
     previousStart = start;
     if (!observer.afterTick(tick, settings_.step)) break;
   }

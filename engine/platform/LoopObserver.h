@@ -19,6 +19,9 @@ class LoopObserver {
   virtual bool beforeTick(uint64_t tick) { return true; }
   /// After tick `tick`, which took `seconds` of frame time. False stops the loop.
   virtual bool afterTick(uint64_t tick, double seconds) { return true; }
+  /// A frame ended: its last tick was `tick` and it worked `workSeconds` (waits left out). In a
+  /// window a frame may run several ticks, or none (then `tick` is the one before).
+  virtual void onFrameTimed(uint64_t tick, double workSeconds) {}
   /// Whether the picture of `tick` is wanted. A headless platform draws only those.
   virtual bool wantsPicture(uint64_t tick) { return false; }
   /// The picture of `tick` is complete in `renderer` (read it with Renderer::readPixels).

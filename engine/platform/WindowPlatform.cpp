@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
@@ -129,6 +130,8 @@ bool WindowPlatform::runFrame(Director& director) {
   waitForFrame();
   const double start = monotonicSeconds();
   presentStart_ = start;
+  // A picture decoded in the background goes to the renderer before anything draws it.
+  TextureCache::instance().uploadOneAhead(sdlRenderer_);
   const int steps = stepper_.stepsFor(start);
   bool running = true;
   if (steps == 0) {
@@ -179,6 +182,7 @@ void WindowPlatform::recordFrame(double start, bool counted, int steps) {
   }
   followsCountedFrame_ = counted;
   frameStart_ = start;
+  observer_->onFrameTimed(tick_, work);
 }
 
 void WindowPlatform::draw(Director& director, bool picture) {

@@ -22,8 +22,8 @@ std::unordered_set<Texture*>& texturesWithUploads() {
 Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key) {
   if (!surface) return nullptr;
   SDL_Surface* rgba = surface;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (surface->format->format != kPixelFormat) {
+    rgba = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
     SDL_FreeSurface(surface);
     if (!rgba) return nullptr;
   }

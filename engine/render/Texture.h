@@ -2,6 +2,8 @@
 // A decoded picture. The RGBA pixels stay in memory (so sizes and pixels are known headless); the
 // renderer uploads them to an SDL_Texture the first time the texture is drawn.
 
+#include <SDL_pixels.h>
+
 #include <cstdint>
 #include <string>
 
@@ -16,7 +18,10 @@ namespace engine {
 
 class Texture : public Ref {
  public:
-  /// Takes ownership of `surface` (converted to RGBA32 if needed). Null if surface is null.
+  /// The format pixels are kept in: what SDL's software and OpenGL renderers take as it is, so a
+  /// first upload is a plain copy (a converted upload of a large atlas would cost a frame).
+  static constexpr uint32_t kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+  /// Takes ownership of `surface` (converted to kPixelFormat if needed). Null if surface is null.
   static Ptr<Texture> createWithSurface(SDL_Surface* surface, std::string key = {});
   /// Copies `rgba` (w*h*4 bytes, rows top to bottom).
   static Ptr<Texture> createWithPixels(int w, int h, const uint8_t* rgba, std::string key = {});
@@ -28,8 +33,12 @@ class Texture : public Ref {
   Size contentSize() const { return {float(width_), float(height_)}; }
   /// The asset path the texture was loaded from, or empty.
   const std::string& key() const { return key_; }
-  /// RGBA32 pixels, owned by the texture.
+  /// Pixels in kPixelFormat, owned by the texture.
   SDL_Surface* surface() const { return surface_; }
+  /// Whether sdlTexture(renderer) has its upload already.
+  bool isUploadedFor(const SDL_Renderer* renderer) const {
+    return uploaded_ && uploadedFor_ == renderer;
+  }
   /// The uploaded texture for `renderer` (created on first use; transient: do not store).
   SDL_Texture* sdlTexture(SDL_Renderer* renderer);
   /// Whoever destroys an SDL_Renderer calls this first: SDL frees that renderer's textures with

@@ -125,6 +125,8 @@ bool KeyValueStore::open(const fs::path& dataDir) {
     result = openFile(file, reason);
   }
   if (result == OpenResult::Damaged) {
+    // The write-ahead log goes aside with the damaged save as it is: closing must not fold it in.
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
     values_.clear();
     const fs::path aside = moveAside(file);

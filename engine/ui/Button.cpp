@@ -76,6 +76,10 @@ const WidgetPicture& Button::currentPicture() const {
   return normal_;
 }
 
+Affine Button::childrenToNodeTransform() const {
+  return isHighlighted() ? Affine::translation(0, -pressedSink_) : Affine::identity();
+}
+
 void Button::draw(Renderer& renderer, const Affine& toWorld, Color4B tint) {
   if (!isBright() && disabled_.empty()) {
     tint = {uint8_t(tint.r * kDimmedShade / 255), uint8_t(tint.g * kDimmedShade / 255),
@@ -84,7 +88,8 @@ void Button::draw(Renderer& renderer, const Affine& toWorld, Color4B tint) {
   currentPicture().draw(renderer, toWorld, getContentSize(), tint);
   if (titleLabel_) {
     Color3B c = titleLabel_->getColor();
-    titleLabel_->draw(renderer, toWorld * titleLabel_->nodeToParentTransform(),
+    titleLabel_->draw(renderer,
+                      toWorld * childrenToNodeTransform() * titleLabel_->nodeToParentTransform(),
                       {c.r, c.g, c.b, tint.a});
   }
 }

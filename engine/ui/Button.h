@@ -30,6 +30,11 @@ class Button : public Widget {
   const std::string& getTitleText() const { return title_; }
   void setTitleFontName(const std::string& fntFile);
   void setTitleColor(Color3B color);
+  /// While held down the title and the children (captions, glyphs) move down by `points`, with a
+  /// pressed picture whose face sinks that far (0, the default: they stay).
+  void setPressedSink(float points) { pressedSink_ = points; }
+  float getPressedSink() const { return pressedSink_; }
+  Affine childrenToNodeTransform() const override;
 
   void draw(Renderer& renderer, const Affine& toWorld, Color4B tint) override;
 
@@ -40,6 +45,7 @@ class Button : public Widget {
 
   WidgetPicture normal_, pressed_, disabled_;
   bool sizeFixed_ = false;
+  float pressedSink_ = 0;
   std::string title_;
   std::string titleFont_;
   Color3B titleColor_;

@@ -32,7 +32,9 @@ Ptr<Widget> GUIReader::widgetFromJsonFile(const std::string& path) {
   for (const auto& atlas : layout->atlases) {
     SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
   }
-  return LayoutBuilder::build(layout->root);
+  Ptr<Widget> root = LayoutBuilder::build(layout->root);
+  if (root) root->setLayoutFile(path);
+  return root;
 }
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@ Ptr<ImageView> ImageView::create() {
 
 void ImageView::loadTexture(const std::string& name, TextureResType type) {
   picture_.load(name, type);
+  pictureName_ = name;
   if (!sizeFixed_) setContentSize(picture_.size());
 }
 

@@ -12,6 +12,8 @@ class ImageView : public Widget {
   static Ptr<ImageView> create();
   /// Shows `name`; an unknown picture leaves the image empty (the cache warns).
   void loadTexture(const std::string& name, TextureResType type = TextureResType::Local);
+  /// The name last given to loadTexture (what the image is meant to show).
+  const std::string& getPictureName() const { return pictureName_; }
   /// Keeps `size` instead of following the picture's size.
   void setSize(Size size);
 
@@ -19,6 +21,7 @@ class ImageView : public Widget {
 
  private:
   WidgetPicture picture_;
+  std::string pictureName_;
   bool sizeFixed_ = false;
 };
 

@@ -52,6 +52,7 @@ Ptr<Widget> makeButton(const WidgetData& d) {
   auto [disabled, disabledType] = nameOf(d.disabled);
   button->loadTextureDisabled(disabled, disabledType);
   button->setBright(d.bright);
+  button->setPressedSink(d.pressedSink);
   button->setTitleColor(d.titleColor);
   button->setTitleText(d.text);
   button->setTitleFontName(d.font);

@@ -59,6 +59,7 @@ struct WidgetData {
   // Button ("normal" is `image`), ImageView, LoadingBar
   PictureSource image, pressed, disabled;
   bool bright = true;
+  float pressedSink = 0;  ///< Button: how far the title and children sink while held down
   // Button title, labels
   std::string text;
   std::string font;

@@ -151,6 +151,7 @@ void readTypeSpecific(const JsonObject& obj, WidgetData& w) {
       w.pressed = readPicture(obj, "pressed");
       w.disabled = readPicture(obj, "disabled");
       w.bright = obj.boolean("bright", true);
+      w.pressedSink = obj.number("pressedSink", 0);
       w.text = obj.string("title", "");
       w.font = obj.string("titleFont", "");
       w.titleColor = readColor(obj, "titleColor").value_or(Color3B::white());

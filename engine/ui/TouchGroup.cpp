@@ -1,5 +1,7 @@
 #include "engine/ui/TouchGroup.h"
 
+#include "engine/ui/MissingWidgets.h"
+
 namespace engine::ui {
 namespace {
 bool isShown(const Node& node) {
@@ -50,8 +52,9 @@ void TouchGroup::removeWidget(Widget* widget) {
 
 Widget* TouchGroup::getWidgetByName(const std::string& name) {
   for (const auto& child : getChildren()) {
-    if (Widget* found = seekWidgetByName(child.get(), name)) return found;
+    if (Widget* found = findWidgetByName(child.get(), name)) return found;
   }
+  reportMissingWidget(this, name);
   return nullptr;
 }
 

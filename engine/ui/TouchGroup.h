@@ -24,7 +24,8 @@ class TouchGroup : public Layer {
 
   void addWidget(Ptr<Widget> widget);
   void removeWidget(Widget* widget);
-  /// The first widget named `name` among the layer's widgets, or null.
+  /// The first widget named `name` among the layer's widgets, or null (a miss is reported,
+  /// MissingWidgets.h).
   Widget* getWidgetByName(const std::string& name);
 
   void setModal(bool modal) { modal_ = modal; }

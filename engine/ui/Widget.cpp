@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/ui/MissingWidgets.h"
+
 namespace engine::ui {
 
 Ptr<Widget> Widget::create() {
@@ -70,14 +72,20 @@ void Widget::notify(TouchEventType type) {
   listener(this, type);
 }
 
-Widget* seekWidgetByName(Node* root, const std::string& name) {
+Widget* findWidgetByName(Node* root, const std::string& name) {
   if (!root) return nullptr;
   auto* widget = dynamic_cast<Widget*>(root);
   if (widget && widget->getName() == name) return widget;
   for (const auto& child : root->getChildren()) {
-    if (Widget* found = seekWidgetByName(child.get(), name)) return found;
+    if (Widget* found = findWidgetByName(child.get(), name)) return found;
   }
   return nullptr;
+}
+
+Widget* seekWidgetByName(Node* root, const std::string& name) {
+  Widget* found = findWidgetByName(root, name);
+  if (!found && root) reportMissingWidget(root, name);
+  return found;
 }
 
 }  // namespace engine::ui

@@ -32,6 +32,9 @@ class Widget : public Node {
   bool isBright() const { return bright_; }
   /// A touch is down on the widget and inside it now.
   bool isHighlighted() const { return highlighted_; }
+  /// The layout file this widget is the root of (set by GUIReader), or empty.
+  void setLayoutFile(std::string path) { layoutFile_ = std::move(path); }
+  const std::string& getLayoutFile() const { return layoutFile_; }
   /// Replaces the listener (an empty function removes it).
   void addTouchEventListener(TouchEventListener listener) { listener_ = std::move(listener); }
 
@@ -60,12 +63,16 @@ class Widget : public Node {
   void notify(TouchEventType type);
 
   TouchEventListener listener_;
+  std::string layoutFile_;
   bool touchEnabled_ = false;
   bool bright_ = true;
   bool highlighted_ = false;
 };
 
-/// The first widget named `name` in `root`'s subtree (depth first, `root` included), or null.
+/// The first widget named `name` in `root`'s subtree (depth first, `root` included), or null; a
+/// miss is reported (MissingWidgets.h): use it for the widgets a screen relies on.
 Widget* seekWidgetByName(Node* root, const std::string& name);
+/// The same without reporting a miss: for widgets that may rightly be absent.
+Widget* findWidgetByName(Node* root, const std::string& name);
 
 }  // namespace engine::ui

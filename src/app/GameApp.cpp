@@ -41,7 +41,8 @@ bool GameApp::applicationDidFinishLaunching() {
 void GameApp::applicationDidEnterBackground() {
   Global& global = Global::instance();
   if (global.isInRun == 1 && global.gameScene) {
-    openPauseBoard();  // the frame loop goes on behind the pause board
+    // The frame loop goes on for the run's pause board, which pauses the run.
+    openPauseBoard();
     return;
   }
   engine::Director::instance().stopAnimation();
@@ -49,7 +50,8 @@ void GameApp::applicationDidEnterBackground() {
 }
 
 void GameApp::applicationWillEnterForeground() {
-  if (Global::instance().isInRun == 1) return;  // the run waits behind its pause board
+  // A run is left to its pause board, which resumes it.
+  if (Global::instance().isInRun == 1) return;
   engine::Director::instance().startAnimation();
   engine::AudioEngine::instance().resumeBackgroundMusic();
 }

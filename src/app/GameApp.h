@@ -1,7 +1,7 @@
 #pragma once
 // The game's application object: start-up (first-run values, display, audio, the host's sound
-// preference, the start screen) and the life cycle (a run pauses behind its pause board when the
-// window goes away; the menus stop their frame loop and music).
+// preference, the start screen) and the life cycle (the menus stop their frame loop and music when
+// the window goes away; a run opens its pause board).
 
 #include "engine/platform/Application.h"
 

@@ -46,7 +46,8 @@ std::vector<SavedKey> buildKeyList() {
   for (int role = 1; role <= 4; ++role) number(keys::isBuyRole(role));
   for (int role = 1; role <= 4; ++role) number(keys::contentLevel(role));
   for (int role = 1; role <= 4; ++role)
-    for (int slot = 0; slot <= 2; ++slot) number(keys::equipLevel(slot, role));
+    for (int slot = keys::EquipSlot::kShoes; slot <= keys::EquipSlot::kOrnament; ++slot)
+      number(keys::equipLevel(slot, role));
   for (int skill = 0; skill <= 7; ++skill) number(keys::skillLevel(skill));
   for (int kind = 0; kind <= 3; ++kind) number(keys::shopCount(kind));
   number(keys::levelindex);
@@ -95,7 +96,8 @@ void writeFirstRunValues(engine::KeyValueStore& store) {
   for (int kind = 1; kind <= 3; ++kind) store.setIntegerForKey(keys::shopCount(kind), 0);
   store.setIntegerForKey(keys::currentDiamond, 0);
   for (int role = 1; role <= 4; ++role)
-    for (int slot = 0; slot <= 2; ++slot) store.setIntegerForKey(keys::equipLevel(slot, role), 1);
+    for (int slot = keys::EquipSlot::kShoes; slot <= keys::EquipSlot::kOrnament; ++slot)
+      store.setIntegerForKey(keys::equipLevel(slot, role), 1);
   for (int skill = 0; skill <= 7; ++skill) store.setIntegerForKey(keys::skillLevel(skill), 0);
   store.setBoolForKey(keys::isFirstPlay, true);
 }

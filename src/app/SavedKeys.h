@@ -43,10 +43,17 @@ inline constexpr const char* task2 = "task2";
 inline constexpr const char* task4 = "task4";
 inline constexpr const char* task5 = "task5";
 
+/// A character's equipment slots, as the "equipLevel_%d_%d" keys number them.
+namespace EquipSlot {
+constexpr int kShoes = 0;
+constexpr int kWeapon = 1;
+constexpr int kOrnament = 2;
+}  // namespace EquipSlot
+
 // Key families: the number is written in plain decimal ("pingXing5", never "pingXing05").
 std::string isBuyRole(int role);             ///< "isBuyRole%d", role 1…4
 std::string contentLevel(int role);          ///< "contentLevel%d", role 1…4
-std::string equipLevel(int slot, int role);  ///< "equipLevel_%d_%d", slot 0…2, role 1…4
+std::string equipLevel(int slot, int role);  ///< "equipLevel_%d_%d", an EquipSlot, role 1…4
 std::string skillLevel(int skill);           ///< "skillLevel%d", skill 0…7
 std::string shopCount(int kind);             ///< "shopCount%d", kind 0…2 (3 written, unread)
 std::string pingXing(int level);             ///< "pingXing%d", level 1…24

@@ -1,10 +1,12 @@
 #include "menus/LoadLayer.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "app/GBKToUTF8.h"
 #include "app/Global.h"
 #include "app/LoadMode.h"
+#include "app/SceneWithLayer.h"
 #include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/armature/Armature.h"
@@ -19,6 +21,7 @@
 #include "presentation/AnimationData.h"
 #include "presentation/SideResources.h"
 #include "run/GameScene.h"
+#include "run_ui/OverLayer.h"
 #include "texts/LoadingTips.h"
 
 using namespace engine;
@@ -26,23 +29,29 @@ using namespace engine;
 namespace {
 
 /// What both ways release: the armatures either side may hold, the layout cache and every picture
-/// nothing uses any more.
-void releaseShared() {
+/// nothing uses any more. The pictures are handed back, still whole, for freeing a few a frame.
+std::vector<Ptr<Texture>> releaseShared() {
   for (const std::string& file : sharedArmatures())
     ArmatureDataManager::instance().removeArmatureFileInfo(file);
   ui::GUIReader::instance().purge();
   SpriteFrameCache::instance().removeUnusedSpriteFrames();
-  TextureCache::instance().removeUnusedTextures();
+  return TextureCache::instance().takeUnusedTextures();
 }
 
-/// Releases what `side` loaded, then what both sides share.
-void releaseSide(const SideResources& side) {
+/// Releases what `side` loaded, then what both sides share; hands back the pictures to free.
+std::vector<Ptr<Texture>> releaseSide(const SideResources& side) {
   for (const std::string& atlas : side.atlases)
     SpriteFrameCache::instance().removeSpriteFramesFromFile(atlas + ".plist");
   for (const std::string& file : side.armatures)
     ArmatureDataManager::instance().removeArmatureFileInfo(file);
-  for (const std::string& image : side.images) TextureCache::instance().removeTextureForKey(image);
-  releaseShared();
+  std::vector<Ptr<Texture>> released;
+  for (const std::string& image : side.images) {
+    if (Texture* texture = TextureCache::instance().textureForKey(image))
+      released.emplace_back(texture);
+    TextureCache::instance().removeTextureForKey(image);
+  }
+  for (Ptr<Texture>& texture : releaseShared()) released.push_back(std::move(texture));
+  return released;
 }
 
 }  // namespace
@@ -61,15 +70,16 @@ bool LoadLayer::init(int mode) {
 
 void LoadLayer::onEnter() {
   TouchGroup::onEnter();
-  if (Texture* bg = TextureCache::instance().addImage("gui/LoadBg.jpg").get()) {
-    Ptr<Sprite> background = Sprite::createWithTexture(bg);
-    background->setPosition(640, 384);
-    addChild(background, -9);
-  }
+  // Nothing is decoded in a frame here: the background and the figure join when they are ready
+  // (at once when the title has loaded them already).
+  Ptr<LoadLayer> self(this);
+  TextureCache::instance().addImageAsync("gui/LoadBg.jpg",
+                                         [self](Texture* bg) { self->showBackground(bg); });
   showTip();
   showLoadingFigure();
   atlasExpected = atlasTexturesLoaded = atlasesAdded = 0;
   imagesExpected = imagesLoaded = 0;
+  armaturesExpected = armaturesLoaded = 0;
   atlasNames.clear();
   scheduleOnce(
       "releaseAndLoad", [this](float) { releaseAndLoad(); }, 0.2f);
@@ -88,10 +98,36 @@ void LoadLayer::showTip() {
   label->setPosition(label->getPosition() + Vec2{70, 50});
 }
 
+void LoadLayer::showBackground(Texture* bg) {
+  if (!bg) return;
+  Ptr<Sprite> background = Sprite::createWithTexture(bg);
+  background->setPosition(640, 384);
+  addChild(background, -9);
+}
+
+// The figure and its tail come from two files: it joins once both are in.
 void LoadLayer::showLoadingFigure() {
-  const int role = Global::instance().currentRole;
-  AnimationData::initPlayerArmature(role);
-  Ptr<Armature> figure = AnimationData::getPlayerArmature(role);
+  const PlayerArmatureInfo* info = AnimationData::playerInfo(Global::instance().currentRole);
+  if (!info) return;
+  Ptr<LoadLayer> self(this);
+  auto partsIn = std::make_shared<int>(0);
+  auto oneIn = [self, partsIn] {
+    if (++*partsIn == 2) self->addLoadingFigure();
+  };
+  ArmatureDataManager::instance().addArmatureFileInfoAsync(info->file, [oneIn](bool loaded) {
+    if (loaded) oneIn();
+  });
+  const std::string tail = info->tailPlist;
+  TextureCache::instance().addImageAsync(
+      SpriteFrameCache::sameNamedImageOf(tail), [oneIn, tail](Texture* texture) {
+        if (!texture) return;
+        SpriteFrameCache::instance().addSpriteFramesWithFile(tail, texture);
+        oneIn();
+      });
+}
+
+void LoadLayer::addLoadingFigure() {
+  Ptr<Armature> figure = AnimationData::getPlayerArmature(Global::instance().currentRole);
   if (!figure) return;
   figure->getAnimation()->play("run");
   figure->setScale(0.7f);
@@ -109,9 +145,9 @@ void LoadLayer::setNum(int distance, int score, bool blessing7, bool target2, bo
 
 void LoadLayer::releaseAndLoad() {
   const bool intoRun = loadMode == LoadMode::kIntoRun;
-  releaseSide(intoRun ? menuResources() : runResources());
+  releasedTextures = releaseSide(intoRun ? menuResources() : runResources());
   loadSide(intoRun ? runResources() : menuResources());
-  if (intoRun) AnimationData::initPlayerArmature(Global::instance().currentRole);
+  if (intoRun) loadArmatureAsync(AnimationData::playerInfo(Global::instance().currentRole)->file);
   loading = true;
   scheduleUpdate();
 }
@@ -120,9 +156,15 @@ void LoadLayer::loadSide(const SideResources& side) {
   atlasExpected = static_cast<int>(side.atlases.size());
   imagesExpected = static_cast<int>(side.images.size());
   for (const std::string& atlas : side.atlases) loadAtlasAsync(atlas);
-  for (const std::string& file : side.armatures)
-    ArmatureDataManager::instance().addArmatureFileInfo(file);
+  for (const std::string& file : side.armatures) loadArmatureAsync(file);
   for (const std::string& image : side.images) loadImageAsync(image);
+}
+
+void LoadLayer::loadArmatureAsync(const std::string& file) {
+  ++armaturesExpected;
+  Ptr<LoadLayer> self(this);
+  ArmatureDataManager::instance().addArmatureFileInfoAsync(
+      file, [self](bool) { ++self->armaturesLoaded; });
 }
 
 void LoadLayer::loadAtlasAsync(const std::string& name) {
@@ -139,14 +181,18 @@ void LoadLayer::loadImageAsync(const std::string& file) {
 
 void LoadLayer::update(float) {
   if (!loading) return;
-  if (atlasTexturesLoaded == atlasExpected && atlasesAdded != atlasExpected) {
-    for (const std::string& name : atlasNames) {
-      if (Texture* texture = TextureCache::instance().textureForKey(name + ".png"))
-        SpriteFrameCache::instance().addSpriteFramesWithFile(name + ".plist", texture);
-      ++atlasesAdded;
-    }
+  // One released picture freed a frame, alongside the loads.
+  if (!releasedTextures.empty()) releasedTextures.pop_back();
+  // One atlas's frames a frame: reading them all at once would be a frame of its own.
+  if (atlasTexturesLoaded == atlasExpected && atlasesAdded < atlasExpected) {
+    const std::string& name = atlasNames[size_t(atlasesAdded)];
+    if (Texture* texture = TextureCache::instance().textureForKey(name + ".png"))
+      SpriteFrameCache::instance().addSpriteFramesWithFile(name + ".plist", texture);
+    ++atlasesAdded;
+    return;
   }
-  if (atlasesAdded == atlasExpected && imagesLoaded == imagesExpected) {
+  if (atlasesAdded == atlasExpected && imagesLoaded == imagesExpected &&
+      armaturesLoaded == armaturesExpected && releasedTextures.empty()) {
     loading = false;
     unscheduleUpdate();
     leave();
@@ -166,7 +212,16 @@ void LoadLayer::leave() {
       openReady();
       return;
     default:
-      // STAND-IN(results): the title, until the results screen exists to take the run's numbers.
-      openTitle();
+      showResults();
   }
+}
+
+void LoadLayer::showResults() {
+  Ptr<OverLayer> results = OverLayer::create();
+  if (!results) {
+    openTitle();  // without its layout there is nothing to show the numbers on
+    return;
+  }
+  results->setNum(runDistance, runScore, hasBlessing7, target2Met, target3Met);
+  Director::instance().replaceScene(getSceneWithLayer(results));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/LoadMode.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/TouchGroup.h"
 
 struct SideResources;
@@ -28,17 +29,24 @@ class LoadLayer : public engine::ui::TouchGroup {
 
  private:
   void showTip();
+  void showBackground(engine::Texture* bg);
   void showLoadingFigure();
+  void addLoadingFigure();
   void releaseAndLoad();
   void loadSide(const SideResources& side);
   void loadAtlasAsync(const std::string& name);
   void loadImageAsync(const std::string& file);
+  void loadArmatureAsync(const std::string& file);
   void leave();
+  /// The results of the run just over, scored and paid as they appear.
+  void showResults();
 
   int loadMode = LoadMode::kIntoRun;
   int atlasExpected = 0, atlasTexturesLoaded = 0, atlasesAdded = 0;
   int imagesExpected = 0, imagesLoaded = 0;
+  int armaturesExpected = 0, armaturesLoaded = 0;
   std::vector<std::string> atlasNames;
+  std::vector<engine::Ptr<engine::Texture>> releasedTextures;  // freed one a frame
   int runDistance = 0, runScore = 0;
   bool hasBlessing7 = false, target2Met = false, target3Met = false;
   int tipIndex = 0;

@@ -5,7 +5,10 @@
 #include "app/LoadMode.h"
 #include "app/SceneWithLayer.h"
 #include "engine/director/Director.h"
+#include "menus/ChooseLevelLayer.h"
+#include "menus/ChooseModLayer.h"
 #include "menus/LoadLayer.h"
+#include "menus/MainScene.h"
 #include "menus/StartScene.h"
 
 namespace {
@@ -32,19 +35,16 @@ void openResults(const RunResults& results) {
   show(loading);
 }
 
-// STAND-IN(ready screen): the title, until the ready screen exists.
 void openReady() {
-  openTitle();
+  show(MainScene::create());
 }
 
-// STAND-IN(mode menu): the title, until the mode menu exists.
 void openModeMenu() {
-  openTitle();
+  show(ChooseModLayer::create());
 }
 
-// STAND-IN(level map): the title, until the level map exists.
 void openLevelMap() {
-  openTitle();
+  show(ChooseLevelLayer::create());
 }
 
 // STAND-IN(ranking): the title, until the ranking exists.

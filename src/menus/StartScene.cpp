@@ -1,5 +1,6 @@
 #include "menus/StartScene.h"
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/LoadMode.h"
 #include "app/Screens.h"
@@ -62,27 +63,42 @@ Ptr<StartScene> StartScene::create() {
 
 bool StartScene::init() {
   if (!Layer::init()) return false;
-  SpriteFrameCache::instance().addSpriteFramesWithFile("gui/welcome.plist");
-  if (Ptr<Texture> bg = TextureCache::instance().addImage("gui/welcomeBg.jpg")) {
-    Ptr<Sprite> background = Sprite::createWithTexture(bg);
-    background->setAnchorPoint({0, 0});
-    addChild(background, 0);
-  }
-  showTitleAnimation();
+  // The pictures decode in the background and each part of the title joins when its pictures are
+  // in: no frame of the title waits for a decode (the first few show the window's black).
+  Ptr<StartScene> self(this);
+  TextureCache::instance().addImageAsync("gui/welcomeBg.jpg",
+                                         [self](Texture* bg) { self->showBackground(bg); });
+  TextureCache::instance().addImageAsync("gui/welcome.png", [self](Texture* atlas) {
+    if (!atlas) return;
+    SpriteFrameCache::instance().addSpriteFramesWithFile("gui/welcome.plist", atlas);
+    self->showTitleAnimation();
+  });
+  ArmatureDataManager::instance().addArmatureFileInfoAsync(kTitleEffectFile, [self](bool loaded) {
+    if (loaded) self->showTitleEffect();
+  });
   scheduleOnce(
       "loadUI", [this](float) { loadUI(); }, kMinimumShowSeconds);
 
-  ArmatureDataManager::instance().addArmatureFileInfo(kTitleEffectFile);
-  if (Ptr<Armature> effect = Armature::create("ZJ_DH")) {
-    effect->getAnimation()->play("effcet");
-    effect->setPosition(640, 210);
-    addChild(effect, 10);
-  }
   Ptr<LoadInstance> queue = LoadInstance::create();
   loader = queue.get();
   addChild(queue);
   scheduleUpdate();
   return true;
+}
+
+void StartScene::showBackground(Texture* bg) {
+  if (!bg) return;
+  Ptr<Sprite> background = Sprite::createWithTexture(bg);
+  background->setAnchorPoint({0, 0});
+  addChild(background, 0);
+}
+
+void StartScene::showTitleEffect() {
+  Ptr<Armature> effect = Armature::create("ZJ_DH");
+  if (!effect) return;
+  effect->getAnimation()->play("effcet");
+  effect->setPosition(640, 210);
+  addChild(effect, 10);
 }
 
 void StartScene::showTitleAnimation() {
@@ -114,6 +130,7 @@ void StartScene::loadUI() {
   loader->loadImg("gui/readyBg.jpg");
   loader->loadImg("gui/chooseModBg.jpg");
   loader->loadImg("gui/LoadBg.jpg");
+  loader->loadImg("fonts/jianzhunyuan_0.png");  // the loading screen's tips, drawn at once
   loader->loadPlist("player/RoleIcon");
   loader->startLoad();
 }
@@ -128,9 +145,11 @@ void StartScene::update(float) {
 void StartScene::leave() {
   playMusic("music/uibgm.ogg", true);
   ArmatureDataManager::instance().removeArmatureFileInfo(kTitleEffectFile);
-  // A new player goes straight into the tutorial run.
-  // STAND-IN(mode menu): a tutored player belongs in the mode menu (openModeMenu()); until it
-  // exists they go into an endless run as well.
-  Global::instance().gameMode = 2;
+  // A new player goes straight into the tutorial run; a tutored one to the mode menu.
+  if (Global::instance().isTeached) {
+    openModeMenu();
+    return;
+  }
+  Global::instance().gameMode = GameMode::kEndless;
   openLoading(LoadMode::kIntoRun);
 }

@@ -5,6 +5,9 @@
 #include "engine/scene/Layer.h"
 
 class LoadInstance;
+namespace engine {
+class Texture;
+}
 
 class StartScene : public engine::Layer {
  public:
@@ -16,6 +19,8 @@ class StartScene : public engine::Layer {
   static constexpr float kMinimumShowSeconds = 2.0f;
 
  private:
+  void showBackground(engine::Texture* bg);
+  void showTitleEffect();
   void showTitleAnimation();
   void loadUI();
   void leave();

@@ -36,6 +36,7 @@ engine::Ptr<engine::Armature> AnimationData::getPlayerArmature(int n) {
   engine::Ptr<engine::Armature> armature = engine::Armature::create(info->name);
   if (!armature) return nullptr;
   engine::Ptr<engine::Sprite> tail = engine::Sprite::create();
+  tail->setName("tail");  // the runner's death stops it (Human::showDeath)
   tail->setPosition(-120, 100);
   // One pass repeated forever rather than one animation of 2^32 passes: the frame of an endless
   // pass count cannot be computed in float time without drifting.

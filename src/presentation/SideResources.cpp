@@ -13,15 +13,41 @@ const std::vector<std::string> kRoommateArmatures = {
 const SideResources& runResources() {
   static const SideResources run = [] {
     SideResources side;
-    side.atlases = {"imgs/NewAnimation20", "effect/Eff_white"};
+    // The loading screen's own figure, the effects and every object of the world: all decoded
+    // behind the loading screen, so the run's first frame only builds nodes.
+    side.atlases = {"imgs/NewAnimation20",
+                    "effect/Eff_white",
+                    "plist/actionEffect",
+                    "plist/attackBow",
+                    "plist/balkBowEffect",
+                    "plist/eat",
+                    "plist/enemy1Bow",
+                    "plist/fireTail",
+                    "plist/jump_light",
+                    "effect/Eff_electricShock",
+                    "effect/Eff_firing",
+                    "effect/Eff_fly",
+                    "effect/Eff_ice",
+                    "effect/Eff_shield",
+                    "effect/Eff_blast",
+                    "obstacle/item",
+                    "obstacle/obstacle_butter",
+                    "obstacle/obstacle_creepage",
+                    "obstacle/obstacle_dumbbell",
+                    "obstacle/obstacle_gastank",
+                    "obstacle/obstacle_pushpin",
+                    "obstacle/obstacle_static"};
     side.armatures = {"cartoon/kaichang.ExportJson"};
     side.armatures.insert(side.armatures.end(), kRoommateArmatures.begin(),
                           kRoommateArmatures.end());
-    // Every picture the scenery strips draw, once (the scenery table must name no other).
+    // Every picture the scenery strips draw, once (the scenery table must name no other), then
+    // the floor tiles of every room.
     side.images = {"bg/scene5_bg.png",     "bg/scene5_mid_0.png",  "bg/scene5_mid_1.png",
                    "bg/scene5_front1.png", "bg/scene5_front0.png", "bg/scene5_front2.png",
-                   "bg/scene6_bg.jpg",     "bg/scene8_bg.jpg",     "bg/scene8_front0.png",
-                   "bg/scene7_bg.jpg",     "bg/scene7_front0.png"};
+                   "bg/scene6_wall.jpg",   "bg/scene6_bg.jpg",     "bg/scene8_wall.jpg",
+                   "bg/scene8_bg.jpg",     "bg/scene8_front0.png", "bg/scene7_bg.jpg",
+                   "bg/scene7_front0.png", "bg/scene7_mid.png",    "map/tiles.png",
+                   "map/tiles6.png",       "map/tiles7.png",       "map/tiles8.png"};
     return side;
   }();
   return run;

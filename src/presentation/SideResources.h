@@ -15,8 +15,9 @@ struct SideResources {
   std::vector<std::string> armatures;
 };
 
-/// The run's side: its atlases, its cartoon and the roommates' armatures, every scenery picture
-/// once. The running character's armature is not listed: it follows the global currentRole.
+/// The run's side: every atlas its world, objects and effects draw from, its cartoon and the
+/// roommates' armatures, every scenery picture once. The running character's armature is not
+/// listed: it follows the global currentRole.
 const SideResources& runResources();
 /// The menus' side: their backgrounds and the character icons.
 const SideResources& menuResources();

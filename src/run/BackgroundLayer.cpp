@@ -10,13 +10,20 @@ using namespace engine;
 namespace {
 
 constexpr int kFlashZ = 9999;
+// The flash is a blink, not a blackout: the new room stands after kFlashIn seconds and the white
+// is gone kFlashOut later, so play never hides behind it.
+constexpr float kFlashIn = 0.15f, kFlashOut = 0.3f;
+// It covers the room above the floor line only: a gap's dark hole stays dark through it.
+constexpr float kFloorLine = 128;
 
 Ptr<Sprite> whiteFlash() {
   Ptr<Sprite> flash = Sprite::createWithSpriteFrameName("whiteGrid.png");
   if (!flash) return nullptr;
-  flash->setAnchorPoint({0.5f, 0.5f});
-  flash->setPosition(640, 384);
-  flash->setScale(100);
+  flash->setAnchorPoint({0.5f, 0});
+  flash->setPosition(640, kFloorLine);
+  flash->setScaleX(100);
+  const float height = flash->getContentSize().height;
+  flash->setScaleY(height > 0 ? (768 - kFloorLine) / height : 100);
   return flash;
 }
 
@@ -53,11 +60,11 @@ void BackgroundLayer::toChangeScene(int set) {
   }
   flash->setOpacity(0);
   addChild(flash, kFlashZ);
-  flash->runAction(FadeIn::create(0.5f));
+  flash->runAction(FadeIn::create(kFlashIn));
   // The rebuild removes the flash, so it runs from the layer's own schedule, not the flash's
   // action.
   scheduleOnce(
-      "changeSet", [this](float) { rebuildAfterFlash(); }, 1.0f);
+      "changeSet", [this](float) { rebuildAfterFlash(); }, kFlashIn);
 }
 
 void BackgroundLayer::rebuildAfterFlash() {
@@ -66,7 +73,7 @@ void BackgroundLayer::rebuildAfterFlash() {
   initBackground();
   if (Ptr<Sprite> flash = whiteFlash()) {
     addChild(flash, kFlashZ);
-    flash->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
+    flash->runAction(Sequence::create(FadeOut::create(kFlashOut), RemoveSelf::create()));
   }
   isChangingSet = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The far scenery: picture strips of the current set scrolling behind the world at their own
-// speeds. A change of set happens behind a white flash, and rebuilds the near scenery too.
+// speeds. A change of set happens behind a short white flash over the room (not its floor's
+// holes), and rebuilds the near scenery too.
 
 #include "engine/scene/Layer.h"
 #include "run/SceneryTiles.h"

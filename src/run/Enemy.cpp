@@ -36,13 +36,13 @@ void Enemy::setType(int type) {
     }
   }
   if (!listed && enemyList) {
-    addToRunObjectList(*enemyList, this);
+    enemyList->add(Ptr<Enemy>(this));
     listed = true;
   }
 }
 
 void Enemy::onExit() {
-  if (listed && enemyList) removeFromRunObjectList(*enemyList, this);
+  if (listed && enemyList) enemyList->remove(this);
   listed = false;
   Human::onExit();
 }

@@ -55,7 +55,7 @@ bool Fire::initWithType(int type, float distance, float atHeight) {
   setSpriteFrame(frame);
   setAnchorPoint({0, 0});
   if (fireList) {
-    addToRunObjectList(*fireList, this);
+    fireList->add(Ptr<Fire>(this));
     listed = true;
   }
   scheduleUpdate();
@@ -63,7 +63,7 @@ bool Fire::initWithType(int type, float distance, float atHeight) {
 }
 
 void Fire::onExit() {
-  if (listed && fireList) removeFromRunObjectList(*fireList, this);
+  if (listed && fireList) fireList->remove(this);
   listed = false;
   Sprite::onExit();
 }

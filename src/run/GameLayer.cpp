@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Clock.h"
+#include "presentation/SideResources.h"
 #include "run/BackgroundLayer.h"
 #include "run/GameScene.h"
 #include "run/MapObjects.h"
@@ -16,36 +18,13 @@
 #include "run/Player.h"
 #include "run/RoomGround.h"
 #include "run/RunGlobals.h"
+#include "run/RunObjectLists.h"
 #include "run/SolidRects.h"
 #include "run/TeachPoint.h"
 
 using namespace engine;
 
 namespace {
-
-// Every atlas the run's objects and effects draw from.
-constexpr const char* kRunAtlases[] = {
-    "plist/actionEffect.plist",
-    "plist/attackBow.plist",
-    "plist/balkBowEffect.plist",
-    "plist/eat.plist",
-    "plist/enemy1Bow.plist",
-    "plist/fireTail.plist",
-    "plist/jump_light.plist",
-    "effect/Eff_electricShock.plist",
-    "effect/Eff_firing.plist",
-    "effect/Eff_fly.plist",
-    "effect/Eff_ice.plist",
-    "effect/Eff_shield.plist",
-    "effect/Eff_blast.plist",
-    "obstacle/item.plist",
-    "obstacle/obstacle_butter.plist",
-    "obstacle/obstacle_creepage.plist",
-    "obstacle/obstacle_dumbbell.plist",
-    "obstacle/obstacle_gastank.plist",
-    "obstacle/obstacle_pushpin.plist",
-    "obstacle/obstacle_static.plist",
-};
 
 int intProperty(const ValueMap& object, const char* name) {
   auto it = object.find(name);
@@ -63,7 +42,9 @@ bool GameLayer::init() {
   baseMapMoveTime = 1;
   mapMoveTime = 1.0f;
   cartoonState = kCartoonNotStarted;
-  for (const char* atlas : kRunAtlases) SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
+  // The loading screen has added these already; a run made without it (tests) loads them here.
+  for (const std::string& atlas : runResources().atlases)
+    SpriteFrameCache::instance().addSpriteFramesWithFile(atlas + ".plist");
   Ptr<Node> container = Node::create();
   mapContainer = container.get();
   addChild(container, 0, kMapTag);
@@ -73,6 +54,7 @@ bool GameLayer::init() {
 }
 
 void GameLayer::update(float) {
+  sweepRunObjectLists();  // the one point of the frame where objects join and leave their lists
   switch (cartoonState) {
     case kCartoonNotStarted:
       startEntryCartoon();
@@ -114,7 +96,7 @@ void GameLayer::runnerEnters() {
   cartoonState = kRunning;
   createMap();
   createMap();
-  if (Global::instance().gameMode == 1) {
+  if (Global::instance().gameMode == GameMode::kLevel) {
     Global::instance().runStars = 0;
     schedule("check", [this](float dt) { check(dt); });
   }
@@ -154,15 +136,15 @@ void GameLayer::createMap() {
   // Two maps are alive at a time; each new one replaces the older.
   Ptr<TMXTiledMap>* slot = nullptr;
   bool firstMap = false;
-  if (lastSlot == 0 && !slotA) {
+  if (lastSlot == kOnlySlotA && !slotA) {
     slot = &slotA;
     firstMap = true;
-  } else if (lastSlot == 0) {
+  } else if (lastSlot == kOnlySlotA) {
     slot = &slotB;
-    lastSlot = 1;
+    lastSlot = kSlotBNewest;
   } else {
-    slot = lastSlot == 1 ? &slotA : &slotB;
-    lastSlot = lastSlot == 1 ? 2 : 1;
+    slot = lastSlot == kSlotBNewest ? &slotA : &slotB;
+    lastSlot = lastSlot == kSlotBNewest ? kSlotANewest : kSlotBNewest;
     if (*slot) (*slot)->removeFromParent(true);
   }
   *slot = loadMap(choice.file);
@@ -184,14 +166,7 @@ void GameLayer::createRect() {
   for (const Ptr<Node>& child : mapContainer->getChildren()) {
     auto* map = dynamic_cast<TMXTiledMap*>(child.get());
     if (!map || map->getTag() != kMapTag) continue;
-    run::MapSolids solids{map->getPosition(), {}};
-    for (const char* group : {"collision", "collision1"}) {
-      TMXObjectGroup* objects = map->objectGroupNamed(group);
-      if (!objects) continue;
-      for (const ValueMap& o : objects->getObjects())
-        solids.rects.push_back({intProperty(o, "x"), intProperty(o, "y"), intProperty(o, "width"),
-                                intProperty(o, "height")});
-    }
+    run::MapSolids solids{map->getPosition(), run::readSolidRects(*map)};
     live.push_back(std::move(solids));
   }
   rects = run::buildSolidRects(live, player ? player->getPositionX() : 0);

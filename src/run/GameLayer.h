@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "run/RunTally.h"
+#include "run/SolidRects.h"
 
 class Player;
 
@@ -17,8 +18,10 @@ class GameLayer : public engine::Layer {
  public:
   /// Tag of the map container and of every live map in it.
   static constexpr int kMapTag = 1024;
-  static constexpr int kMapWidth = 2560;
+  static constexpr int kMapWidth = run::kMapWidth;
   enum CartoonState { kCartoonNotStarted = 0, kCartoonPlaying = 1, kCartoonOver = 2, kRunning = 3 };
+  /// Which of the two map slots holds the newest map (lastSlot).
+  enum LastSlot { kOnlySlotA = 0, kSlotBNewest = 1, kSlotANewest = 2 };
 
   static engine::Ptr<GameLayer> create();
   bool init() override;
@@ -78,7 +81,7 @@ class GameLayer : public engine::Layer {
   engine::Node* mapContainer = nullptr;
   Player* player = nullptr;
   engine::Ptr<engine::TMXTiledMap> slotA, slotB;
-  int lastSlot = 0;  ///< 0 only slot A (or nothing); 1 slot B newest; 2 slot A newest
+  int lastSlot = kOnlySlotA;  ///< a LastSlot; kOnlySlotA also before any map
   int mapCount = 0;
   int endlessTheme = 0;
   int teachType = 0;

@@ -1,5 +1,6 @@
 #include "run/GameScene.h"
 
+#include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
@@ -14,6 +15,7 @@
 #include "run/RunInputLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
+#include "run_ui/PauseBoard.h"
 
 namespace {
 GameScene* current = nullptr;
@@ -109,16 +111,15 @@ void GameScene::start() {
   gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
   frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
   backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
-  // The HUD (GameUILayer) joins at kUILayerZ once it is written; until then a plain input layer
-  // takes the jump button's place.
+  // STAND-IN(HUD): a plain input layer takes the place of the HUD (GameUILayer) at kUILayerZ.
   addLayer(RunInputLayer::create(), kUILayerZ);
 }
 
 void GameScene::pauseCallBack(engine::Ref*) {
   if (engine::Director::instance().isPaused()) return;
   playSound(kPauseSound);
-  // The pause board (PauseBoard::create(), z kPauseBoardZ) is added here once it is written; it
-  // pauses the director, which keeps a second call from adding a second board.
+  // The board pauses the director, which keeps a second call from adding a second board.
+  if (engine::Ptr<PauseBoard> board = PauseBoard::create()) addChild(board, kPauseBoardZ);
   engine::AudioEngine::instance().pauseBackgroundMusic();
 }
 
@@ -130,8 +131,9 @@ void GameScene::gameOver() {
   const RunTally& tally = gameLayer_ && gameLayer_->getTally() ? *gameLayer_->getTally() : none;
   const int gameMode = Global::instance().gameMode;
   // A lost level still reports its targets; a passed one has evaluated them already.
-  if (gameMode == 1 && gameLayer_ && !gameLayer_->isGoalPassed()) gameLayer_->doInGameOver();
-  if (gameMode == 2) saveAndAdd(keys::task2, tally.distance);
+  if (gameMode == GameMode::kLevel && gameLayer_ && !gameLayer_->isGoalPassed())
+    gameLayer_->doInGameOver();
+  if (gameMode == GameMode::kEndless) saveAndAdd(keys::task2, tally.distance);
 
   RunResults results;
   results.distance = tally.distance;

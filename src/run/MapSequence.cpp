@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/GameMode.h"
+
 namespace run {
 namespace {
 
@@ -97,7 +99,7 @@ MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random) {
     out.endlessTheme = in.endlessTheme;
     return out;
   }
-  if (in.gameMode == 1) return levelMap(in);
+  if (in.gameMode == GameMode::kLevel) return levelMap(in);
   if (!in.isTeached) {
     MapChoice out;
     char name[32];

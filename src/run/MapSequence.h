@@ -5,13 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "app/GameMode.h"
+
 namespace run {
 
 /// What the world knows when it picks map number `mapCount` (0 for the first map of a run).
 struct MapChoiceInput {
   int mapCount = 0;
-  bool inGold = false;     ///< the bonus stage is running
-  int gameMode = 1;        ///< 1 level mode, 2 endless mode
+  bool inGold = false;  ///< the bonus stage is running
+  int gameMode = GameMode::kLevel;
   int levelIndex = 1;      ///< level mode: 1…24 (anything else plays set 3)
   bool isTeached = false;  ///< the tutorial is finished
   int endlessTheme = 0;    ///< map set of the current endless stretch (0…3)

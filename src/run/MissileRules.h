@@ -21,8 +21,12 @@ inline constexpr float kWarningSeconds = 1.0f;
 inline constexpr int kWarningBlinks = 2;
 
 /// 0 waiting, 1 warning due, 5 warning showing, 2 flying.
-enum MissilePhase { kMissileWaiting = 0, kMissileWarningDue = 1, kMissileFlying = 2,
-                    kMissileWarning = 5 };
+enum MissilePhase {
+  kMissileWaiting = 0,
+  kMissileWarningDue = 1,
+  kMissileFlying = 2,
+  kMissileWarning = 5
+};
 
 /// `launchDistance` of a missile whose "fire" object lies at `mapObjectX` in a map made now: the
 /// screen x its launch point will have once that map has scrolled in.

@@ -13,9 +13,9 @@ namespace {
 /// Calls `visit` (a generic callable) with every furniture, chaser and trap.
 template <class Visit>
 void forEachStandingObject(Visit visit) {
-  if (enemyList) forEachInRunObjectList(*enemyList, visit);
+  if (enemyList) enemyList->forEach(visit);
   for (RunObjectList<OtherEnemy>* list : {chaserList, trapList})
-    if (list) forEachInRunObjectList(*list, visit);
+    if (list) list->forEach(visit);
 }
 
 /// Knocks away every furniture, chaser and trap whose rectangle `reached` picks.
@@ -35,7 +35,7 @@ void knockAwayPassed(const engine::Rect& runner) {
 void goldTouchSweep(const engine::Rect& runner) {
   knockAwayWhere([&](const engine::Rect& r) { return isWithinGoldTouch(r, runner); });
   if (fireList)
-    forEachInRunObjectList(*fireList, [&](Fire& f) {
+    fireList->forEach([&](Fire& f) {
       if (isWithinGoldTouch(f.getRect(), runner)) f.die();
     });
 }
@@ -44,13 +44,13 @@ void clearScreen(float containerX) {
   forEachStandingObject([&](auto& object) {
     if (isOnScreenForClearing(positionInContainer(object).x, 0, containerX)) object.die();
   });
-  if (fireList) forEachInRunObjectList(*fireList, [](Fire& f) { f.die(); });
+  if (fireList) fireList->forEach([](Fire& f) { f.die(); });
 }
 
 void liveFurnitureRects(std::vector<engine::Rect>& out) {
   out.clear();
   if (!enemyList) return;
-  forEachInRunObjectList(*enemyList, [&](Enemy& e) {
+  enemyList->forEach([&](Enemy& e) {
     if (!e.isInDie()) out.push_back(e.getMoveRect());
   });
 }

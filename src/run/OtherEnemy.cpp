@@ -52,7 +52,7 @@ void OtherEnemy::setType(int type) {
     schedule("update6", [this](float dt) { update6(dt); });
   }
   if (!listed) {
-    addToRunObjectList(*list, this);
+    list->add(Ptr<OtherEnemy>(this));
     listed = true;
   }
 }
@@ -84,7 +84,7 @@ void OtherEnemy::buildTrap() {
 
 void OtherEnemy::onExit() {
   if (listed)
-    if (RunObjectList<OtherEnemy>* list = ownList()) removeFromRunObjectList(*list, this);
+    if (RunObjectList<OtherEnemy>* list = ownList()) list->remove(this);
   listed = false;
   Human::onExit();
 }

@@ -29,7 +29,7 @@ Player::~Player() {
 bool Player::init() {
   if (!Human::init()) return false;
   body = run::RunnerBody{};
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   inDie = false;
   isLevelPassed = false;
   isChangeIntoGold = false;
@@ -42,7 +42,7 @@ bool Player::init() {
 void Player::initBody() {
   const int role = Global::instance().currentRole;
   body.maxJumpCount = role >= 3 ? 3 : 2;
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   Ptr<Armature> built = AnimationData::getPlayerArmature(role);
   if (!built) return;  // the armature data was not loaded: the runner runs unseen
   armature = built.get();
@@ -72,7 +72,8 @@ run::RunnerWorld Player::currentWorld() const {
     world.containerX = layer->getMap()->getPositionX();
     world.solidRects = layer->getRectVector();
     world.moveRects = layer->getMoveRectVector();
-    // Furniture blocks and carries the runner once the world's furniture exists (enemyList).
+    // STAND-IN(furniture): the world has no furniture yet to block and carry the runner
+    // (enemyList).
   }
   return world;
 }
@@ -81,7 +82,7 @@ void Player::update(float frameTime) {
   if (inDie) return;
   body.position = getPosition();
   const run::RunnerWorld world = currentWorld();
-  if (runnerState == 3) {
+  if (runnerState == RunnerState::kRushing) {
     run::stepRushingFrame(body, world);
     setPosition(body.position);
     return;
@@ -106,6 +107,7 @@ void Player::updateDrop(float) {
 }
 
 void Player::onLoad() {
+  Human::onLoad();  // the landing's squash and dust
   if (run::landAndResetJumps(body))
     doRoll();
   else
@@ -114,7 +116,7 @@ void Player::onLoad() {
 
 void Player::doJump() {
   GameLayer* layer = GameScene::shareGameLayer();
-  if (runnerState == 3 || inDie || Director::instance().isPaused() || !layer ||
+  if (runnerState == RunnerState::kRushing || inDie || Director::instance().isPaused() || !layer ||
       layer->getCartoonState() != GameLayer::kRunning)
     return;
   if (!isFoucs()) {
@@ -123,12 +125,14 @@ void Player::doJump() {
   }
   switch (run::pressJump(body)) {
     case 1:
+      stretchForTakeOff();
       playInSequence({"jump1A", "downpublic"});
       playSound("music/r_jump.ogg");
       playFrameEffect("jump1Effect_0%d.png", 3, 0.07f, getPosition() + Vec2{-15, 10});
       break;
     case 2:
     case 3:
+      stretchForTakeOff();
       playInSequence({"jump2C", "downpublic"});
       playFrameEffect("jump_light%d.png", 7, 0.1f, getPosition());
       break;
@@ -142,13 +146,13 @@ void Player::jumpEnd() {
 }
 
 void Player::doRun() {
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("run", 0, -1, 1);
 }
 
 void Player::doRoll() {
-  runnerState = 0;
+  runnerState = RunnerState::kRunning;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("run", 0, -1, -1);
 }
@@ -183,14 +187,15 @@ void Player::doDie() {
   playSound("music/hurt.ogg");
   playSound("music/bow.ogg");
   inDie = true;
+  showDeath();  // a puff and a shake where it happened, the trail stopped
   mapMoveTime = 0;
   if (FrontGroundLayer* front = GameScene::shareFrontGroundLayer())
     front->pauseSchedulerAndActions();
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("death", 0, -1, 0);
   runAction(MoveTo::create(0.4f, {getPositionX(), 128}));
-  // The relive board takes over here once the run's boards exist; until then the run ends for the
-  // results a moment after the fall, as when the player closes that board.
+  // STAND-IN(relive board): the run ends for the results a moment after the fall, as when the
+  // player closes the relive board that belongs here.
   scheduleOnce(
       "runOver",
       [](float) {

@@ -9,6 +9,7 @@
 #include "engine/armature/Armature.h"
 #include "run/Human.h"
 #include "run/RunnerPhysics.h"
+#include "run/RunnerState.h"
 
 class Player : public Human {
  public:
@@ -39,8 +40,8 @@ class Player : public Human {
   engine::Rect getFightRect();
 
   bool isInDie() const { return inDie; }
-  bool isInFly() const { return runnerState == 3; }
-  bool isInDefence() const { return runnerState == 2; }
+  bool isInFly() const { return runnerState == RunnerState::kRushing; }
+  bool isInDefence() const { return runnerState == RunnerState::kDefending; }
   /// Set by the world once the level is won: the runner can no longer die.
   void setLevelPassed() { isLevelPassed = true; }
   bool getLevelPassed() const { return isLevelPassed; }
@@ -71,7 +72,7 @@ class Player : public Human {
 
   run::RunnerBody body;
   engine::Armature* armature = nullptr;
-  int runnerState = 0;  ///< 0 running, 2 defending, 3 rushing
+  int runnerState = RunnerState::kRunning;
   bool inDie = false;
   bool isLevelPassed = false;
   std::deque<std::string> queuedMovements;

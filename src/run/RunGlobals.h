@@ -8,3 +8,6 @@ extern float mapMoveTime;
 extern int baseMapMoveTime;
 /// The gold touch is running.
 extern bool isChangeIntoGold;
+/// How the run ended, set before GameScene::gameOver: 0 endless run over, 1 level won, 2 level
+/// lost.
+extern int OverLayer_type;

@@ -1,6 +1,6 @@
 #pragma once
-// The run's controls until the HUD takes them over: a tap anywhere, Space or Up is the jump button
-// (pressed and released).
+// STAND-IN(HUD): the run's controls in the HUD's place: a tap anywhere, Space or Up is the jump
+// button (pressed and released).
 
 #include "engine/scene/Layer.h"
 

@@ -12,3 +12,10 @@ void createRunObjectLists() {
   if (!trapList) trapList = new RunObjectList<OtherEnemy>();
   if (!fireList) fireList = new RunObjectList<Fire>();
 }
+
+void sweepRunObjectLists() {
+  if (enemyList) enemyList->sweep();
+  if (chaserList) chaserList->sweep();
+  if (trapList) trapList->sweep();
+  if (fireList) fireList->sweep();
+}

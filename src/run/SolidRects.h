@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/tilemap/TMXMapInfo.h"
+#include "engine/tilemap/TMXTiledMap.h"
 
 namespace run {
+
+/// Every map is this wide and high (points); the world lays map n at x = n × kMapWidth.
+inline constexpr int kMapWidth = 2560;
+inline constexpr int kMapHeight = 768;
 
 /// An object of "collision" or "collision1", its properties converted to integers.
 struct MapRect {
@@ -20,6 +26,14 @@ struct MapSolids {
   engine::Vec2 mapPosition;
   std::vector<MapRect> rects;
 };
+
+/// A map's rectangles as the world reads them: the objects of "collision", then of "collision1",
+/// each group in its order (a missing group gives none, a missing property 0). The world reads a
+/// loaded map, the map checker the parsed file; both get the same list.
+std::vector<MapRect> readSolidRects(const engine::TMXTiledMap& map);
+std::vector<MapRect> readSolidRects(const engine::TMXMapInfo& map);
+/// The rectangles of one group of the parsed file ("collision": the floors alone).
+std::vector<MapRect> readRectGroup(const engine::TMXMapInfo& map, const char* group);
 
 /// The list as the world keeps it (`createRect`): every rectangle of the live maps (in the
 /// container's child order) that is not wholly behind the runner's x, in reverse reading order.

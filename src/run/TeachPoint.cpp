@@ -21,7 +21,7 @@ void TeachPoint::update(float) {
   const float x = getPositionX() + getParent()->getPositionX();
   const Rect area(x - 32, getPositionY(), 65, 50);
   if (!area.intersectsRect(runner->getRect())) return;
-  // The lesson board belongs to the tutorial overlay; until it exists the run goes on.
+  // STAND-IN(tutorial overlay): the lesson board belongs here; the run goes on.
   unscheduleUpdate();
   reached = true;
 }

@@ -129,8 +129,9 @@ ARMATURES = {
 IMAGES = [
     ("bg/scene5_bg.png", 1734, 768), ("bg/scene5_mid_0.png", 1616, None), ("bg/scene5_mid_1.png", 2123, None),
     ("bg/scene5_front1.png", 641, None), ("bg/scene5_front0.png", 957, None), ("bg/scene5_front2.png", 128, None),
-    ("bg/scene6_bg.jpg", 1868, 768), ("bg/scene8_bg.jpg", 1698, 768), ("bg/scene8_front0.png", 1645, None),
-    ("bg/scene7_bg.jpg", 1578, 768), ("bg/scene7_front0.png", 1578, None),
+    ("bg/scene6_bg.jpg", 1868, None), ("bg/scene8_bg.jpg", 1698, None), ("bg/scene8_front0.png", 1645, None),
+    ("bg/scene6_wall.jpg", 1440, 768), ("bg/scene8_wall.jpg", 1600, 768),
+    ("bg/scene7_bg.jpg", 1578, 768), ("bg/scene7_front0.png", 1578, None), ("bg/scene7_mid.png", 1500, None),
     ("gui/welcomeBg.jpg", 1280, 768), ("gui/LoadBg.jpg", 1280, 768), ("gui/readyBg.jpg", 1280, 768),
     ("gui/chooseModBg.jpg", 1280, 768), ("gui/rankBg.jpg", 1280, 768),
     ("imgs/warning.png", 1280, None), ("map/tiles.png", 512, 256), ("map/tiles6.png", 512, 256),
@@ -244,7 +245,8 @@ class Pictures(unittest.TestCase):
         # (a cut-off object or a jump in a pattern at the edge is far rougher)
         for rel in ["bg/scene5_bg.png", "bg/scene5_mid_0.png", "bg/scene5_mid_1.png", "bg/scene5_front1.png",
                     "bg/scene8_front0.png", "bg/scene7_front0.png",
-                    "bg/scene6_bg.jpg", "bg/scene8_bg.jpg", "bg/scene7_bg.jpg"]:
+                    "bg/scene6_bg.jpg", "bg/scene8_bg.jpg", "bg/scene7_bg.jpg",
+                    "bg/scene6_wall.jpg", "bg/scene8_wall.jpg", "bg/scene7_mid.png"]:
             with self.subTest(image=rel):
                 w, h, rows = pixels(rel)
                 seam = col_diff(column(rows, w - 1), column(rows, 0))
@@ -259,6 +261,64 @@ class Pictures(unittest.TestCase):
                 w, h, rows = pixels(rel)
                 for x in (0, w - 1):
                     self.assertTrue((column(rows, x)[:, 3] == 0).all(), f"column {x} not transparent")
+
+
+# Scenery strips whose picture reaches the floor line, with the height of their bottom edge above
+# the map's bottom (src/run/SceneryTable.cpp places them): far strips show through a gap, near
+# strips pass over the world.
+FLOOR_LINE = 128
+FAR_STRIPS_AT_THE_FLOOR = {"bg/scene5_bg.png": 0, "bg/scene5_mid_1.png": 0, "bg/scene5_front1.png": 0,
+                           "bg/scene6_bg.jpg": 0, "bg/scene8_bg.jpg": 0, "bg/scene7_bg.jpg": 0,
+                           "bg/scene7_front0.png": 0, "bg/scene7_mid.png": 0}
+NEAR_STRIPS = {"bg/scene5_front2.png": 80, "bg/scene8_front0.png": 0}
+
+
+class GapsAndPlayBand(unittest.TestCase):
+    def test_a_gap_shows_a_dark_hole_in_every_room(self):
+        # Below the floor line a far strip is see-through or near black: a gap never shows a
+        # lower floor in the room's colours.
+        for rel, bottom in FAR_STRIPS_AT_THE_FLOOR.items():
+            with self.subTest(image=rel):
+                w, h, rows = pixels(rel)
+                band = rows[h - (FLOOR_LINE - bottom):]
+                shown = band[..., 3] > 20
+                brightest = band[..., :3].max(axis=2)[shown]
+                self.assertTrue(brightest.size == 0 or brightest.max() <= 60,
+                                f"a pixel of brightness {brightest.max() if brightest.size else 0} in a gap")
+
+    def test_near_strips_stay_under_the_floor_line_and_sparse(self):
+        for rel, bottom in NEAR_STRIPS.items():
+            with self.subTest(image=rel):
+                w, h, rows = pixels(rel)
+                above = rows[: max(0, h - (FLOOR_LINE - bottom))]
+                self.assertEqual(int((above[..., 3] > 0).sum()), 0, "drawn above the floor line")
+                covered = (rows[..., 3] > 20).mean()
+                self.assertLess(covered, 0.15, f"covers {covered:.0%} of its strip")
+
+
+class Title(unittest.TestCase):
+    # The title screen puts the "effcet" armature's origin at (640, 210) and the logo's top
+    # centre at (640, 758) (src/menus/StartScene.cpp).
+    EFFECT_AT, LOGO_TOP = (640, 210), (640, 758)
+
+    def test_sparkles_never_cover_the_logo(self):
+        w, h = size_of(frames_of("gui/welcome.plist")["welcome_logo.png"])
+        left, right = self.LOGO_TOP[0] - w / 2, self.LOGO_TOP[0] + w / 2
+        bottom, top = self.LOGO_TOP[1] - h, self.LOGO_TOP[1]
+        with open(os.path.join(ASSETS, "effect/ZJ_DH.ExportJson")) as f:
+            arm = json.load(f)["armatures"][0]
+        keys = {m["name"]: m for m in arm["movements"]}["effcet"]["bones"]
+        for bone in arm["bones"]:
+            if not bone["name"].startswith("spark"):
+                continue
+            with self.subTest(bone=bone["name"]):
+                frames = [k for k in keys[bone["name"]] if k.get("opacity", 255) > 0]
+                x = self.EFFECT_AT[0] + bone["x"]
+                for k in frames:
+                    y = self.EFFECT_AT[1] + bone["y"] + k.get("y", 0)
+                    reach = 32 * bone.get("scaleX", 1) * k.get("scaleX", 1)  # the parts are 64 across
+                    overlaps = x + reach > left and x - reach < right and y + reach > bottom and y - reach < top
+                    self.assertFalse(overlaps, f"at ({x:.0f}, {y:.0f}) frame {k['frame']}")
 
 
 class Sounds(unittest.TestCase):

@@ -87,6 +87,8 @@ TEST_F(TitleToRun, AFirstLaunchReachesTheTutorialRunAndEveryScreenIsDrawn) {
   EXPECT_EQ(state["global"]["isInRun"], 1);
   EXPECT_EQ(state["global"]["gameMode"], 2);  // the tutorial is an endless run
   EXPECT_EQ(state["global"]["isTeached"], false);
+  // Every screen on the way found the widgets it asked its layout for.
+  EXPECT_EQ(state["missingWidgets"], nlohmann::json::array()) << state["missingWidgets"].dump();
 
   for (const char* name : {"title", "loading", "run"}) {
     testsupport::SurfacePtr shot = testsupport::loadRGBA(picture("first", name));

@@ -22,8 +22,11 @@ TEST(LevelGoals, RowsSitAtTheirIndexAndShowTheirTextsInUtf8) {
       {1, 250, 1, 800, 4, 30, "获取800表现分", "收集30枚金币"},
       {3, 570, 1, 1200, 7, 3, "获取1200表现分", "受到伤害不大于3次"},
       {13, 1190, 5, 15, 1, 8000, "收集15枚任意徽章", "获取8000表现分"},
-      {19, 1510, 7, 2, 1, 200000, "受到伤害不大于2次", "获取20000表现分"},
-      {24, 1800, 1, 1000000, 4, 140, "获取100000表现分", "收集140枚金币"},
+      // The score targets check the numbers their texts promise.
+      {19, 1510, 7, 2, 1, 20000, "受到伤害不大于2次", "获取20000表现分"},
+      {22, 1730, 1, 30000, 2, 100, "获取30000表现分", "收集100枚铜币"},
+      {23, 1760, 1, 50000, 3, 120, "获取50000表现分", "收集120枚银币"},
+      {24, 1800, 1, 100000, 4, 140, "获取100000表现分", "收集140枚金币"},
   };
   for (const Row& r : rows) {
     const LevelTaskTemplate& t = levels[r.level - 1];
@@ -39,6 +42,20 @@ TEST(LevelGoals, RowsSitAtTheirIndexAndShowTheirTextsInUtf8) {
   for (const LevelTaskTemplate& t : levels) {  // every text reaches the screen intact
     EXPECT_FALSE(shown(t.target2Text).empty());
     EXPECT_FALSE(shown(t.target3Text).empty());
+  }
+}
+
+// What a score target's text promises is what it checks, on every level.
+TEST(LevelGoals, EveryScoreTargetChecksTheNumberItsTextShows) {
+  for (const LevelTaskTemplate& t : Global::instance().levelTaskTemplates) {
+    SCOPED_TRACE(t.levelId);
+    const int score = static_cast<int>(TargetKind::Score);
+    if (t.target2Type == score) {
+      EXPECT_EQ(shown(t.target2Text), "获取" + std::to_string(t.target2Value) + "表现分");
+    }
+    if (t.target3Type == score) {
+      EXPECT_EQ(shown(t.target3Text), "获取" + std::to_string(t.target3Value) + "表现分");
+    }
   }
 }
 

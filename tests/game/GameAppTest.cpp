@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
+#include "run_ui/PauseBoard.h"
 #include "tests/game/support/GameTestEnvironment.h"
 
 namespace {
@@ -89,24 +90,38 @@ TEST_F(GameAppTest, InAMenuTheBackgroundStopsTheLoopAndTheMusic) {
   EXPECT_EQ(audio->count(Kind::ResumeMusic), 1u);
 }
 
-TEST_F(GameAppTest, DuringARunTheBackgroundPausesTheRunOnce) {
+// During a run the background opens the pause board, which pauses the run while the frame loop
+// goes on; coming back leaves the board up, and another background adds no second board.
+TEST_F(GameAppTest, DuringARunTheBackgroundOpensOnePauseBoardAndTheForegroundLeavesItUp) {
   launch(1);
+  engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
   ASSERT_TRUE(
-      engine::ArmatureDataManager::instance().addArmatureFileInfo("game/kaichang.ExportJson"));
-  director().replaceScene(GameScene::create());
+      engine::ArmatureDataManager::instance().addArmatureFileInfo("cartoon/kaichang.ExportJson"));
+  engine::Ptr<GameScene> run = GameScene::create();
+  director().replaceScene(run);
   frames(1);
+  auto boards = [&run] {
+    int count = 0;
+    for (const auto& child : run->getChildren())
+      count += dynamic_cast<PauseBoard*>(child.get()) != nullptr;
+    return count;
+  };
   audio->clear();
   app.applicationDidEnterBackground();
-  EXPECT_TRUE(director().isAnimating());  // the run keeps drawing behind its pause board
-  EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
+  EXPECT_EQ(audio->count(Kind::PlayEffect, FD_BINARY_DIR "/assets/music/menu.mp3"), 1u);
   EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
-
-  director().pause();  // as the pause board does
+  EXPECT_TRUE(director().isAnimating());
+  EXPECT_TRUE(director().isPaused());
+  EXPECT_EQ(boards(), 1);
   audio->clear();
-  app.applicationDidEnterBackground();
   app.applicationWillEnterForeground();
   EXPECT_TRUE(audio->calls().empty());
-  EXPECT_TRUE(director().isAnimating());
+  EXPECT_TRUE(director().isPaused());
+  app.applicationDidEnterBackground();
+  EXPECT_TRUE(audio->calls().empty());
+  EXPECT_EQ(boards(), 1);
+  frames(60);  // paused, the opening cartoon does not move on
+  EXPECT_FALSE(run->isStarted());
 }
 
 }  // namespace

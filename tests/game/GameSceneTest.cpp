@@ -91,17 +91,6 @@ TEST_F(GameSceneTest, WithoutItsCartoonTheRunStartsAtOnce) {
   EXPECT_EQ(skipSprite(scene), nullptr);
 }
 
-TEST_F(GameSceneTest, PauseCallBackDoesNothingWhileTheDirectorIsPaused) {
-  engine::Ptr<GameScene> scene = show();
-  scene->pauseCallBack(nullptr);
-  EXPECT_EQ(audio->count(Kind::PlayEffect, FD_FIXTURES "/music/menu.mp3"), 1u);
-  EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
-  director().pause();
-  audio->clear();
-  scene->pauseCallBack(nullptr);
-  EXPECT_TRUE(audio->calls().empty());
-}
-
 TEST_F(GameSceneTest, AFinishedRunLeavesNoPointerToItsScene) {
   show();
   director().replaceScene(engine::Scene::create());

@@ -63,13 +63,17 @@ TEST_F(SceneryTest, AChangeOfSetRunsBehindTheFlashAndDropsRequestsMeanwhile) {
   EXPECT_EQ(flash()->getOpacity(), 0);
   EXPECT_NE(tile(far(), "bg/scene5_bg.png"), nullptr);  // the old set stays behind the flash
 
-  frames(30);
+  // The flash whitens the room down to the floor line, never the holes below it.
+  EXPECT_GE(flash()->boundingBox().minY(), 128.0f);
+  EXPECT_GE(flash()->boundingBox().maxY(), 768.0f);
+
+  frames(6);
   EXPECT_GT(flash()->getOpacity(), 100);
-  far()->toChangeScene(3);  // half a second in: dropped, not queued
+  far()->toChangeScene(3);  // a tenth of a second in: dropped, not queued
   far()->toChangeScene(1);
   EXPECT_EQ(far()->getCurrentSet(), 2);
 
-  frames(31);  // one second in: the new set stands, and a full flash fades off it
+  frames(4);  // 0.15 s in: the new set stands, and a full flash fades off it
   EXPECT_FALSE(far()->getIsChangingSet());
   EXPECT_EQ(tile(far(), "bg/scene5_bg.png"), nullptr);
   EXPECT_NE(tile(far(), "bg/scene6_bg.jpg"), nullptr);
@@ -78,7 +82,7 @@ TEST_F(SceneryTest, AChangeOfSetRunsBehindTheFlashAndDropsRequestsMeanwhile) {
   ASSERT_NE(flash(), nullptr);
   EXPECT_GT(flash()->getOpacity(), 200);
 
-  frames(31);
+  frames(19);  // gone within a third of a second
   EXPECT_EQ(flash(), nullptr);
   EXPECT_EQ(far()->getCurrentSet(), 2);  // the dropped requests never come back
   far()->toChangeScene(3);               // after the change, a request counts again

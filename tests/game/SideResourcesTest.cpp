@@ -7,16 +7,18 @@
 #include <string>
 
 #include "presentation/AnimationData.h"
+#include "run/RoomGround.h"
 #include "run/SceneryTable.h"
 
 namespace {
 
-// The run's list is data apart from the scenery table: a picture the scenery draws but the list
-// misses would be drawn as nothing, a picture listed twice loads twice, one no strip draws loads in
-// vain.
-TEST(SideResources, TheRunLoadsEverySceneryPictureOnceAndNoOther) {
+// The run's list is data apart from the scenery table and the rooms' floors: a picture they draw
+// but the list misses would be decoded in the middle of the run, a picture listed twice loads
+// twice, one nothing draws loads in vain.
+TEST(SideResources, TheRunLoadsEverySceneryAndFloorPictureOnceAndNoOther) {
   std::set<std::string> drawn;
   for (const run::SceneryStrip& strip : run::sceneryStrips()) drawn.insert(strip.image);
+  for (int room = 1; room <= 4; ++room) drawn.insert(run::roomTilesetImage(room));
   const std::vector<std::string>& listed = runResources().images;
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), drawn);
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size());

@@ -10,11 +10,14 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/ui/Label.h"
+#include "menus/ChooseModLayer.h"
 #include "menus/LoadInstance.h"
 #include "menus/LoadLayer.h"
+#include "menus/MainScene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
+#include "run_ui/OverLayer.h"
 #include "tests/game/support/GameTestEnvironment.h"
 
 namespace {
@@ -91,7 +94,7 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   const int frames = stepUntil<LoadLayer>(600);
   ASSERT_GT(frames, 0) << "the title never left";
   EXPECT_GE(frames, 120);  // two seconds at 60 frames a second, however fast the loads
-  EXPECT_LE(frames, 132);  // then two frames for each of the four queued files
+  EXPECT_LE(frames, 134);  // then two frames for each of the five queued files
   EXPECT_EQ(shown<LoadLayer>()->getLoadMode(), LoadMode::kIntoRun);
   EXPECT_EQ(Global::instance().gameMode, 2);
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/uibgm.ogg"), 1u);
@@ -150,9 +153,11 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenShowsATipAndTheCurrentCharacter) {
 
     const char* const names[] = {"Player_mirelda", "Player_quennick", "Player_dorabeth",
                                  "Player_sibbonet"};
+    // The figure loads in the background: it joins a few frames in, and then for good.
     engine::Armature* figure = nullptr;
-    for (const auto& child : screen->getChildren())
-      if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) figure = armature;
+    for (int frame = 0; frame < 6 && !figure; ++frame, step())
+      for (const auto& child : screen->getChildren())
+        if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) figure = armature;
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->getArmatureData().name, names[visit % 4]);
     EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), "run");
@@ -177,19 +182,33 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);
 }
 
-// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on.
-// STAND-IN(mode menu, results, ready screen): every way out leads to the title until those
-// screens exist; each then takes its row here.
+// Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on: the
+// results take the run's numbers.
 TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
-  for (int mode : {LoadMode::kToModeMenu, LoadMode::kToResults, LoadMode::kToReadyScreen}) {
+  struct Case {
+    int mode;
+    std::function<int()> framesToItsScreen;
+  } cases[] = {
+      {LoadMode::kToModeMenu, [this] { return stepUntil<ChooseModLayer>(300); }},
+      {LoadMode::kToResults, [this] { return stepUntil<OverLayer>(300); }},
+      {LoadMode::kToReadyScreen, [this] { return stepUntil<MainScene>(300); }},
+  };
+  for (const Case& c : cases) {
+    const int mode = c.mode;
     SCOPED_TRACE(mode);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile("effect/Eff_white.plist");
     // Held, as a sprite left over from the run would: only a release by the atlas's name drops it.
     engine::Ptr<engine::SpriteFrame> held =
         engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png");
     ASSERT_TRUE(held);
-    director().runWithScene(getSceneWithLayer(LoadLayer::create(mode)));
-    EXPECT_GT(stepUntil<StartScene>(300), 0) << "the loading screen never left";
+    engine::Ptr<LoadLayer> loading = LoadLayer::create(mode);
+    loading->setNum(321, 1000, false, true, false);
+    director().runWithScene(getSceneWithLayer(loading));
+    EXPECT_GT(c.framesToItsScreen(), 0) << "the loading screen never left for its screen";
+    if (OverLayer* results = shown<OverLayer>()) {  // the run's numbers reached the results
+      EXPECT_EQ(results->getDistance(), 321);
+      EXPECT_EQ(results->getPerformanceScore(), 1000);
+    }
     EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
     EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
     forgetEverythingLoaded();

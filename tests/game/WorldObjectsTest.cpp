@@ -61,9 +61,9 @@ TEST_F(WorldObjectsTest, FurnitureStandsOnItsYAndBlocksUpToItsBlockingHeight) {
   addMap({{"enemy", 11, 300, 128}, {"enemy", 15, 900, 128}, {"enemy", 6, 1200, 128}},
          atScreenX(1400));
   ASSERT_EQ(enemyList->size(), 3u);
-  Enemy* stool = (*enemyList)[0].get();
-  Enemy* sofa = (*enemyList)[1].get();
-  Enemy* bodiless = (*enemyList)[2].get();
+  Enemy* stool = members(enemyList)[0];
+  Enemy* sofa = members(enemyList)[1];
+  Enemy* bodiless = members(enemyList)[2];
   EXPECT_EQ(stool->getMoveRect().size.height, stool->getBodySize().height - 5);
   EXPECT_EQ(sofa->getMoveRect().size.height, sofa->getBodySize().height - 60);
   EXPECT_EQ(sofa->getMoveRect().minY(), 128);
@@ -78,8 +78,8 @@ TEST_F(WorldObjectsTest, KnockedAwayFurnitureLeavesAGoldCoinForSixSecondsClearin
   addMap({{"enemy", 11, 200, 128}, {"enemy", 14, 500, 128}, {"enemy", 2, 800, 128}},
          atScreenX(800));
   ASSERT_EQ(enemyList->size(), 2u);
-  Enemy* stool = (*enemyList)[0].get();
-  OtherEnemy* chaser = (*chaserList)[0].get();
+  Enemy* stool = members(enemyList)[0];
+  OtherEnemy* chaser = members(chaserList)[0];
   const size_t giftsBefore = gifts().size();
 
   stool->bow();
@@ -100,7 +100,7 @@ TEST_F(WorldObjectsTest, KnockedAwayFurnitureLeavesAGoldCoinForSixSecondsClearin
 
   // The fridge is flung off the screen by clearing: no coin.
   world()->clearEnemyInScreen();
-  Enemy* fridge = (*enemyList)[0].get();
+  Enemy* fridge = members(enemyList)[0];
   EXPECT_TRUE(fridge->isInDie());
   frames(40);
   EXPECT_TRUE(enemyList->empty());
@@ -122,8 +122,8 @@ TEST_F(WorldObjectsTest, ClearingTheScreenSparesWhatIsBeyondItsRightEdgeButNoMis
   world()->clearEnemyInScreen();
   frames(60);
   ASSERT_EQ(trapList->size(), 1u);
-  EXPECT_EQ((*trapList)[0]->getEnemyType(), 23);
-  EXPECT_FALSE((*enemyList)[0]->isInDie()) << "the TV bench at screen x 0 is not on screen";
+  EXPECT_EQ(members(trapList)[0]->getEnemyType(), 23);
+  EXPECT_FALSE(members(enemyList)[0]->isInDie()) << "the TV bench at screen x 0 is not on screen";
   EXPECT_TRUE(chaserList->empty());
   EXPECT_TRUE(fireList->empty()) << "missiles break wherever they are";
 }
@@ -153,7 +153,7 @@ TEST_F(WorldObjectsTest, AMissileWarnsOnceItsLaunchPointIsWithin2300AndEachHasIt
 TEST_F(WorldObjectsTest, AWarnedMissileFliesInAtOnePointEightyEightTimesTheScrollAndGoes) {
   startRun();
   addMap({{"fire", 1, 0, 600}}, atScreenX(1400));  // high above the runner
-  engine::Ptr<Fire> flying = (*fireList)[0];
+  engine::Ptr<Fire> flying(members(fireList)[0]);
   Fire* fire = flying.get();
   int frame = 0;
   while (fire->getPhase() != 2 && frame++ < 200) frames(1);
@@ -164,8 +164,7 @@ TEST_F(WorldObjectsTest, AWarnedMissileFliesInAtOnePointEightyEightTimesTheScrol
   EXPECT_NEAR(x - fire->getPositionX(), 17.484, 1e-3);
   frames(200);  // 2600 + 100 points at 17.5 a frame
   EXPECT_EQ(flying->getParent(), nullptr) << "gone past the screen's left edge";
-  EXPECT_TRUE(std::none_of(fireList->begin(), fireList->end(),
-                           [&](const engine::Ptr<Fire>& f) { return f == flying; }));
+  EXPECT_FALSE(fireList->contains(flying.get()));
 }
 
 TEST_F(WorldObjectsTest, AMissileOutlivesTheMapThatPlacedIt) {

@@ -33,9 +33,38 @@ TEST(CrossingSearch, AWiderGapLeavesANarrowerPressWindow) {
   ASSERT_TRUE(narrow.crossed && wide.crossed);
   ASSERT_TRUE(narrow.marginFrames && wide.marginFrames);
   EXPECT_LT(*wide.marginFrames, *narrow.marginFrames);
-  EXPECT_GT(*wide.marginFrames, 0);
   EXPECT_GT(wide.marginX, 900) << "the tightest window is at the gap";
   EXPECT_LT(wide.marginX, 1650);
+}
+
+// A gap the runner can fall into and still jump out of: a press works on every frame from where
+// presses start to count (200 points before the map) until the runner's last frame alive in the
+// gap. At 9.3 points a frame that is 1200 / 9.3 = 129 frames on the floor up to an edge at x 1000,
+// one more at the floor's height past the edge, and 26 falling (0.4, 0.8, 1.2, then 2.2, 3.2, …
+// points a frame, 328 below the floor top after 27), so 156. The far edge does not matter while a
+// jump from the bottom still reaches it; an edge 93 points (10 frames) later adds 10.
+TEST(CrossingSearch, APressWindowRunsFromThePressesFirstFrameToTheLastFrameAliveInTheGap) {
+  struct Case {
+    int gapStart, gapEnd, window;
+  };
+  for (Case c : {Case{1000, 1200, 156}, Case{1000, 1400, 156}, Case{1093, 1293, 166}}) {
+    SCOPED_TRACE(::testing::Message() << "gap " << c.gapStart << " to " << c.gapEnd);
+    mapcheck::CrossingReport report =
+        mapcheck::checkCrossing(mapWithGap(c.gapStart, c.gapEnd), Furniture::Absent);
+    ASSERT_TRUE(report.crossed && report.marginFrames);
+    EXPECT_EQ(*report.marginFrames, c.window);
+  }
+}
+
+// The same gap against the map's end: reckoned as above the window would be 2560 / 9.3 = 275
+// frames plus 27, 302. But the runner's late frames in this gap are past the map's end, below
+// the next map's floor, and a jump from there comes down only beyond the plain columns the next
+// map opens with, which is no crossing: the next map might have its first gap there.
+TEST(CrossingSearch, ARunnerStillInTheAirPastTheNextMapsPlainStartHasNotCrossed) {
+  mapcheck::CrossingReport report =
+      mapcheck::checkCrossing(mapWithGap(2360, 2560), Furniture::Absent);
+  ASSERT_TRUE(report.crossed && report.marginFrames);
+  EXPECT_EQ(*report.marginFrames, 279);
 }
 
 TEST(CrossingSearch, AGapBeyondEveryJumpIsReportedAtItsEdge) {

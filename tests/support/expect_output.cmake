@@ -1,7 +1,7 @@
-# Runs a program as a test that passes only when it exits 0 and prints a line matching EXPECT
-# (a regular expression for the whole line); a pass pattern alone would let a program that
-# prints the line and then fails pass.
-#   cmake -DEXPECT=regex -P expect_output.cmake PROGRAM ARGS...
+# Runs a program as a test that passes only when it exits with EXIT (0 unless given) and prints,
+# on its output or its errors, a line matching EXPECT (a regular expression for the whole line).
+# A pass pattern alone would let a program that prints the line and then fails pass.
+#   cmake -DEXPECT=regex [-DEXIT=code] -P expect_output.cmake PROGRAM ARGS...
 set(command "")
 set(first_arg -1)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -13,13 +13,17 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 if(NOT command OR NOT DEFINED EXPECT)
-  message(FATAL_ERROR "usage: cmake -DEXPECT=regex -P expect_output.cmake PROGRAM ARGS...")
+  message(FATAL_ERROR "usage: cmake -DEXPECT=regex [-DEXIT=code] -P expect_output.cmake PROGRAM ARGS...")
+endif()
+if(NOT DEFINED EXIT)
+  set(EXIT 0)
 endif()
 
-execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE output)
+execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
 message("${output}")
-if(NOT result STREQUAL "0")
-  message(FATAL_ERROR "${command} exited with ${result}")
+if(NOT result STREQUAL "${EXIT}")
+  message(FATAL_ERROR "${command} exited with ${result}, not ${EXIT}")
 endif()
 string(REGEX MATCH "(^|\n)${EXPECT}(\n|$)" found "${output}")
 if(NOT found)

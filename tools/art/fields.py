@@ -37,16 +37,26 @@ def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
     for k in range(2 * n):
         r = r_out if k % 2 == 0 else r_in
         a = math.radians(rot + k * 180 / n)
-        corners.append((Field(f"{bare(cx)} + {bare(r)} * {round(math.cos(a), 6)!r}"),
-                        Field(f"{bare(cy)} + {bare(r)} * {round(math.sin(a), 6)!r}")))
+        corners.append(
+            (
+                Field(f"{bare(cx)} + {bare(r)} * {round(math.cos(a), 6)!r}"),
+                Field(f"{bare(cy)} + {bare(r)} * {round(math.sin(a), 6)!r}"),
+            )
+        )
     return corners
 
 
 def write_sequence(folder, stem, template, count, name, width, height, params=None):
     """Writes `<folder>/<stem>.svg.in` and the `<stem>.seq.json` recipe that names its frames."""
     write(f"{folder}/{stem}.svg.in", template)
-    recipe = {"template": f"{stem}.svg.in", "count": count, "name": name, "first": 1,
-              "width": width, "height": height}
+    recipe = {
+        "template": f"{stem}.svg.in",
+        "count": count,
+        "name": name,
+        "first": 1,
+        "width": width,
+        "height": height,
+    }
     if params:
         recipe["params"] = params
     write(f"{folder}/{stem}.seq.json", json.dumps(recipe, indent=2) + "\n")

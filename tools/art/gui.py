@@ -39,8 +39,14 @@ def word(text, x, y, size, fill, outline=INK, tilt=0.0):
         if d:
             rot = tilt * (1 if n % 2 else -1)
             t = f"translate({cx:.1f},{y:.1f}) scale({k:.3f}) rotate({rot:.1f} 32 50)"
-            out.append(g(path(d, "none", 34, outline) + path(d, "none", 20, fill) +
-                         path(d, "none", 6, "#ffffff", 'opacity="0.35" transform="translate(-3,-4)"'), t))
+            out.append(
+                g(
+                    path(d, "none", 34, outline)
+                    + path(d, "none", 20, fill)
+                    + path(d, "none", 6, "#ffffff", 'opacity="0.35" transform="translate(-3,-4)"'),
+                    t,
+                )
+            )
         cx += (adv + 8) * k
     return "".join(out), cx - x
 
@@ -59,32 +65,55 @@ def figure(p, scale, wave=False, pose=0):
     tw = float(torso.split('width="')[1].split('"')[0])
     b = []
     # back arm
-    b.append(g(inner(ch.upper_arm_svg(p, True)[0]), f"translate({-tw / 2 + 8},{-70}) rotate(20 14 14)"))
+    b.append(
+        g(inner(ch.upper_arm_svg(p, True)[0]), f"translate({-tw / 2 + 8},{-70}) rotate(20 14 14)")
+    )
     b.append(g(inner(torso), f"translate({-tp[0]},{-80})"))
     b.append(g(inner(head), f"translate({-hp[0] + 4},{-80 - hp[1] + 14})"))
     if wave:
-        b.append(g(inner(arm) + g(inner(fore), "translate(0,28) rotate(-30 14 12)"), f"translate({tw / 2 - 20},{-74}) rotate(-150 14 14)"))
+        b.append(
+            g(
+                inner(arm) + g(inner(fore), "translate(0,28) rotate(-30 14 12)"),
+                f"translate({tw / 2 - 20},{-74}) rotate(-150 14 14)",
+            )
+        )
     else:
-        b.append(g(inner(arm) + g(inner(fore), "translate(0,28) rotate(-70 14 12)"), f"translate({tw / 2 - 22},{-72}) rotate(-20 14 14)"))
+        b.append(
+            g(
+                inner(arm) + g(inner(fore), "translate(0,28) rotate(-70 14 12)"),
+                f"translate({tw / 2 - 22},{-72}) rotate(-20 14 14)",
+            )
+        )
     return g("".join(b), f"scale({scale})")
 
 
 def camera():
     W, H = 320, 240
-    b = [line(20, 0, 120, 70, INK, 6), line(300, 0, 200, 70, INK, 6),
-         rect(40, 70, 250, 150, "#4f5a6e", 6, 22), rect(40, 100, 250, 90, "#e86f4f", 0),
-         rect(40, 70, 250, 150, "none", 6, 22), rect(70, 48, 70, 30, "#4f5a6e", 6, 8),
-         circle(165, 145, 62, "#3a2414", 6), circle(165, 145, 48, "#5fc8f0", 6), circle(165, 145, 22, "#2b3f66", 0),
-         circle(150, 130, 10, "#ffffff", 0), rect(232, 84, 40, 24, "#fff3b0", 5, 5),
-         poly(star_points(252, 96, 34, 12, 8), "#fff3b0", 0, extra='opacity="0.6"')]
+    b = [
+        line(20, 0, 120, 70, INK, 6),
+        line(300, 0, 200, 70, INK, 6),
+        rect(40, 70, 250, 150, "#4f5a6e", 6, 22),
+        rect(40, 100, 250, 90, "#e86f4f", 0),
+        rect(40, 70, 250, 150, "none", 6, 22),
+        rect(70, 48, 70, 30, "#4f5a6e", 6, 8),
+        circle(165, 145, 62, "#3a2414", 6),
+        circle(165, 145, 48, "#5fc8f0", 6),
+        circle(165, 145, 22, "#2b3f66", 0),
+        circle(150, 130, 10, "#ffffff", 0),
+        rect(232, 84, 40, 24, "#fff3b0", 5, 5),
+        poly(star_points(252, 96, 34, 12, 8), "#fff3b0", 0, extra='opacity="0.6"'),
+    ]
     return doc(W, H, "".join(b))
 
 
 def logo():
     W, H = 640, 330
-    b = [path("M40,120 L320,10 L600,120 V300 Q600,320 580,320 H60 Q40,320 40,300z", "#fff1d6", 8),
-         path("M20,130 L320,6 L620,130", "none", 22, "#e8432e"), path("M20,130 L320,6 L620,130", "none", 8, INK, 'opacity="0.0"'),
-         rect(480, 20, 44, 70, "#c98b4f", 6, 4)]
+    b = [
+        path("M40,120 L320,10 L600,120 V300 Q600,320 580,320 H60 Q40,320 40,300z", "#fff1d6", 8),
+        path("M20,130 L320,6 L620,130", "none", 22, "#e8432e"),
+        path("M20,130 L320,6 L620,130", "none", 8, INK, 'opacity="0.0"'),
+        rect(480, 20, 44, 70, "#c98b4f", 6, 4),
+    ]
     t1, w1 = word("FLATMATE", 0, 0, 86, "#ffc83a", tilt=3)
     b.append(g(t1, f"translate({(W - w1) / 2:.1f},118)"))
     t2, w2 = word("DASH!", 0, 0, 96, "#5fc8f0", tilt=4)
@@ -101,18 +130,28 @@ def role(pname, W, H, scale, wave=False, pose=0, src=None):
 
 def ladder():
     W, H = 150, 300
-    b = [line(30, 0, 20, 300, INK, 18), line(30, 0, 20, 300, "#e0a15e", 10),
-         line(120, 0, 130, 300, INK, 18), line(120, 0, 130, 300, "#e0a15e", 10)]
+    b = [
+        line(30, 0, 20, 300, INK, 18),
+        line(30, 0, 20, 300, "#e0a15e", 10),
+        line(120, 0, 130, 300, INK, 18),
+        line(120, 0, 130, 300, "#e0a15e", 10),
+    ]
     for y in range(30, 300, 50):
-        b.append(line(28 - y / 30, y, 122 + y / 30, y, INK, 14) + line(28 - y / 30, y, 122 + y / 30, y, "#c98a55", 6))
+        b.append(
+            line(28 - y / 30, y, 122 + y / 30, y, INK, 14)
+            + line(28 - y / 30, y, 122 + y / 30, y, "#c98a55", 6)
+        )
     return doc(W, H, "".join(b))
 
 
 def balloon(color):
     W, H = 120, 240
-    b = [path("M60,150 q-14,30 6,50 q16,20 -4,40", "none", 4),
-         ellipse(60, 76, 52, 66, color, 6), ellipse(40, 50, 12, 18, "#ffffff", 0, extra='opacity="0.6"'),
-         poly([(50, 150), (70, 150), (60, 138)], color, 5)]
+    b = [
+        path("M60,150 q-14,30 6,50 q16,20 -4,40", "none", 4),
+        ellipse(60, 76, 52, 66, color, 6),
+        ellipse(40, 50, 12, 18, "#ffffff", 0, extra='opacity="0.6"'),
+        poly([(50, 150), (70, 150), (60, 138)], color, 5),
+    ]
     return doc(W, H, "".join(b))
 
 
@@ -122,13 +161,29 @@ def sunburst(W, H, c1, c2, cx, cy, n=18):
     for k in range(n):
         a0 = 2 * math.pi * k / n
         a1 = a0 + math.pi / n
-        b.append(poly([(cx, cy), (cx + R * math.cos(a0), cy + R * math.sin(a0)), (cx + R * math.cos(a1), cy + R * math.sin(a1))], c2, 0))
+        b.append(
+            poly(
+                [
+                    (cx, cy),
+                    (cx + R * math.cos(a0), cy + R * math.sin(a0)),
+                    (cx + R * math.cos(a1), cy + R * math.sin(a1)),
+                ],
+                c2,
+                0,
+            )
+        )
     return "".join(b)
 
 
 def cloud(x, y, s):
-    return g(circle(0, 0, 30, "#ffffff", 5) + circle(34, -12, 38, "#ffffff", 5) + circle(72, 0, 28, "#ffffff", 5) +
-             rect(-10, 0, 92, 28, "#ffffff", 0) + line(-24, 26, 96, 26, INK, 5), f"translate({x},{y}) scale({s})")
+    return g(
+        circle(0, 0, 30, "#ffffff", 5)
+        + circle(34, -12, 38, "#ffffff", 5)
+        + circle(72, 0, 28, "#ffffff", 5)
+        + rect(-10, 0, 92, 28, "#ffffff", 0)
+        + line(-24, 26, 96, 26, INK, 5),
+        f"translate({x},{y}) scale({s})",
+    )
 
 
 def welcome_bg():
@@ -155,17 +210,37 @@ def welcome_bg():
 
 def room_bg(wall1, wall2, floor, accent, seed, deco):
     W, H = 1280, 768
-    b = [sc.stripes(W, 0, 560, 64, wall1, wall2), rect(-10, 540, W + 20, 30, accent, 5), rect(-10, 570, W + 20, 200, floor, 5)]
+    b = [
+        sc.stripes(W, 0, 560, 64, wall1, wall2),
+        rect(-10, 540, W + 20, 30, accent, 5),
+        rect(-10, 570, W + 20, 200, floor, 5),
+    ]
     p = 1280 / 8
     for k in range(9):
-        b.append(line(k * p + (seed % 2) * 40, 580, k * p - 60 + (seed % 2) * 40, 768, INK, 3, 'opacity="0.3"'))
+        b.append(
+            line(
+                k * p + (seed % 2) * 40,
+                580,
+                k * p - 60 + (seed % 2) * 40,
+                768,
+                INK,
+                3,
+                'opacity="0.3"',
+            )
+        )
     if deco == "window":
         b.append(sc.window(430, 90, 420, 300, "#ffb36b", "#ff8f7a", seed=seed))
     elif deco == "frames":
-        b.append(sc.frame_pic(120, 120, 200, 150, "hills", seed) + sc.frame_pic(960, 140, 180, 140, "cat", seed + 1) +
-                 sc.clock(640, 160, 60))
+        b.append(
+            sc.frame_pic(120, 120, 200, 150, "hills", seed)
+            + sc.frame_pic(960, 140, 180, 140, "cat", seed + 1)
+            + sc.clock(640, 160, 60)
+        )
     elif deco == "trophy":
-        b.append(sc.bookshelf(80, 560, 240, 420, "#a86a3c", seed) + sc.bookshelf(960, 560, 240, 420, "#a86a3c", seed + 1))
+        b.append(
+            sc.bookshelf(80, 560, 240, 420, "#a86a3c", seed)
+            + sc.bookshelf(960, 560, 240, 420, "#a86a3c", seed + 1)
+        )
         b.append(poly(star_points(640, 220, 120, 50), "#ffc83a", 8, INK))
     b.append(rect(0, 0, W, H, "#ffffff", 0, extra='opacity="0.12"'))
     return doc(W, H, "".join(b), sc.LAMPGLOW)
@@ -174,11 +249,21 @@ def room_bg(wall1, wall2, floor, accent, seed, deco):
 def role_icon(pname):
     p = ch.PEOPLE[pname]
     W = H = 160
-    bgc = {"mirelda": "#ffd2a8", "quennick": "#fde3b5", "dorabeth": "#f3d6f0", "sibbonet": "#c8f2ff"}[pname]
+    bgc = {
+        "mirelda": "#ffd2a8",
+        "quennick": "#fde3b5",
+        "dorabeth": "#f3d6f0",
+        "sibbonet": "#c8f2ff",
+    }[pname]
     b = [rect(4, 4, 152, 152, bgc, 6, 24), g(figure(p, 1.3), "translate(80,236)")]
     b.append(rect(4, 4, 152, 152, "none", 6, 24))
-    return doc(W, H, f'<clipPath id="rc"><rect x="4" y="4" width="152" height="152" rx="24"/></clipPath>' +
-               g("".join(b[:2]), extra='clip-path="url(#rc)"') + b[2])
+    return doc(
+        W,
+        H,
+        f'<clipPath id="rc"><rect x="4" y="4" width="152" height="152" rx="24"/></clipPath>'
+        + g("".join(b[:2]), extra='clip-path="url(#rc)"')
+        + b[2],
+    )
 
 
 if __name__ == "__main__":
@@ -203,7 +288,9 @@ if __name__ == "__main__":
     write("gui/welcomeBg.jpg.svg", welcome_bg())
     write("gui/LoadBg.jpg.svg", room_bg("#f6d7a7", "#efc996", "#b9774a", "#e86f4f", 51, "window"))
     write("gui/readyBg.jpg.svg", room_bg("#fbe6b8", "#f3d9a2", "#d9a066", "#f29e4c", 52, "frames"))
-    write("gui/chooseModBg.jpg.svg", room_bg("#c8e6da", "#b9dccd", "#9c6a4d", "#7fb8a4", 53, "window"))
+    write(
+        "gui/chooseModBg.jpg.svg", room_bg("#c8e6da", "#b9dccd", "#9c6a4d", "#7fb8a4", 53, "window")
+    )
     write("gui/rankBg.jpg.svg", room_bg("#f3d6f0", "#e9c4e4", "#8a5a74", "#c76b8f", 54, "trophy"))
     for old in glob.glob(os.path.join(ASSETS, "player/RoleIcon.atlas/*")):
         os.remove(old)

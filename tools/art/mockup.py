@@ -5,6 +5,10 @@ in a pose and an effect, all at their game sizes and places (design points = pix
 
   tools/art/mockup.py build/assets OUT_DIR
   tools/art/mockup.py map build/assets MAP.tmx OUT_DIR     (a map with its objects, as two screens)
+  tools/art/mockup.py room build/assets SCENERY_TABLE.cpp SET MAP.tmx FRAME OUT.png
+      (one screen of a room as the run draws it FRAME frames after the world started: that set's
+      scenery strips from the table, the map from its start with the room's tileset, its
+      objects, the runner at its place)
 """
 import json
 import os
@@ -37,8 +41,11 @@ class Screen:
             pic = pic.resize((max(1, int(pic.width * scale)), max(1, int(pic.height * scale))))
         left = int(round(x - ax * pic.width))
         top = int(round(H - y - (1 - ay) * pic.height))
-        self.img.alpha_composite(pic, (left, top)) if left >= 0 and top >= 0 and left + pic.width <= W and top + pic.height <= H \
-            else self._paste_clipped(pic, left, top)
+        self.img.alpha_composite(
+            pic, (left, top)
+        ) if left >= 0 and top >= 0 and left + pic.width <= W and top + pic.height <= H else self._paste_clipped(
+            pic, left, top
+        )
 
     def _paste_clipped(self, pic, left, top):
         layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
@@ -74,7 +81,9 @@ class Screen:
                 if ch == ".":
                     continue
                 t = int(ch, 36)
-                tile = sheet.crop(((t % 8) * 64, (t // 8) * 64, (t % 8) * 64 + 64, (t // 8) * 64 + 64))
+                tile = sheet.crop(
+                    ((t % 8) * 64, (t // 8) * 64, (t % 8) * 64 + 64, (t // 8) * 64 + 64)
+                )
                 self.put(tile, c * 64, top_y - r * 64, 0, 1)
 
 
@@ -94,7 +103,14 @@ def world(s, runner="player/Player_mirelda.ExportJson", pose=("run", 10), runner
     s.frame("obstacle/obstacle_static.plist", "obstacle_stool.png", 330, FLOOR, 0.5, 0)
     s.frame("obstacle/obstacle_static.plist", "obstacle_sofa.png", 1080, FLOOR, 0.5, 0)
     for k in range(5):
-        s.frame("obstacle/item.plist", "item_copper.png" if k < 3 else "item_gold.png", 470 + 60 * k, FLOOR + 160, 0, 0)
+        s.frame(
+            "obstacle/item.plist",
+            "item_copper.png" if k < 3 else "item_gold.png",
+            470 + 60 * k,
+            FLOOR + 160,
+            0,
+            0,
+        )
     s.frame("obstacle/item.plist", "item_shield.png", 700, FLOOR + 300, 0, 0)
     s.frame("obstacle/item.plist", "item_badge2.png", 700 + 70, FLOOR + 300, 0, 0)
     s.frame("obstacle/obstacle_creepage.plist", "creepage_03.png", 780, FLOOR + 30)
@@ -102,7 +118,9 @@ def world(s, runner="player/Player_mirelda.ExportJson", pose=("run", 10), runner
     s.image("imgs/warning.png", 0, 450, 0, 0.5)
     if fx is None:
         # the tail as the game places it: (-120, 100) from the corner of the armature's box
-        tail = {"mirelda": 1, "quennick": 2, "dorabeth": 3, "sibbonet": 4}[runner.split("_")[1].split(".")[0]]
+        tail = {"mirelda": 1, "quennick": 2, "dorabeth": 3, "sibbonet": 4}[
+            runner.split("_")[1].split(".")[0]
+        ]
         s.frame(f"effect/Eff_tail{tail}.plist", f"tail{tail}_07.png", 420 - 220, runner_y + 100)
     s.armature(runner, pose[0], pose[1], 420, runner_y)
     if fx:
@@ -114,19 +132,42 @@ def chaser(s):
     s.armature("boss/Boss_grumwald.ExportJson", "pao", 5, 1190, FLOOR)
 
 
-FURNITURE_FRAMES = {11: "obstacle_stool.png", 12: "obstacle_TVbench.png", 13: "obstacle_cushion.png",
-                    14: "obstacle_fridge.png", 15: "obstacle_sofa.png"}
-TRAPS = {21: ("pushpin", 31, 170), 22: ("creepage", 3, 30), 23: ("butter", 1, 20), 24: ("dumbbell", 13, 20),
-         25: ("gastank", 3, 100)}
+FURNITURE_FRAMES = {
+    11: "obstacle_stool.png",
+    12: "obstacle_TVbench.png",
+    13: "obstacle_cushion.png",
+    14: "obstacle_fridge.png",
+    15: "obstacle_sofa.png",
+}
+TRAPS = {
+    21: ("pushpin", 31, 170),
+    22: ("creepage", 3, 30),
+    23: ("butter", 1, 20),
+    24: ("dumbbell", 13, 20),
+    25: ("gastank", 3, 100),
+}
 CHASERS = {1: "grumwald", 2: "hestrafel", 3: "zorbleck", 4: "trimbaud"}
-ITEMS = {1: "item_copper.png", 2: "item_silive.png", 3: "item_gold.png", 4: "item_badge1.png", 5: "item_badge2.png",
-         6: "item_badge3.png", 7: "item_badge4.png", 11: "item_getGold.png", 12: "item_shield.png", 13: "item_rush.png",
-         14: "item_shoe.png", 15: "item_getPower.png", 16: "item_phone.png"}
+ITEMS = {
+    1: "item_copper.png",
+    2: "item_silive.png",
+    3: "item_gold.png",
+    4: "item_badge1.png",
+    5: "item_badge2.png",
+    6: "item_badge3.png",
+    7: "item_badge4.png",
+    11: "item_getGold.png",
+    12: "item_shield.png",
+    13: "item_rush.png",
+    14: "item_shoe.png",
+    15: "item_getPower.png",
+    16: "item_phone.png",
+}
 
 
 def map_screens(assets, tmx, out):
     """A TMX map drawn with the tileset and its objects at their game places, as two screens."""
     import xml.etree.ElementTree as ET
+
     root = ET.parse(tmx).getroot()
     big = Screen(assets)
     big.img = Image.new("RGBA", (2560, 768), (0, 0, 0, 255))
@@ -146,8 +187,12 @@ def map_screens(assets, tmx, out):
                 for c, gid in enumerate(int(v) for v in row.strip().rstrip(",").split(",")):
                     if gid:
                         t = gid - 1
-                        big.img.alpha_composite(sheet.crop(((t % 8) * 64, (t // 8) * 64, (t % 8) * 64 + 64, (t // 8) * 64 + 64)),
-                                                (c * 64, r * 64))
+                        big.img.alpha_composite(
+                            sheet.crop(
+                                ((t % 8) * 64, (t // 8) * 64, (t % 8) * 64 + 64, (t // 8) * 64 + 64)
+                            ),
+                            (c * 64, r * 64),
+                        )
         for group in root.findall("objectgroup"):
             name = group.get("name")
             for obj in group.findall("object"):
@@ -156,7 +201,9 @@ def map_screens(assets, tmx, out):
                 y = 768 - float(obj.get("y")) - float(obj.get("height", 0))
                 kind = int(props.get("type", 0) or 0)
                 if name == "enemy" and kind in FURNITURE_FRAMES:
-                    big.frame("obstacle/obstacle_static.plist", FURNITURE_FRAMES[kind], x, y, 0.5, 0)
+                    big.frame(
+                        "obstacle/obstacle_static.plist", FURNITURE_FRAMES[kind], x, y, 0.5, 0
+                    )
                 elif name == "enemy" and kind in TRAPS:
                     n, f, dy = TRAPS[kind]
                     big.frame(f"obstacle/obstacle_{n}.plist", f"{n}_{f:02d}.png", x, y + dy)
@@ -165,15 +212,119 @@ def map_screens(assets, tmx, out):
                 elif name == "item" and kind in ITEMS:
                     big.frame("obstacle/item.plist", ITEMS[kind], x, y)
                 elif name == "fire" and kind in (1, 2, 3):
-                    big.frame("obstacle/item.plist", ("item_fork.png", "item_glue.png", "item_pillow.png")[kind - 1], x, y, 0, 0)
+                    big.frame(
+                        "obstacle/item.plist",
+                        ("item_fork.png", "item_glue.png", "item_pillow.png")[kind - 1],
+                        x,
+                        y,
+                        0,
+                        0,
+                    )
     finally:
         W = saved
     base = os.path.splitext(os.path.basename(tmx))[0]
     for k in range(2):
-        big.img.crop((1280 * k, 0, 1280 * (k + 1), 768)).convert("RGB").save(os.path.join(out, f"{base}_{k}.png"))
+        big.img.crop((1280 * k, 0, 1280 * (k + 1), 768)).convert("RGB").save(
+            os.path.join(out, f"{base}_{k}.png")
+        )
+
+
+ROOM_TILES = {1: "map/tiles.png", 2: "map/tiles6.png", 3: "map/tiles8.png", 4: "map/tiles7.png"}
+SCROLL = 9.3  # the world's points per frame
+
+
+def scenery_strips(table_cpp):
+    """(set, depth, image, tiles, anchor x, anchor y, spacing, start x, start y, z, step, width,
+    reset x) of every row of the scenery table source."""
+    import re
+
+    text = open(table_cpp, encoding="utf-8").read()
+    rows = []
+    for m in re.finditer(r'\{(\d), D::(Far|Near), "([^"]+)", ([^}]*)\}', text):
+        nums = [float(v.strip().rstrip("f")) for v in m.group(4).split(",")]
+        rows.append((int(m.group(1)), m.group(2), m.group(3), *nums))
+    return rows
+
+
+def draw_strips(s, rows, depth, frame):
+    for row in sorted((r for r in rows if r[1] == depth), key=lambda r: r[9]):
+        _, _, image, tiles, ax, ay, spacing, sx, sy, z, step, width, reset = row
+        if not os.path.exists(os.path.join(s.assets, image)):
+            continue
+        for i in range(int(tiles)):
+            x = spacing * i + sx - step * frame
+            period = reset + width
+            while x + width < 0:
+                x += period
+            s.image(image, x, sy, ax, ay)
+
+
+def ground_under(root, x):
+    """The top of the floor layer's column under map point x (the floor line over a gap)."""
+    layer = next(layer for layer in root.findall("layer") if layer.get("name") == "floor")
+    rows = layer.find("data").text.strip().splitlines()
+    column = int(x // 64)
+    for r, row in enumerate(rows):
+        if int(row.strip().rstrip(",").split(",")[column]):
+            return 768 - r * 64
+    return FLOOR
+
+
+def room_screen(assets, table_cpp, room, tmx, frame, out):
+    import xml.etree.ElementTree as ET
+
+    rows = [r for r in scenery_strips(table_cpp) if r[0] == room]
+    s = Screen(assets)
+    draw_strips(s, rows, "Far", frame)
+    root = ET.parse(tmx).getroot()
+    sheet = Image.open(
+        os.path.join(
+            assets,
+            ROOM_TILES[room]
+            if os.path.exists(os.path.join(assets, ROOM_TILES[room]))
+            else "map/tiles.png",
+        )
+    ).convert("RGBA")
+    shift = -SCROLL * frame
+    for layer in root.findall("layer"):
+        data = layer.find("data").text.strip().splitlines()
+        for r, row in enumerate(data):
+            for c, gid in enumerate(int(v) for v in row.strip().rstrip(",").split(",")):
+                if gid:
+                    t = gid - 1
+                    tile = sheet.crop(
+                        ((t % 8) * 64, (t // 8) * 64, (t % 8) * 64 + 64, (t // 8) * 64 + 64)
+                    )
+                    s.put(tile, c * 64 + shift, 768 - r * 64, 0, 1)
+    for group in root.findall("objectgroup"):
+        name = group.get("name")
+        for obj in group.findall("object"):
+            props = {p.get("name"): p.get("value") for p in obj.iter("property")}
+            x = float(obj.get("x")) + shift
+            y = 768 - float(obj.get("y")) - float(obj.get("height", 0))
+            kind = int(props.get("type", 0) or 0)
+            if name == "enemy" and kind in FURNITURE_FRAMES:
+                s.frame("obstacle/obstacle_static.plist", FURNITURE_FRAMES[kind], x, y, 0.5, 0)
+            elif name == "enemy" and kind in TRAPS:
+                n, f, dy = TRAPS[kind]
+                s.frame(f"obstacle/obstacle_{n}.plist", f"{n}_{f:02d}.png", x, y + dy)
+            elif name == "enemy" and kind in CHASERS:
+                s.armature(f"boss/Boss_{CHASERS[kind]}.ExportJson", "pao", 0, x, y, mirror=True)
+            elif name == "item" and kind in ITEMS:
+                s.frame("obstacle/item.plist", ITEMS[kind], x, y)
+    s.armature(
+        "player/Player_mirelda.ExportJson", "run", frame % 30, 420, ground_under(root, 420 - shift)
+    )
+    draw_strips(s, rows, "Near", frame)
+    s.img.convert("RGB").save(out)
 
 
 def main():
+    if sys.argv[1] == "room":
+        room_screen(
+            sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5], int(sys.argv[6]), sys.argv[7]
+        )
+        return
     if sys.argv[1] == "map":
         map_screens(sys.argv[2], sys.argv[3], sys.argv[4])
         return
@@ -181,11 +332,26 @@ def main():
     os.makedirs(out, exist_ok=True)
     shots = {
         "run_set1": (set1, {}),
-        "rush_set1": (set1, {"pose": ("jump1", 6), "runner_y": 300,
-                             "fx": lambda s, x, y: s.frame("effect/Eff_fly.plist", "fly_03.png", x + 200, y + 100, 1.0, 0.5, 1.5)}),
-        "shield_set1": (set1, {"runner": "player/Player_dorabeth.ExportJson",
-                               "fx": lambda s, x, y: (s.frame("effect/Eff_tail3.plist", "tail3_05.png", x - 220, y + 100),
-                                                      s.frame("effect/Eff_shield.plist", "shield_05.png", x + 0, y + 111))}),
+        "rush_set1": (
+            set1,
+            {
+                "pose": ("jump1", 6),
+                "runner_y": 300,
+                "fx": lambda s, x, y: s.frame(
+                    "effect/Eff_fly.plist", "fly_03.png", x + 200, y + 100, 1.0, 0.5, 1.5
+                ),
+            },
+        ),
+        "shield_set1": (
+            set1,
+            {
+                "runner": "player/Player_dorabeth.ExportJson",
+                "fx": lambda s, x, y: (
+                    s.frame("effect/Eff_tail3.plist", "tail3_05.png", x - 220, y + 100),
+                    s.frame("effect/Eff_shield.plist", "shield_05.png", x + 0, y + 111),
+                ),
+            },
+        ),
     }
     for name, (bg, kw) in shots.items():
         s = Screen(assets)
@@ -199,7 +365,10 @@ def main():
     for name, strips in {
         "run_set2": [("bg/scene6_bg.jpg", -400, 0, 0, 0)],
         "run_set3": [("bg/scene8_bg.jpg", -900, 0, 0, 0)],
-        "bonus_set4": [("bg/scene7_bg.jpg", -300, 0, 0, 0), ("bg/scene7_front0.png", -300, 0, 0, 0)],
+        "bonus_set4": [
+            ("bg/scene7_bg.jpg", -300, 0, 0, 0),
+            ("bg/scene7_front0.png", -300, 0, 0, 0),
+        ],
     }.items():
         s = Screen(assets)
         for rel, x, y, ax, ay in strips:
@@ -211,8 +380,14 @@ def main():
             s.frame("obstacle/item.plist", "item_pillow.png", 640, 330)
             s.frame("effect/Eff_blast.plist", "blast_02.png", 880, 250)
         else:
-            world(s, runner="player/Player_quennick.ExportJson" if name == "run_set2" else "player/Player_sibbonet.ExportJson",
-                  pose=("jump2C", 8) if name == "run_set2" else ("rundefense1", 10), runner_y=FLOOR + (150 if name == "run_set2" else 0))
+            world(
+                s,
+                runner="player/Player_quennick.ExportJson"
+                if name == "run_set2"
+                else "player/Player_sibbonet.ExportJson",
+                pose=("jump2C", 8) if name == "run_set2" else ("rundefense1", 10),
+                runner_y=FLOOR + (150 if name == "run_set2" else 0),
+            )
             chaser(s)
             if name == "run_set3":
                 s.image("bg/scene8_front0.png", -200, 0, 0, 0)

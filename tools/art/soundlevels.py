@@ -28,8 +28,9 @@ def _db(value):
 def loudest_window_db(path):
     """The RMS of the loudest 50 ms of the file, in dB of full scale (sox's own window figure is
     not usable: it skips the stretches of short files)."""
-    run = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-r", "44100", "-"],
-                         capture_output=True, check=True)
+    run = subprocess.run(
+        ["sox", path, "-t", "f32", "-c", "1", "-r", "44100", "-"], capture_output=True, check=True
+    )
     samples = np.frombuffer(run.stdout, dtype="<f4").astype(np.float64)
     width = int(WINDOW * 44100)
     if len(samples) <= width:
@@ -45,8 +46,12 @@ def measure(path):
     for line in run.stderr.splitlines():
         name, _, value = line.rpartition(" ")
         fields[" ".join(name.split())] = value
-    return {"rms": float(fields["RMS lev dB"]), "window": loudest_window_db(path),
-            "peak": float(fields["Pk lev dB"]), "dc": float(fields["DC offset"])}
+    return {
+        "rms": float(fields["RMS lev dB"]),
+        "window": loudest_window_db(path),
+        "peak": float(fields["Pk lev dB"]),
+        "dc": float(fields["DC offset"]),
+    }
 
 
 def is_music(recipe_path):
@@ -77,18 +82,27 @@ def faults(measured):
         if abs(m["dc"]) > DC_MAX:
             found.append(f"{name} sits {m['dc']} off zero (at most {DC_MAX})")
         if music and not MUSIC_RMS_DB[0] <= m["rms"] <= MUSIC_RMS_DB[1]:
-            found.append(f"{name} plays at {m['rms']} dB RMS (music: {MUSIC_RMS_DB[0]} … {MUSIC_RMS_DB[1]})")
+            found.append(
+                f"{name} plays at {m['rms']} dB RMS (music: {MUSIC_RMS_DB[0]} … {MUSIC_RMS_DB[1]})"
+            )
         if not music and abs(m["window"] - median) > EFFECT_SPREAD_DB:
-            found.append(f"{name} is {m['window'] - median:+.1f} dB from the effects' median "
-                         f"{median} (within ±{EFFECT_SPREAD_DB})")
+            found.append(
+                f"{name} is {m['window'] - median:+.1f} dB from the effects' median "
+                f"{median} (within ±{EFFECT_SPREAD_DB})"
+            )
     return found
 
 
 def table(measured):
-    rows = ["| file | kind | RMS dB | loudest 50 ms dB | peak dBFS | DC |", "|---|---|---|---|---|---|"]
+    rows = [
+        "| file | kind | RMS dB | loudest 50 ms dB | peak dBFS | DC |",
+        "|---|---|---|---|---|---|",
+    ]
     for name, music, m in measured:
         kind = "music" if music else "effect"
-        rows.append(f"| music/{name} | {kind} | {m['rms']} | {m['window']} | {m['peak']} | {m['dc']} |")
+        rows.append(
+            f"| music/{name} | {kind} | {m['rms']} | {m['window']} | {m['peak']} | {m['dc']} |"
+        )
     return "\n".join(rows)
 
 

@@ -9,8 +9,8 @@ import os
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 
-INK = "#3a2414"          # the one outline colour (assets/STYLE.md)
-INK_SOFT = "#6b4a32"     # outlines of far scenery (pushed back)
+INK = "#3a2414"  # the one outline colour (assets/STYLE.md)
+INK_SOFT = "#6b4a32"  # outlines of far scenery (pushed back)
 WHITE = "#fffaf0"
 
 # Shared accents (rooms add their own)
@@ -35,8 +35,10 @@ COPPER = "#d9824a"
 
 def doc(w, h, body, extra_defs=""):
     defs = f"<defs>{extra_defs}</defs>" if extra_defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">{defs}{body}</svg>\n')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+        f'viewBox="0 0 {w} {h}">{defs}{body}</svg>\n'
+    )
 
 
 def write(relpath, text):
@@ -55,8 +57,10 @@ def st(fill, sw=5, stroke=INK, extra=""):
 
 
 def rect(x, y, w, h, fill, sw=5, rx=0, stroke=INK, extra=""):
-    return (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx:g}" '
-            f'{st(fill, sw, stroke, extra)}/>')
+    return (
+        f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" rx="{rx:g}" '
+        f"{st(fill, sw, stroke, extra)}/>"
+    )
 
 
 def circle(cx, cy, r, fill, sw=5, stroke=INK, extra=""):
@@ -64,8 +68,10 @@ def circle(cx, cy, r, fill, sw=5, stroke=INK, extra=""):
 
 
 def ellipse(cx, cy, rx, ry, fill, sw=5, stroke=INK, extra=""):
-    return (f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" '
-            f'{st(fill, sw, stroke, extra)}/>')
+    return (
+        f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" '
+        f"{st(fill, sw, stroke, extra)}/>"
+    )
 
 
 def path(d, fill, sw=5, stroke=INK, extra=""):
@@ -78,8 +84,10 @@ def poly(points, fill, sw=5, stroke=INK, extra=""):
 
 
 def line(x1, y1, x2, y2, stroke=INK, sw=5, extra=""):
-    return (f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{stroke}" '
-            f'stroke-width="{sw:g}" stroke-linecap="round" {extra}/>')
+    return (
+        f'<line x1="{x1:.1f}" y1="{y1:.1f}" x2="{x2:.1f}" y2="{y2:.1f}" stroke="{stroke}" '
+        f'stroke-width="{sw:g}" stroke-linecap="round" {extra}/>'
+    )
 
 
 def g(body, transform="", extra=""):
@@ -113,6 +121,6 @@ def lerp(a, b, t):
 
 
 def mix(c1, c2, t):
-    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    a = [int(c1[i : i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i : i + 2], 16) for i in (1, 3, 5)]
     return "#" + "".join(f"{round(lerp(x, y, t)):02x}" for x, y in zip(a, b))

@@ -32,8 +32,11 @@ def write_atlas(frames, plist_path, label, trim_frames=False, padding=DEFAULT_PA
     sizes = {name: cut.size for name, (cut, _) in cuts.items()}
     page = packing.pack_page(sizes, padding)
     if page is None:
-        raise BakeError(label, f"{len(frames)} frames do not fit one {packing.MAX_PAGE}x"
-                               f"{packing.MAX_PAGE} page; split the atlas")
+        raise BakeError(
+            label,
+            f"{len(frames)} frames do not fit one {packing.MAX_PAGE}x"
+            f"{packing.MAX_PAGE} page; split the atlas",
+        )
     canvas = Image.new("RGBA", (page.width, page.height), (0, 0, 0, 0))
     entries = {}
     for name, (x, y) in page.places.items():
@@ -42,8 +45,9 @@ def write_atlas(frames, plist_path, label, trim_frames=False, padding=DEFAULT_PA
         entries[name] = plist.frame_entry(x, y, cut, frames[name].size)
     page_path = os.path.splitext(plist_path)[0] + ".png"
     images.save_picture(canvas, page_path)
-    images.write_bytes(plist.atlas_plist(entries, os.path.basename(page_path), canvas.size),
-                       plist_path)
+    images.write_bytes(
+        plist.atlas_plist(entries, os.path.basename(page_path), canvas.size), plist_path
+    )
 
 
 _OPTION_KEYS = {"trim", "padding"}
@@ -56,7 +60,7 @@ def _atlas_options(folder, label):
     where = os.path.join(label, "atlas.json")
     options = load_object(path, where, _OPTION_KEYS)
     if not isinstance(options.get("trim", False), bool):
-        raise BakeError(where, "\"trim\" must be true or false")
+        raise BakeError(where, '"trim" must be true or false')
     whole_number(options, "padding", where, minimum=0, maximum=64, default=DEFAULT_PADDING)
     return options
 
@@ -73,8 +77,13 @@ def collect_frames(folder, label):
     for entry in sorted(os.listdir(folder)):
         path = os.path.join(folder, entry)
         where = os.path.join(label, entry)
-        if (entry == "atlas.json" or entry.endswith(".svg.in") or entry.startswith(".")
-                or entry.endswith((".md", ".txt")) or os.path.isdir(path)):
+        if (
+            entry == "atlas.json"
+            or entry.endswith(".svg.in")
+            or entry.startswith(".")
+            or entry.endswith((".md", ".txt"))
+            or os.path.isdir(path)
+        ):
             continue
         if entry.endswith(".seq.json"):
             for name, image in sequence.render_sequence(path, where).items():
@@ -84,13 +93,20 @@ def collect_frames(folder, label):
         elif entry.endswith(".png"):
             add(entry, images.load_picture(path, where), where)
         else:
-            raise BakeError(where, "an atlas folder holds only <frame>.png.svg, <frame>.png, "
-                                   "<effect>.seq.json with its .svg.in template, and atlas.json")
+            raise BakeError(
+                where,
+                "an atlas folder holds only <frame>.png.svg, <frame>.png, "
+                "<effect>.seq.json with its .svg.in template, and atlas.json",
+            )
     return frames
 
 
 def bake_atlas_folder(folder, label, plist_path):
     options = _atlas_options(folder, label)
-    write_atlas(collect_frames(folder, label), plist_path, label,
-                trim_frames=options.get("trim", False),
-                padding=options.get("padding", DEFAULT_PADDING))
+    write_atlas(
+        collect_frames(folder, label),
+        plist_path,
+        label,
+        trim_frames=options.get("trim", False),
+        padding=options.get("padding", DEFAULT_PADDING),
+    )

@@ -95,9 +95,11 @@ def main(argv=None):
     counts, errors = bake(args.src, args.out, args.root, args.jobs, args.force)
     for error in errors:
         print(f"bake: error: {error.path}: {error.reason}", file=sys.stderr)
-    print(f"bake: {counts['baked']} baked, {counts['unchanged']} unchanged, "
-          f"{counts['removed']} removed, {len(errors)} failed "
-          f"({time.monotonic() - started:.2f} s)")
+    print(
+        f"bake: {counts['baked']} baked, {counts['unchanged']} unchanged, "
+        f"{counts['removed']} removed, {len(errors)} failed "
+        f"({time.monotonic() - started:.2f} s)"
+    )
     return 1 if errors else 0
 
 

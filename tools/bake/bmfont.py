@@ -22,7 +22,7 @@ def read_font_recipe(path, label):
     recipe = load_object(path, label, _KEYS)
     for key in ("chars", "extraChars"):
         if not isinstance(recipe.get(key, ""), str):
-            raise BakeError(label, f"\"{key}\" must be a string")
+            raise BakeError(label, f'"{key}" must be a string')
     return recipe
 
 
@@ -80,6 +80,8 @@ def _fnt_text(style, rendered, placed, files, scale):
     for ch, (image, left, top, advance) in rendered.items():
         page, x, y = placed.get(ch, (0, 0, 0))
         width, height = image.size if image else (0, 0)
-        lines.append(f"char id={ord(ch)} x={x} y={y} width={width} height={height} "
-                     f"xoffset={left} yoffset={top} xadvance={advance} page={page} chnl=15")
+        lines.append(
+            f"char id={ord(ch)} x={x} y={y} width={width} height={height} "
+            f"xoffset={left} yoffset={top} xadvance={advance} page={page} chnl=15"
+        )
     return "\n".join(lines) + "\n"

@@ -13,10 +13,16 @@ ASCII = "".join(chr(c) for c in range(32, 127))
 
 def auto_sources(root):
     """Files whose texts the "auto" character set covers (sorted, so the manifest is stable)."""
-    code = [p for pattern in ("src/**/*.cpp", "src/**/*.h")
-            for p in glob.glob(os.path.join(root, pattern), recursive=True)]
-    layouts = [p for p in glob.glob(os.path.join(root, "assets", "gui", "*.json"))
-               if not p.endswith(_RECIPES)]
+    code = [
+        p
+        for pattern in ("src/**/*.cpp", "src/**/*.h")
+        for p in glob.glob(os.path.join(root, pattern), recursive=True)
+    ]
+    layouts = [
+        p
+        for p in glob.glob(os.path.join(root, "assets", "gui", "*.json"))
+        if not p.endswith(_RECIPES)
+    ]
     return sorted(code + layouts)
 
 

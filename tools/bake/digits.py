@@ -13,15 +13,18 @@ def read_strip_recipe(path, label):
     recipe = load_object(path, label, _KEYS)
     chars = recipe.get("chars", "0123456789")
     if not isinstance(chars, str) or not chars:
-        raise BakeError(label, "\"chars\" must be a non-empty string")
+        raise BakeError(label, '"chars" must be a non-empty string')
     for before, after in zip(chars, chars[1:]):
         if ord(after) != ord(before) + 1:
-            raise BakeError(label, f"\"chars\" must be consecutive characters: '{after}' does not "
-                                   f"follow '{before}'")
+            raise BakeError(
+                label,
+                f"\"chars\" must be consecutive characters: '{after}' does not "
+                f"follow '{before}'",
+            )
     for key in ("itemWidth", "itemHeight"):
         whole_number(recipe, key, label, maximum=1024)
     if not isinstance(recipe.get("squeeze", False), bool):
-        raise BakeError(label, "\"squeeze\" must be true or false")
+        raise BakeError(label, '"squeeze" must be true or false')
     return recipe, chars
 
 
@@ -50,8 +53,16 @@ def bake_strip(path, label, png_path):
         y = line_top + top
         if recipe.get("squeeze", False):
             image, x, y = _squeezed(image, x, y, i * cell_w, cell_w, cell_h)
-        if x < i * cell_w or x + image.width > (i + 1) * cell_w or y < 0 or y + image.height > cell_h:
-            raise BakeError(label, f"'{ch}' does not fit its {cell_w}x{cell_h} cell "
-                                   f"(size {style.size}, outline {style.outline})")
+        if (
+            x < i * cell_w
+            or x + image.width > (i + 1) * cell_w
+            or y < 0
+            or y + image.height > cell_h
+        ):
+            raise BakeError(
+                label,
+                f"'{ch}' does not fit its {cell_w}x{cell_h} cell "
+                f"(size {style.size}, outline {style.outline})",
+            )
         strip.paste(image, (x, y))
     images.save_picture(strip, png_path)

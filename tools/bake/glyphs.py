@@ -53,8 +53,15 @@ class GlyphStyle:
         if x1 <= x0 or y1 <= y0:
             return None, 0, 0, advance
         image = Image.new("RGBA", (x1 - x0, y1 - y0), (0, 0, 0, 0))
-        ImageDraw.Draw(image).text((-x0, -y0), ch, font=self.font, fill=self.colour, anchor="ls",
-                                   stroke_width=o, stroke_fill=self.outline_colour)
+        ImageDraw.Draw(image).text(
+            (-x0, -y0),
+            ch,
+            font=self.font,
+            fill=self.colour,
+            anchor="ls",
+            stroke_width=o,
+            stroke_fill=self.outline_colour,
+        )
         return image, x0, y0 + self.base, advance
 
     @property

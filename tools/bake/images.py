@@ -27,10 +27,10 @@ def svg_size(svg_bytes, label):
             raise BakeError(label, f"the <svg> element has no {attr}")
         match = _PIXELS.match(value)
         if not match:
-            raise BakeError(label, f"{attr}=\"{value}\" is not a plain pixel size")
+            raise BakeError(label, f'{attr}="{value}" is not a plain pixel size')
         pixels = round(float(match.group(1)))
         if pixels < 1:
-            raise BakeError(label, f"{attr}=\"{value}\" is less than one pixel")
+            raise BakeError(label, f'{attr}="{value}" is less than one pixel')
         size.append(pixels)
     return tuple(size)
 
@@ -39,14 +39,19 @@ def rasterise_svg(svg_bytes, label, size=None):
     """Renders SVG text to an RGBA image of exactly `size` (default: the SVG's own size)."""
     declared = svg_size(svg_bytes, label)  # refuses malformed files even when resized
     width, height = size or declared
-    run = subprocess.run(["rsvg-convert", "-f", "png", "-w", str(width), "-h", str(height)],
-                         input=svg_bytes, capture_output=True)
+    run = subprocess.run(
+        ["rsvg-convert", "-f", "png", "-w", str(width), "-h", str(height)],
+        input=svg_bytes,
+        capture_output=True,
+    )
     if run.returncode != 0:
         reason = run.stderr.decode(errors="replace").strip() or "rsvg-convert failed"
         raise BakeError(label, reason)
     image = Image.open(io.BytesIO(run.stdout)).convert("RGBA")
     if image.size != (width, height):
-        raise BakeError(label, f"rendered {image.size[0]}x{image.size[1]}, expected {width}x{height}")
+        raise BakeError(
+            label, f"rendered {image.size[0]}x{image.size[1]}, expected {width}x{height}"
+        )
     return image
 
 

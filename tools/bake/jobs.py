@@ -35,8 +35,14 @@ def _copy(job, out):
     passthrough.copy(job.path, job.label, out[0])
 
 
-_STEPS = {"picture": _picture, "atlas": _atlas, "rig": _rig, "sound": _sound, "strip": _strip,
-          "copy": _copy}
+_STEPS = {
+    "picture": _picture,
+    "atlas": _atlas,
+    "rig": _rig,
+    "sound": _sound,
+    "strip": _strip,
+    "copy": _copy,
+}
 
 
 def run(job, out_dir, root):

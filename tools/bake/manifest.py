@@ -6,7 +6,6 @@ import json
 import os
 
 
-
 def file_hash(path):
     digest = hashlib.sha256()
     with open(path, "rb") as f:

@@ -64,7 +64,9 @@ def pack_pages(sizes, padding, max_size=MAX_PAGE):
         height, places = _shelves(remaining, sizes, max_size, padding, max_size)
         if not places:
             w, h = sizes[remaining[0]]
-            raise ValueError(f"'{remaining[0]}' ({w}x{h}) is larger than a {max_size}x{max_size} page")
+            raise ValueError(
+                f"'{remaining[0]}' ({w}x{h}) is larger than a {max_size}x{max_size} page"
+            )
         pages.append(Page(max_size, height, places))
-        remaining = remaining[len(places):]
+        remaining = remaining[len(places) :]
     return pages

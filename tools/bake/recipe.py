@@ -15,26 +15,27 @@ _SEMITONES = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 @dataclass(frozen=True)
 class Voice:
     """How a sound is shaped: wave, envelope, pitch movement and filters."""
+
     wave: str = "sine"
-    colour: str = "white"      # of noise
+    colour: str = "white"  # of noise
     vol: float = 0.5
     attack: float = 0.005
     decay: float = 0.0
     sustain: float = 1.0
     release: float = 0.02
-    curve: str = "lin"         # shape of a sweep: lin or exp
+    curve: str = "lin"  # shape of a sweep: lin or exp
     vibrato: tuple = (0.0, 0.0)  # rate in Hz, depth in semitones
     duty: float = 0.5
-    drop: float = 0.0          # semitones the pitch falls over the sound
-    lowpass: tuple = None      # (start Hz, end Hz)
+    drop: float = 0.0  # semitones the pitch falls over the sound
+    lowpass: tuple = None  # (start Hz, end Hz)
     highpass: float = None
 
 
 @dataclass(frozen=True)
 class Sound:
     voice: Voice
-    start: float               # seconds
-    duration: float            # seconds
+    start: float  # seconds
+    duration: float  # seconds
     freq: tuple = (440.0, 440.0)
 
 
@@ -44,9 +45,9 @@ class Recipe:
     length: float = None
     loop: bool = False
     peak_db: float = -1.0
-    loudness: tuple = None     # ("rms" or "level", dB): what the mix is scaled to instead of its peak
+    loudness: tuple = None  # ("rms" or "level", dB): what the mix is scaled to instead of its peak
     seed: int = 1
-    echo: tuple = None         # (delay in seconds, feedback 0 … 1)
+    echo: tuple = None  # (delay in seconds, feedback 0 … 1)
 
 
 def note_frequency(token):
@@ -69,7 +70,7 @@ class _Parser:
         self.label = label
         self.recipe = Recipe()
         self.voices = {}
-        self.cursors = {}      # voice name -> next beat of its notes
+        self.cursors = {}  # voice name -> next beat of its notes
         self.tempo = None
         self.beats = 4
         self.bars = None
@@ -98,12 +99,13 @@ class _Parser:
         i = 0
         while i < len(words):
             key = words[i]
-            args = words[i + 1:]
+            args = words[i + 1 :]
 
             def take(count):
                 if len(args) < count:
                     self.fail(f"option '{key}' needs {count} value(s)")
                 return args[:count]
+
             if key in ("vol", "attack", "decay", "sustain", "release", "duty", "drop"):
                 (value,) = take(1)
                 voice = replace(voice, **{key: self.number(value, key, 0)})
@@ -116,8 +118,13 @@ class _Parser:
                 i += 2
             elif key == "vibrato":
                 rate, depth = take(2)
-                voice = replace(voice, vibrato=(self.number(rate, "vibrato rate", 0),
-                                                self.number(depth, "vibrato depth", 0)))
+                voice = replace(
+                    voice,
+                    vibrato=(
+                        self.number(rate, "vibrato rate", 0),
+                        self.number(depth, "vibrato depth", 0),
+                    ),
+                )
                 i += 3
             elif key == "lowpass":
                 (value,) = take(1)
@@ -217,7 +224,9 @@ class _Parser:
 
     def do_noise(self, args):
         if not args or args[0] not in NOISE_COLOURS:
-            self.fail(f"expected 'noise COLOUR…' with COLOUR one of {', '.join(sorted(NOISE_COLOURS))}")
+            self.fail(
+                f"expected 'noise COLOUR…' with COLOUR one of {', '.join(sorted(NOISE_COLOURS))}"
+            )
         start, duration, rest = self.timing(args[1:])
         voice = self.options(Voice(wave="noise", colour=args[0]), rest)
         self.recipe.sounds.append(Sound(voice, start, duration))
@@ -280,8 +289,14 @@ class _Parser:
             beat += step
         self.cursors[name] = beat
         for start, steps, freq in notes:
-            self.recipe.sounds.append(Sound(self.voices[name], start * seconds_per_beat,
-                                            steps * step * seconds_per_beat, (freq, freq)))
+            self.recipe.sounds.append(
+                Sound(
+                    self.voices[name],
+                    start * seconds_per_beat,
+                    steps * step * seconds_per_beat,
+                    (freq, freq),
+                )
+            )
 
     def finish(self):
         if self.bars is not None:

@@ -27,8 +27,12 @@ def load_object(path, label, allowed_keys):
 def whole_number(recipe, key, label, minimum=1, maximum=None, default=None):
     """recipe[key] (or `default`) as an int within minimum … maximum."""
     value = recipe.get(key, default)
-    if (isinstance(value, bool) or not isinstance(value, int) or value < minimum
-            or (maximum is not None and value > maximum)):
+    if (
+        isinstance(value, bool)
+        or not isinstance(value, int)
+        or value < minimum
+        or (maximum is not None and value > maximum)
+    ):
         bounds = f"{minimum} … {maximum}" if maximum is not None else f"at least {minimum}"
-        raise BakeError(label, f"\"{key}\" must be a whole number, {bounds}, not {value!r}")
+        raise BakeError(label, f'"{key}" must be a whole number, {bounds}, not {value!r}')
     return value

@@ -8,14 +8,45 @@ import images
 from errors import BakeError
 from recipe_json import load_json
 
-EASINGS = {"linear", "none", "sineIn", "sineOut", "sineInOut", "quadIn", "quadOut", "quadInOut",
-           "backOut"}
+EASINGS = {
+    "linear",
+    "none",
+    "sineIn",
+    "sineOut",
+    "sineInOut",
+    "quadIn",
+    "quadOut",
+    "quadInOut",
+    "backOut",
+}
 _RIG_KEYS = {"frameRate", "bones", "movements"}
-_BONE_KEYS = {"name", "parent", "x", "y", "rotation", "scale", "scaleX", "scaleY", "z", "parts",
-              "display", "pivot"}
+_BONE_KEYS = {
+    "name",
+    "parent",
+    "x",
+    "y",
+    "rotation",
+    "scale",
+    "scaleX",
+    "scaleY",
+    "z",
+    "parts",
+    "display",
+    "pivot",
+}
 _MOVEMENT_KEYS = {"duration", "loop", "bones"}
-_KEY_KEYS = {"frame", "x", "y", "rotation", "scale", "scaleX", "scaleY", "opacity", "display",
-             "easing"}
+_KEY_KEYS = {
+    "frame",
+    "x",
+    "y",
+    "rotation",
+    "scale",
+    "scaleX",
+    "scaleY",
+    "opacity",
+    "display",
+    "easing",
+}
 
 
 def _number(value, what, label):
@@ -49,8 +80,11 @@ def _parents_first(bones, label):
             raise BakeError(label, f"bone '{bone['name']}': unknown parent '{bone['parent']}'")
     ordered, placed = [], set()
     while len(ordered) < len(bones):
-        ready = [b for b in bones if b["name"] not in placed
-                 and (not b["parent"] or b["parent"] in placed)]
+        ready = [
+            b
+            for b in bones
+            if b["name"] not in placed and (not b["parent"] or b["parent"] in placed)
+        ]
         if not ready:
             stuck = sorted(b["name"] for b in bones if b["name"] not in placed)
             raise BakeError(label, f"bones {', '.join(stuck)} form a parent cycle")
@@ -67,7 +101,7 @@ def _bone(raw, rig_name, parts_dir, label):
     where = f"bone '{name}'"
     parts = raw.get("parts", [])
     if not isinstance(parts, list) or not all(isinstance(p, str) for p in parts):
-        raise BakeError(label, f"{where}: \"parts\" must be a list of file names")
+        raise BakeError(label, f'{where}: "parts" must be a list of file names')
     for part in parts:
         if not os.path.isfile(os.path.join(parts_dir, part)):
             raise BakeError(label, f"{where}: part file parts/{part} not found")
@@ -76,7 +110,7 @@ def _bone(raw, rig_name, parts_dir, label):
         raise BakeError(label, f"{where}: display {display!r} is not -1 or an index into its parts")
     pivot = raw.get("pivot", [0.5, 0.5])
     if not (isinstance(pivot, list) and len(pivot) == 2):
-        raise BakeError(label, f"{where}: \"pivot\" must be [x, y]")
+        raise BakeError(label, f'{where}: "pivot" must be [x, y]')
     scale = _number(raw.get("scale", 1), f"{where}: scale", label)
     return {
         "name": name,
@@ -98,7 +132,7 @@ def _bone(raw, rig_name, parts_dir, label):
 def _keyframe(raw, bone, where, label):
     _check_keys(raw, _KEY_KEYS, where, label)
     if "frame" not in raw:
-        raise BakeError(label, f"{where}: a keyframe needs \"frame\"")
+        raise BakeError(label, f'{where}: a keyframe needs "frame"')
     out = {"frame": _number(raw["frame"], f"{where}: frame", label)}
     for key in ("x", "y", "rotation"):
         if key in raw:
@@ -117,8 +151,11 @@ def _keyframe(raw, bone, where, label):
         out["display"] = _display_index(raw["display"], bone, where, label)
     if "easing" in raw:
         if raw["easing"] not in EASINGS:
-            raise BakeError(label, f"{where}: unknown easing '{raw['easing']}' "
-                                   f"(one of {', '.join(sorted(EASINGS))})")
+            raise BakeError(
+                label,
+                f"{where}: unknown easing '{raw['easing']}' "
+                f"(one of {', '.join(sorted(EASINGS))})",
+            )
         out["easing"] = raw["easing"]
     return out
 
@@ -138,13 +175,13 @@ def _movement(name, raw, bones, label):
     _check_keys(raw, _MOVEMENT_KEYS, where, label)
     duration = raw.get("duration")
     if isinstance(duration, bool) or not isinstance(duration, int) or duration < 1:
-        raise BakeError(label, f"{where}: \"duration\" must be a whole number of frames ≥ 1")
+        raise BakeError(label, f'{where}: "duration" must be a whole number of frames ≥ 1')
     loop = raw.get("loop", True)
     if not isinstance(loop, bool):
-        raise BakeError(label, f"{where}: \"loop\" must be true or false")
+        raise BakeError(label, f'{where}: "loop" must be true or false')
     tracks = raw.get("bones", {})
     if not isinstance(tracks, dict):
-        raise BakeError(label, f"{where}: \"bones\" must be an object of bone -> keyframes")
+        raise BakeError(label, f'{where}: "bones" must be an object of bone -> keyframes')
     out_tracks = {}
     for bone_name, keys in tracks.items():
         if bone_name not in bones:
@@ -165,8 +202,10 @@ def _check_timeline(times, duration, where, label):
         if after <= before:
             raise BakeError(label, f"{where}: keyframes not sorted ({after} after {before})")
     if times[-1] != duration:
-        raise BakeError(label, f"{where}: the last keyframe is at {times[-1]}, not at the "
-                               f"duration {duration}")
+        raise BakeError(
+            label,
+            f"{where}: the last keyframe is at {times[-1]}, not at the " f"duration {duration}",
+        )
 
 
 def read_rig(rig_dir, label):
@@ -180,13 +219,13 @@ def read_rig(rig_dir, label):
     _check_keys(raw, _RIG_KEYS, "the rig", rig_label)
     raw_bones = raw.get("bones")
     if not isinstance(raw_bones, list) or not raw_bones:
-        raise BakeError(rig_label, "\"bones\" must be a non-empty list")
+        raise BakeError(rig_label, '"bones" must be a non-empty list')
     parts_dir = os.path.join(rig_dir, "parts")
     bones = _parents_first([_bone(b, rig_name, parts_dir, rig_label) for b in raw_bones], rig_label)
     by_name = {b["name"]: b for b in bones}
     raw_movements = raw.get("movements", {})
     if not isinstance(raw_movements, dict):
-        raise BakeError(rig_label, "\"movements\" must be an object of name -> movement")
+        raise BakeError(rig_label, '"movements" must be an object of name -> movement')
     movements = [_movement(n, m, by_name, rig_label) for n, m in raw_movements.items()]
     parts = {}
     for bone in bones:
@@ -205,8 +244,10 @@ def read_rig(rig_dir, label):
 def bake_rig(rig_dir, label, export_path):
     """Writes <Name>.ExportJson and the <Name>0 atlas of its parts next to it."""
     document, parts = read_rig(rig_dir, label)
-    frames = {name: images.load_picture(path, os.path.join(label, "parts", os.path.basename(path)))
-              for name, path in parts.items()}
+    frames = {
+        name: images.load_picture(path, os.path.join(label, "parts", os.path.basename(path)))
+        for name, path in parts.items()
+    }
     folder = os.path.dirname(export_path)
     rig_name = document["armatures"][0]["name"]
     if not frames:

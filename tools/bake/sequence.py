@@ -15,11 +15,13 @@ def frame_names(pattern, first, count, label):
     try:
         names = [pattern % number for number in range(first, first + count)]
     except (TypeError, ValueError) as e:
-        raise BakeError(label, f"\"name\" pattern {pattern!r} needs exactly one number ({e})") from None
+        raise BakeError(
+            label, f'"name" pattern {pattern!r} needs exactly one number ({e})'
+        ) from None
     if len(set(names)) != len(names):
-        raise BakeError(label, f"\"name\" pattern {pattern!r} gives the same name twice")
+        raise BakeError(label, f'"name" pattern {pattern!r} gives the same name twice')
     if not all(name.endswith(".png") for name in names):
-        raise BakeError(label, f"\"name\" pattern {pattern!r} must end in .png")
+        raise BakeError(label, f'"name" pattern {pattern!r} must end in .png')
     return names
 
 
@@ -36,14 +38,14 @@ def render_sequence(seq_path, label):
     recipe = load_object(seq_path, label, _KEYS)
     for key in ("template", "count", "name", "width", "height"):
         if key not in recipe:
-            raise BakeError(label, f"missing \"{key}\"")
+            raise BakeError(label, f'missing "{key}"')
     count = whole_number(recipe, "count", label)
     first = whole_number(recipe, "first", label, minimum=0, default=1)
     width = whole_number(recipe, "width", label, maximum=4096)
     height = whole_number(recipe, "height", label, maximum=4096)
     params = recipe.get("params", {})
     if not isinstance(params, dict):
-        raise BakeError(label, "\"params\" must be an object")
+        raise BakeError(label, '"params" must be an object')
     names = frame_names(recipe["name"], first, count, label)
     template_path = os.path.join(os.path.dirname(seq_path), str(recipe["template"]))
     template_label = os.path.join(os.path.dirname(label), str(recipe["template"]))
@@ -53,8 +55,17 @@ def render_sequence(seq_path, label):
         template = Template(f.read(), template_label)
     frames = {}
     for i, name in enumerate(names):
-        variables = {**params, "i": i, "n": count, "t": i / (count - 1) if count > 1 else 0.0,
-                     "frame": first + i, "width": width, "height": height}
+        variables = {
+            **params,
+            "i": i,
+            "n": count,
+            "t": i / (count - 1) if count > 1 else 0.0,
+            "frame": first + i,
+            "width": width,
+            "height": height,
+        }
         svg = template.render(variables).encode()
-        frames[name] = images.rasterise_svg(svg, f"{template_label} (frame {name})", (width, height))
+        frames[name] = images.rasterise_svg(
+            svg, f"{template_label} (frame {name})", (width, height)
+        )
     return frames

@@ -31,7 +31,9 @@ def _encode(wav_path, out_path, label):
         command = ["lame", "--quiet", "-b", "128", "--noreplaygain", wav_path, out_path]
     run = subprocess.run(command, capture_output=True)
     if run.returncode != 0:
-        raise BakeError(label, f"{command[0]} failed: {run.stderr.decode(errors='replace').strip()}")
+        raise BakeError(
+            label, f"{command[0]} failed: {run.stderr.decode(errors='replace').strip()}"
+        )
 
 
 def bake_sound(source_path, label, out_path):

@@ -14,11 +14,11 @@ SOUND_SUFFIXES = (".ogg.sound", ".mp3.sound")
 
 @dataclass
 class Job:
-    kind: str      # picture, atlas, rig, sound, font, strip or copy
-    source: str    # path relative to the source tree: the manifest key
-    label: str     # the path shown in messages (relative to the repository root)
-    path: str      # absolute path of the source file or folder
-    inputs: list   # absolute paths of every file the job reads
+    kind: str  # picture, atlas, rig, sound, font, strip or copy
+    source: str  # path relative to the source tree: the manifest key
+    label: str  # the path shown in messages (relative to the repository root)
+    path: str  # absolute path of the source file or folder
+    inputs: list  # absolute paths of every file the job reads
     outputs: list  # output paths relative to the output tree, known before baking
 
 
@@ -27,8 +27,11 @@ def ignored(name):
 
 
 def _files_in(folder):
-    return sorted(os.path.join(folder, f) for f in os.listdir(folder)
-                  if os.path.isfile(os.path.join(folder, f)) and not ignored(f))
+    return sorted(
+        os.path.join(folder, f)
+        for f in os.listdir(folder)
+        if os.path.isfile(os.path.join(folder, f)) and not ignored(f)
+    )
 
 
 def _folder_job(kind, rel, path, label):
@@ -47,8 +50,9 @@ def _folder_job(kind, rel, path, label):
         outputs = [f"{stem}.ExportJson", f"{stem}0.plist", f"{stem}0.png"]
         parts = os.path.join(path, "parts")
         inputs = _files_in(path) + (_files_in(parts) if os.path.isdir(parts) else [])
-    return Job(kind, rel, label, path, sorted(set(inputs)),
-               [os.path.join(base, o) for o in outputs])
+    return Job(
+        kind, rel, label, path, sorted(set(inputs)), [os.path.join(base, o) for o in outputs]
+    )
 
 
 def _file_job(rel, path, label, root):
@@ -62,15 +66,18 @@ def _file_job(rel, path, label, root):
         return Job("sound", rel, label, path, [path], [rel[: -len(".sound")]])
     if name.endswith(".fnt.json"):
         stem = rel[: -len(".fnt.json")]
-        return Job("font", rel, label, path, bmfont.font_inputs(path, root),
-                   [stem + ".fnt", stem + ".png"])
+        return Job(
+            "font", rel, label, path, bmfont.font_inputs(path, root), [stem + ".fnt", stem + ".png"]
+        )
     if name.endswith(".png.digits.json"):
         return Job("strip", rel, label, path, [path], [rel[: -len(".digits.json")]])
     if name.endswith(passthrough.COPIED):
         return Job("copy", rel, label, path, [path], [rel])
     if name.endswith(".svg"):
-        raise BakeError(label, "an SVG outside an atlas or rig must be named <name>.png.svg or "
-                               "<name>.jpg.svg")
+        raise BakeError(
+            label,
+            "an SVG outside an atlas or rig must be named <name>.png.svg or " "<name>.jpg.svg",
+        )
     raise BakeError(label, "unknown kind of source (see docs/assets.md)")
 
 
@@ -87,13 +94,23 @@ def plan(src, root):
                 dirs.remove(d)
             elif d.endswith((".atlas", ".rig")):
                 dirs.remove(d)
-                jobs.append(_folder_job("atlas" if d.endswith(".atlas") else "rig", rel, path,
-                                        os.path.relpath(path, root)))
+                jobs.append(
+                    _folder_job(
+                        "atlas" if d.endswith(".atlas") else "rig",
+                        rel,
+                        path,
+                        os.path.relpath(path, root),
+                    )
+                )
         for f in sorted(files):
             path = os.path.join(folder, f)
             try:
-                job = _file_job(os.path.normpath(os.path.join(rel_folder, f)), path,
-                                os.path.relpath(path, root), root)
+                job = _file_job(
+                    os.path.normpath(os.path.join(rel_folder, f)),
+                    path,
+                    os.path.relpath(path, root),
+                    root,
+                )
             except BakeError as e:
                 errors.append(e)
                 continue
@@ -108,8 +125,11 @@ def _without_clashes(jobs, errors):
     for job in jobs:
         clash = next((o for o in job.outputs if o in owner), None)
         if clash:
-            errors.append(BakeError(job.label, f"writes {clash}, which {owner[clash].label} "
-                                               f"already writes"))
+            errors.append(
+                BakeError(
+                    job.label, f"writes {clash}, which {owner[clash].label} " f"already writes"
+                )
+            )
             continue
         owner.update((o, job) for o in job.outputs)
         kept.append(job)

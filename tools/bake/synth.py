@@ -5,7 +5,9 @@ from errors import BakeError
 
 RATE = 44100
 _EDGE_FADE = 0.003  # seconds: one-shot sounds start and end at silence, never with a click
-WINDOW = 0.05  # seconds: the window of an effect's loudness (its loudest stretch), as sox measures it
+WINDOW = (
+    0.05  # seconds: the window of an effect's loudness (its loudest stretch), as sox measures it
+)
 _DC_CUT = 20.0  # Hz: the mix loses everything below, so no file sits off zero
 _ENCODER_HEADROOM_DB = 1.0  # the encoders overshoot the rendered peak by up to this much
 _LIMIT_BLOCK = 128  # samples per gain step of the limiter
@@ -108,11 +110,11 @@ def _envelope(voice, count):
     attack = min(int(voice.attack * RATE), count)
     decay = min(int(voice.decay * RATE), count - attack)
     env[:attack] = np.linspace(0, 1, attack, endpoint=False)
-    env[attack:attack + decay] = np.linspace(1, voice.sustain, decay)
-    env[attack + decay:] = voice.sustain
+    env[attack : attack + decay] = np.linspace(1, voice.sustain, decay)
+    env[attack + decay :] = voice.sustain
     release = min(int(voice.release * RATE), count)
     if release:
-        env[count - release:] *= np.linspace(1, 0, release)
+        env[count - release :] *= np.linspace(1, 0, release)
     return env
 
 
@@ -165,7 +167,7 @@ def _echo(mix, delay, feedback, circular):
         if circular:
             out += np.roll(dry, k * shift) * gain
         else:
-            out[k * shift:] += dry[: len(mix) - k * shift] * gain
+            out[k * shift :] += dry[: len(mix) - k * shift] * gain
         gain *= feedback
         k += 1
     return out
@@ -176,7 +178,7 @@ def _remove_dc(mix, circular):
     pad = 0 if circular else int(0.1 * RATE)
     padded = np.concatenate([np.zeros(pad), mix, np.zeros(pad)])
     filtered = _apply_response(padded, lambda r: r * r / (1 + r * r), _DC_CUT)
-    return filtered[pad:pad + len(mix)]
+    return filtered[pad : pad + len(mix)]
 
 
 def _fade_edges(mix):
@@ -184,7 +186,7 @@ def _fade_edges(mix):
     offset is taken out with one slow bump that is zero at both ends (far below hearing)."""
     fade = min(int(_EDGE_FADE * RATE), len(mix) // 2)
     mix[:fade] *= np.linspace(0, 1, fade)
-    mix[len(mix) - fade:] *= np.linspace(1, 0, fade)
+    mix[len(mix) - fade :] *= np.linspace(1, 0, fade)
     bump = np.hanning(len(mix))
     if bump.sum() > 0:
         mix -= np.mean(mix) * bump / np.mean(bump)
@@ -207,7 +209,7 @@ def _limit(mix, ceiling):
     padded = np.concatenate([np.abs(mix), np.zeros((-len(mix)) % block)])
     need = np.minimum(1.0, ceiling / np.maximum(padded.reshape(-1, block).max(axis=1), 1e-12))
     edged = np.concatenate([need[:1], need[:1], need, need[-1:], need[-1:]])
-    spread = np.min([edged[k:k + len(need)] for k in range(5)], axis=0)
+    spread = np.min([edged[k : k + len(need)] for k in range(5)], axis=0)
     centres = np.arange(len(need)) * block + (block - 1) / 2
     return mix * np.interp(np.arange(len(mix)), centres, spread)
 
@@ -240,7 +242,7 @@ def render(recipe, label):
             np.add.at(mix, (first + np.arange(len(signal))) % length, signal)
         elif first < length:
             part = signal[: length - first]
-            mix[first:first + len(part)] += part
+            mix[first : first + len(part)] += part
     if recipe.echo:
         mix = _echo(mix, *recipe.echo, circular=recipe.loop)
     if np.max(np.abs(mix)) < 1e-6:

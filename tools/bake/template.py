@@ -33,10 +33,29 @@ def rand(seed, k):
 
 
 FUNCTIONS = {
-    **{name: getattr(math, name) for name in (
-        "sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sqrt", "exp", "log", "pow",
-        "floor", "ceil", "fabs")},
-    "abs": abs, "min": min, "max": max, "round": round,
+    **{
+        name: getattr(math, name)
+        for name in (
+            "sin",
+            "cos",
+            "tan",
+            "asin",
+            "acos",
+            "atan",
+            "atan2",
+            "sqrt",
+            "exp",
+            "log",
+            "pow",
+            "floor",
+            "ceil",
+            "fabs",
+        )
+    },
+    "abs": abs,
+    "min": min,
+    "max": max,
+    "round": round,
     "lerp": lambda a, b, t: a + (b - a) * t,
     "clamp": _clamp,
     "pingpong": lambda t: 1 - abs(1 - 2 * (t % 1.0)),
@@ -45,16 +64,29 @@ FUNCTIONS = {
 }
 CONSTANTS = {"pi": math.pi, "tau": math.tau, "e": math.e}
 
-_ALLOWED = (ast.Expression, ast.BinOp, ast.UnaryOp, ast.BoolOp, ast.Compare, ast.IfExp,
-            ast.Call, ast.Name, ast.Load, ast.Constant, ast.operator, ast.unaryop, ast.boolop,
-            ast.cmpop)
+_ALLOWED = (
+    ast.Expression,
+    ast.BinOp,
+    ast.UnaryOp,
+    ast.BoolOp,
+    ast.Compare,
+    ast.IfExp,
+    ast.Call,
+    ast.Name,
+    ast.Load,
+    ast.Constant,
+    ast.operator,
+    ast.unaryop,
+    ast.boolop,
+    ast.cmpop,
+)
 
 
 def split_fields(text, label):
     """Splits a template into ('text', s) and ('expr', s) pieces."""
     pieces, literal, i = [], [], 0
     while i < len(text):
-        two = text[i:i + 2]
+        two = text[i : i + 2]
         if two in ("{{", "}}"):
             literal.append(two[0])
             i += 2
@@ -62,7 +94,7 @@ def split_fields(text, label):
             end = text.find("}", i + 1)
             if end < 0:
                 raise BakeError(label, f"unclosed '{{' at offset {i}")
-            pieces += [("text", "".join(literal)), ("expr", text[i + 1:end].strip())]
+            pieces += [("text", "".join(literal)), ("expr", text[i + 1 : end].strip())]
             literal, i = [], end + 1
         elif text[i] == "}":
             raise BakeError(label, f"single '}}' at offset {i} (write '}}}}' for a brace)")
@@ -82,8 +114,9 @@ def compile_expression(source, label):
     for node in ast.walk(tree):
         if not isinstance(node, _ALLOWED):
             raise BakeError(label, f"{{{source}}}: {type(node).__name__} is not allowed")
-        if isinstance(node, ast.Call) and not (isinstance(node.func, ast.Name)
-                                                and node.func.id in FUNCTIONS):
+        if isinstance(node, ast.Call) and not (
+            isinstance(node.func, ast.Name) and node.func.id in FUNCTIONS
+        ):
             raise BakeError(label, f"{{{source}}}: only the template functions may be called")
     return compile(tree, label, "eval")
 
@@ -101,8 +134,10 @@ def format_value(value):
 class Template:
     def __init__(self, text, label):
         self.label = label
-        self.pieces = [(kind, compile_expression(s, label) if kind == "expr" else s, s)
-                       for kind, s in split_fields(text, label)]
+        self.pieces = [
+            (kind, compile_expression(s, label) if kind == "expr" else s, s)
+            for kind, s in split_fields(text, label)
+        ]
 
     def render(self, variables):
         scope = {"__builtins__": {}, **FUNCTIONS, **CONSTANTS, **variables}

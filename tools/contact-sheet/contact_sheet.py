@@ -14,9 +14,9 @@ from PIL import Image, ImageDraw, ImageFont
 import pose
 
 _FONT_PATH = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-_CELL = 160          # largest frame edge shown in an atlas sheet
-_POSES = 8           # poses per movement strip
-_POSE_BOX = 200      # pixel size of the tallest pose
+_CELL = 160  # largest frame edge shown in an atlas sheet
+_POSES = 8  # poses per movement strip
+_POSE_BOX = 200  # pixel size of the tallest pose
 _INK = (58, 36, 20, 255)
 
 
@@ -57,7 +57,7 @@ def load_atlas(plist_path):
 
 def _checker(size, square=8):
     x, y = np.indices((size[1], size[0]))
-    light = ((x // square + y // square) % 2 == 0)
+    light = (x // square + y // square) % 2 == 0
     pixels = np.where(light[..., None], [236, 236, 236, 255], [206, 206, 206, 255])
     return Image.fromarray(pixels.astype(np.uint8), "RGBA")
 
@@ -112,12 +112,17 @@ def draw_pose(canvas, armature, movement, frame, frames, origin, scale):
         picture = frames[name]
         w, h = picture.size
         # Picture pixel (u, v), v down -> bone space, pivot at the origin, y up.
-        from_picture = np.array([[1, 0, -bone["pivotX"] * w], [0, -1, h - bone["pivotY"] * h],
-                                 [0, 0, 1.0]])
+        from_picture = np.array(
+            [[1, 0, -bone["pivotX"] * w], [0, -1, h - bone["pivotY"] * h], [0, 0, 1.0]]
+        )
         forward = to_canvas @ matrix @ from_picture
         inverse = np.linalg.inv(forward)
-        layer = picture.transform(canvas.size, Image.Transform.AFFINE, tuple(inverse[:2].ravel()),
-                                  resample=Image.Resampling.BILINEAR)
+        layer = picture.transform(
+            canvas.size,
+            Image.Transform.AFFINE,
+            tuple(inverse[:2].ravel()),
+            resample=Image.Resampling.BILINEAR,
+        )
         if opacity < 255:
             alpha = layer.getchannel("A").point(lambda a: a * opacity // 255)
             layer.putalpha(alpha)
@@ -139,8 +144,14 @@ def armature_sheet(document, frames, title):
     draw.text((8, 8), title, font=_font(16), fill=_INK)
     for row, movement in enumerate(movements):
         y = 36 + row * row_h
-        label = (f"{movement['name']}  ({movement['duration']} frames, "
-                 f"{'loop' if movement['loop'] else 'once'})") if movement else "setup pose"
+        label = (
+            (
+                f"{movement['name']}  ({movement['duration']} frames, "
+                f"{'loop' if movement['loop'] else 'once'})"
+            )
+            if movement
+            else "setup pose"
+        )
         draw.text((8, y), label, font=font, fill=_INK)
         for column, frame in enumerate(_sample_frames(movement) if movement else [0]):
             x = 8 + column * (cell_w + 8)

@@ -22,8 +22,16 @@ _TWEENED = ("x", "y", "rotation", "scaleX", "scaleY", "opacity")
 def _complete(keys, bone):
     """Keyframes with every field filled in: a field left out keeps the previous keyframe's value
     (the first keyframe's defaults: no offset, scale 1, opaque, the bone's setup display)."""
-    values = {"x": 0, "y": 0, "rotation": 0, "scaleX": 1, "scaleY": 1, "opacity": 255,
-              "display": bone["display"], "easing": "linear"}
+    values = {
+        "x": 0,
+        "y": 0,
+        "rotation": 0,
+        "scaleX": 1,
+        "scaleY": 1,
+        "opacity": 255,
+        "display": bone["display"],
+        "easing": "linear",
+    }
     out = []
     for key in keys:
         values = {**values, "easing": "linear", **key}
@@ -50,9 +58,9 @@ def local_matrix(x, y, rotation, scale_x, scale_y):
     """Scale, then rotate (degrees clockwise, y up), then translate: a node's transform."""
     r = math.radians(rotation)
     c, s = math.cos(r), math.sin(r)
-    return np.array([[c * scale_x, s * scale_y, x],
-                     [-s * scale_x, c * scale_y, y],
-                     [0.0, 0.0, 1.0]])
+    return np.array(
+        [[c * scale_x, s * scale_y, x], [-s * scale_x, c * scale_y, y], [0.0, 0.0, 1.0]]
+    )
 
 
 def pose(armature, movement, frame):
@@ -64,9 +72,13 @@ def pose(armature, movement, frame):
     for order, bone in enumerate(armature["bones"]):
         track = tracks.get(bone["name"])
         off = bone_offsets(track, bone, frame) if track else _complete([{}], bone)[0]
-        matrix = local_matrix(bone["x"] + off["x"], bone["y"] + off["y"],
-                              bone["rotation"] + off["rotation"],
-                              bone["scaleX"] * off["scaleX"], bone["scaleY"] * off["scaleY"])
+        matrix = local_matrix(
+            bone["x"] + off["x"],
+            bone["y"] + off["y"],
+            bone["rotation"] + off["rotation"],
+            bone["scaleX"] * off["scaleX"],
+            bone["scaleY"] * off["scaleY"],
+        )
         if bone["parent"]:
             matrix = world[bone["parent"]] @ matrix
         world[bone["name"]] = matrix
@@ -81,6 +93,7 @@ def display_corners(bone, matrix, size):
     """World positions of a display's four corners (size: the frame's source size)."""
     w, h = size
     left, bottom = -bone["pivotX"] * w, -bone["pivotY"] * h
-    corners = np.array([[left, bottom, 1], [left + w, bottom, 1], [left, bottom + h, 1],
-                        [left + w, bottom + h, 1]]).T
+    corners = np.array(
+        [[left, bottom, 1], [left + w, bottom, 1], [left, bottom + h, 1], [left + w, bottom + h, 1]]
+    ).T
     return (matrix @ corners)[:2].T

@@ -71,7 +71,9 @@ def violation(including_rel, included_rel):
             return f"{FLOOR_NAMES[mine]} code includes {top}/ code ({included_rel})"
         return None
     if theirs > mine:
-        return f"{FLOOR_NAMES[mine]} floor includes the {FLOOR_NAMES[theirs]} floor ({included_rel})"
+        return (
+            f"{FLOOR_NAMES[mine]} floor includes the {FLOOR_NAMES[theirs]} floor ({included_rel})"
+        )
     return None
 
 

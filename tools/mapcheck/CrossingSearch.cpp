@@ -55,8 +55,8 @@ struct State {
   float x, y, dropSpeed;
   float stunTime, slowTime;  ///< negative while not stunned / not slowed
   int16_t jumpCount;
-  uint16_t rects;  ///< which solid rectangle list the world holds for this runner
-  uint16_t spent;  ///< hazards that have hurt or been deflected and could still meet the runner
+  uint16_t rects;     ///< which solid rectangle list the world holds for this runner
+  uint16_t spent;     ///< hazards that have hurt or been deflected and could still meet the runner
   uint8_t damage;     ///< stamina lost to hazards so far
   uint8_t coins = 0;  ///< coins taken so far
   uint32_t padding = 0;
@@ -184,13 +184,13 @@ struct LiveMaps {
 
 struct Layer {
   std::vector<State> states;
-  LayerIndex index;                            ///< while states still arrive
+  LayerIndex index;                                   ///< while states still arrive
   std::vector<std::array<Successor, kActions>> next;  ///< successor per action
   std::vector<uint8_t> wins;
   std::vector<uint16_t> windowAhead, windowBehind;
   std::vector<Margin> best;
-  std::vector<uint8_t> leastDamage;   ///< of a crossing from here
-  std::vector<uint8_t> mostCoins;  ///< most coins a crossing through here takes
+  std::vector<uint8_t> leastDamage;  ///< of a crossing from here
+  std::vector<uint8_t> mostCoins;    ///< most coins a crossing through here takes
 };
 
 /// Orders rectangle lists, so that runners holding the same list share it.
@@ -326,10 +326,12 @@ class CrossingSearch {
     // Hazards wholly behind the runner can never meet it again: forget them, so that runners
     // alike in all else are followed as one.
     for (std::size_t h = 0; h < standing_.size(); ++h)
-      if (standing_[h].hit.maxX() < runner.minX() - kForgetBehind) s.spent &= static_cast<uint16_t>(~(1u << h));
+      if (standing_[h].hit.maxX() < runner.minX() - kForgetBehind)
+        s.spent &= static_cast<uint16_t>(~(1u << h));
     uint16_t flying = 0;
     for (const FlyingMissile& m : frame.missiles)
-      if (m.hit.maxX() >= runner.minX() - kForgetBehind) flying |= static_cast<uint16_t>(1u << m.hazard);
+      if (m.hit.maxX() >= runner.minX() - kForgetBehind)
+        flying |= static_cast<uint16_t>(1u << m.hazard);
     const uint16_t standingBits = static_cast<uint16_t>((1u << standing_.size()) - 1);
     s.spent &= static_cast<uint16_t>(standingBits | flying);
     return s.damage < stamina_;

@@ -27,9 +27,9 @@ struct CrossingReport {
   /// The least stamina a crossing loses to traps, chasers and missiles (dodged by jumping,
   /// missiles also deflected by defending); a crossing always leaves some of a full bar.
   int leastDamage = 0;
-  int coinsOnMap = 0;    ///< coins and badges
-  int coinsInReach = 0;  ///< those that some crossing touches
-  int perfectCoins = 0;  ///< the most that one crossing found takes (a run that exists)
+  int coinsOnMap = 0;           ///< coins and badges
+  int coinsInReach = 0;         ///< those that some crossing touches
+  int perfectCoins = 0;         ///< the most that one crossing found takes (a run that exists)
   bool tooManyHazards = false;  ///< more traps, chasers and missiles than the search tells apart
 };
 

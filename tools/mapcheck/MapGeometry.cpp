@@ -11,7 +11,6 @@
 namespace mapcheck {
 namespace {
 
-constexpr int kMapHeight = 768;
 constexpr float kTileSize = 64;
 
 std::optional<std::string> readWholeFile(const std::string& path) {
@@ -33,14 +32,6 @@ int property(const engine::ValueMap& object, const char* key) {
   return found == object.end() ? 0 : found->second.asInt();
 }
 
-void readRects(const engine::TMXMapInfo& map, const char* group, std::vector<run::MapRect>& out) {
-  if (const engine::TMXObjectGroupInfo* found = findGroup(map, group)) {
-    for (const engine::ValueMap& o : found->objects)
-      out.push_back(
-          {property(o, "x"), property(o, "y"), property(o, "width"), property(o, "height")});
-  }
-}
-
 std::vector<PlacedObject> readObjects(const engine::TMXMapInfo& map, const char* group) {
   std::vector<PlacedObject> objects;
   if (const engine::TMXObjectGroupInfo* found = findGroup(map, group)) {
@@ -59,13 +50,13 @@ bool hasChainFloorAt(const std::vector<run::MapRect>& floors, int x) {
 
 std::vector<std::string> frameProblems(const engine::TMXMapInfo& map) {
   std::vector<std::string> problems;
-  if (map.width * map.tileSize.width != kMapWidth || map.height * map.tileSize.height != kMapHeight)
+  if (map.width * map.tileSize.width != kMapWidth ||
+      map.height * map.tileSize.height != run::kMapHeight)
     problems.push_back("not 2560 x 768 points");
   if (map.tileSize.width != kTileSize || map.tileSize.height != kTileSize)
     problems.push_back("tiles are not 64 x 64");
   if (map.tilesets.empty()) problems.push_back("no tileset");
-  std::vector<run::MapRect> floors;
-  readRects(map, "collision", floors);
+  const std::vector<run::MapRect> floors = run::readRectGroup(map, "collision");
   if (!hasChainFloorAt(floors, 0)) problems.push_back("does not start on the floor at 128");
   if (!hasChainFloorAt(floors, kMapWidth)) problems.push_back("does not end on the floor at 128");
   for (std::string& problem : pictureProblems(map)) problems.push_back(std::move(problem));
@@ -87,8 +78,7 @@ std::optional<MapGeometry> loadMapGeometry(const std::string& path, std::string&
   }
   MapGeometry geometry;
   geometry.name = std::filesystem::path(path).stem().string();
-  readRects(*map, "collision", geometry.solids);
-  readRects(*map, "collision1", geometry.solids);
+  geometry.solids = run::readSolidRects(*map);
   geometry.enemies = readObjects(*map, "enemy");
   geometry.fires = readObjects(*map, "fire");
   geometry.helps = readObjects(*map, "help");

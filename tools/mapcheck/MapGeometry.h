@@ -11,11 +11,12 @@
 
 namespace mapcheck {
 
-/// Width of every map, and the floor height every map starts and ends on.
-inline constexpr int kMapWidth = 2560;
+using run::kMapWidth;
+/// The floor height every map starts and ends on.
 inline constexpr int kChainFloorTop = 128;
 
-/// An object of "enemy", "fire", "help" or "item": its "type" and lower-left corner (map points, y up).
+/// An object of "enemy", "fire", "help" or "item": its "type" and lower-left corner (map points, y
+/// up).
 struct PlacedObject {
   int type = 0;
   int x = 0, y = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "run/SolidRects.h"
+
 namespace mapcheck {
 namespace {
 
@@ -60,16 +62,8 @@ class Picture {
 
 std::vector<engine::Rect> solidRects(const engine::TMXMapInfo& map) {
   std::vector<engine::Rect> rects;
-  for (const engine::TMXObjectGroupInfo& group : map.objectGroups) {
-    if (group.name != "collision" && group.name != "collision1") continue;
-    for (const engine::ValueMap& o : group.objects) {
-      auto number = [&](const char* key) {
-        auto found = o.find(key);
-        return found == o.end() ? 0.0f : float(found->second.asInt());
-      };
-      rects.emplace_back(number("x"), number("y"), number("width"), number("height"));
-    }
-  }
+  for (const run::MapRect& r : run::readSolidRects(map))
+    rects.emplace_back(float(r.x), float(r.y), float(r.width), float(r.height));
   return rects;
 }
 

@@ -1,6 +1,6 @@
 // mapcheck: proves that every map can be crossed with the game's own runner physics.
 //
-//   mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] [--jobs N] [--quiet] PATH...
+//   mapcheck [--min-margin FRAMES (12)] [--min-coin-share PERCENT] [--jobs N] [--quiet] PATH...
 //
 // PATH is a map file or a folder of them. Every map but the tutorial's is searched for a crossing
 // (see CrossingSearch.h); "teach1" … "teach5", when all present, are followed as the tutorial.
@@ -10,8 +10,8 @@
 // of a full stamina bar. Prints each map's tightest press window, the least stamina a crossing
 // loses and the coins a perfect run takes, and per set the smallest margin, the costliest map and
 // the coins. With --min-coin-share, a map whose perfect run takes less than that share of its coins
-// is a problem too: coin lines belong on the paths a runner takes. Exits 1 naming the map and the x where no path goes on, or any map whose frame cannot
-// chain.
+// is a problem too: coin lines belong on the paths a runner takes. Exits 1 naming the map and the x
+// where no path goes on, or any map whose frame cannot chain.
 
 #include <algorithm>
 #include <array>
@@ -36,7 +36,7 @@ using namespace mapcheck;
 namespace {
 
 struct Options {
-  int minMargin = 1;
+  int minMargin = 12;    ///< frames: a fifth of a second, a window a person can hit
   int minCoinShare = 0;  ///< percent
   int jobs = 2;
   bool quiet = false;

@@ -22,20 +22,56 @@ WALL_BODY = {"left": 26, "middle": 23, "right": 27, "single": 29}
 
 # Furniture enemies: drawn width, height and the height that blocks the runner, as the game's
 # src/run/FurnitureShape.cpp has them (docs/maps.md).
-FURNITURE_SIZE = {11: (80, 90, 85), 12: (220, 100, 95), 13: (110, 50, 45), 14: (130, 290, 285),
-                  15: (280, 170, 110)}
+FURNITURE_SIZE = {
+    11: (80, 90, 85),
+    12: (220, 100, 95),
+    13: (110, 50, 45),
+    14: (130, 290, 285),
+    15: (280, 170, 110),
+}
 # Height of the hit rectangle of each trap, from its bottom.
 TRAP_HEIGHT = {21: 40, 22: 60, 23: 60, 24: 60, 25: 130}
 
-ENEMY_NAMES = {1: "grumwald", 2: "hestrafel", 3: "zorbleck", 4: "trimbaud", 11: "stool",
-               12: "TV bench", 13: "cushion", 14: "fridge", 15: "sofa", 21: "pushpin",
-               22: "creepage", 23: "butter", 24: "dumbbell", 25: "gas tank"}
-ITEM_NAMES = {1: "copper", 2: "silver", 3: "gold", 4: "badge 1", 5: "badge 2", 6: "badge 3",
-              7: "badge 4", 11: "gold touch", 12: "shield", 13: "rush", 14: "shoe",
-              15: "power drink", 16: "phone"}
+ENEMY_NAMES = {
+    1: "grumwald",
+    2: "hestrafel",
+    3: "zorbleck",
+    4: "trimbaud",
+    11: "stool",
+    12: "TV bench",
+    13: "cushion",
+    14: "fridge",
+    15: "sofa",
+    21: "pushpin",
+    22: "creepage",
+    23: "butter",
+    24: "dumbbell",
+    25: "gas tank",
+}
+ITEM_NAMES = {
+    1: "copper",
+    2: "silver",
+    3: "gold",
+    4: "badge 1",
+    5: "badge 2",
+    6: "badge 3",
+    7: "badge 4",
+    11: "gold touch",
+    12: "shield",
+    13: "rush",
+    14: "shoe",
+    15: "power drink",
+    16: "phone",
+}
 FIRE_NAMES = {1: "fork", 2: "glue", 3: "pillow"}
-HELP_NAMES = {0: "jump", 1: "jump again", 2: "double jump", 3: "defend", 4: "jump the trap",
-              5: "tutorial done"}
+HELP_NAMES = {
+    0: "jump",
+    1: "jump again",
+    2: "double jump",
+    3: "defend",
+    4: "jump the trap",
+    5: "tutorial done",
+}
 GROUP_NAMES = {"enemy": ENEMY_NAMES, "item": ITEM_NAMES, "fire": FIRE_NAMES, "help": HELP_NAMES}
 
 
@@ -61,8 +97,10 @@ def _piece(tiles, index, count):
 class Layout:
     def __init__(self, name):
         self.name = name
-        self.tiles = {"furniture": [[0] * COLUMNS for _ in range(ROWS)],
-                      "floor": [[0] * COLUMNS for _ in range(ROWS)]}
+        self.tiles = {
+            "furniture": [[0] * COLUMNS for _ in range(ROWS)],
+            "floor": [[0] * COLUMNS for _ in range(ROWS)],
+        }
         self.rects = {"collision": [], "collision1": []}
         self.objects = {"enemy": [], "item": [], "fire": [], "help": []}
         self.floors = []  # (first column, end column, top), left to right

@@ -29,9 +29,13 @@ def build(name, seeds):
         sys.exit(f"mapgen: no seed for {name} in {SEEDS}")
     chance = Chance(seeds[name])
     map_set, number = catalogue.parse_name(name)
-    planner = MapPlanner(name, catalogue.difficulty(map_set, number), chance,
-                         catalogue.coin_weights(map_set, number),
-                         catalogue.badges_per_map(map_set, number))
+    planner = MapPlanner(
+        name,
+        catalogue.difficulty(map_set, number),
+        chance,
+        catalogue.coin_weights(map_set, number),
+        catalogue.badges_per_map(map_set, number),
+    )
     if number == 0:
         return planner.build_plain()
     return planner.build()

@@ -9,13 +9,20 @@ it with the game's own physics.
 import math
 
 import jumps
-from layout import (COLUMNS, FLOOR, FURNITURE_SIZE, TILE, TRAP_HEIGHT, WIDTH, Layout)
+from layout import COLUMNS, FLOOR, FURNITURE_SIZE, TILE, TRAP_HEIGHT, WIDTH, Layout
 
 START_COLUMNS = 3  # plain floor where the runner enters
 END_COLUMN = 36  # plain floor from here on: with the next map's start, room to settle at its pace
 BODY_FRONT = 200 / 3  # the body reaches this far ahead of the feet
 COIN_SPACING = 60
-POWER_UPS = {12: 3, 13: 2, 14: 2, 11: 2, 15: 2, 16: 1}  # shield, rush, shoe, gold touch, drink, phone
+POWER_UPS = {
+    12: 3,
+    13: 2,
+    14: 2,
+    11: 2,
+    15: 2,
+    16: 1,
+}  # shield, rush, shoe, gold touch, drink, phone
 
 
 class MapPlanner:
@@ -35,9 +42,15 @@ class MapPlanner:
     def build(self):
         # Gaps widen with the difficulty by themselves; traps and chasers come more often, so that
         # their density rises too although wider gaps leave less room on a map.
-        features = {self.gap: 6 + 2 * self.d, self.furniture: 4, self.raised: 2 - self.d,
-                    self.traps: 1 + 10 * self.d, self.chaser: 6 * self.d,
-                    self.bridge: 2 * self.d if self.d > 0.3 else 0, self.coin_run: 1.5 - self.d}
+        features = {
+            self.gap: 6 + 2 * self.d,
+            self.furniture: 4,
+            self.raised: 2 - self.d,
+            self.traps: 1 + 10 * self.d,
+            self.chaser: 6 * self.d,
+            self.bridge: 2 * self.d if self.d > 0.3 else 0,
+            self.coin_run: 1.5 - self.d,
+        }
         if self.d > 0.1:
             self.gap()  # a runner's map is about its gaps: every one but the gentlest opens with one
         failures = 0
@@ -128,8 +141,15 @@ class MapPlanner:
         return max(range(12, 25), key=lambda frame: jumps.reach(rise, frame))
 
     def furniture(self):
-        kind = self.chance.pick({13: 2, 11: 3, 12: 2 + self.d, 15: 1 + 2 * self.d,
-                                 14: 3 * self.d if self.d > 0.3 else 0})
+        kind = self.chance.pick(
+            {
+                13: 2,
+                11: 3,
+                12: 2 + self.d,
+                15: 1 + 2 * self.d,
+                14: 3 * self.d if self.d > 0.3 else 0,
+            }
+        )
         width, _, blocking = FURNITURE_SIZE[kind]
         columns = math.ceil(width / TILE)
         first = self.cursor + self.runup() + 1
@@ -195,8 +215,9 @@ class MapPlanner:
         return True
 
     def add_trap(self, x):
-        kind = self.chance.pick({21: 3, 23: 2, 24: 2 * self.d, 22: 2 * self.d,
-                                 25: 2 * self.d if self.d > 0.5 else 0})
+        kind = self.chance.pick(
+            {21: 3, 23: 2, 24: 2 * self.d, 22: 2 * self.d, 25: 2 * self.d if self.d > 0.5 else 0}
+        )
         self.layout.add_object("enemy", kind, x, self.height)
         takeoff = self.takeoff_over(x - 40, TRAP_HEIGHT[kind] + 20)
         if self.layout.floor_at(takeoff) == self.height:

@@ -89,8 +89,13 @@ def _teach5(layout):
     _lesson(layout, 5, 900)
 
 
-BUILDERS = {"teach1": _teach1, "teach2": _teach2, "teach3": _teach3, "teach4": _teach4,
-            "teach5": _teach5}
+BUILDERS = {
+    "teach1": _teach1,
+    "teach2": _teach2,
+    "teach3": _teach3,
+    "teach4": _teach4,
+    "teach5": _teach5,
+}
 
 
 def build(name):

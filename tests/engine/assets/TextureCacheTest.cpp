@@ -9,6 +9,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/director/Director.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/CapturedWarnings.h"
 
@@ -139,4 +140,36 @@ TEST_F(TextureCacheTest, AfterWaitingUntilIdleEveryCompletionArrivesInTheNextFra
     Director::instance().mainLoop(1.0f / 60);
   }
   EXPECT_EQ(arrivedInFrame, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(TextureCacheTest, PicturesLoadedInTheBackgroundAreUploadedAheadOneACall) {
+  auto target = OffscreenTarget::create(64, 64);
+  ASSERT_TRUE(target);
+  cache.addImage("atlas/atlas.png");  // loaded at once: drawn (and uploaded) when needed
+  int arrived = 0;
+  for (const char* file : {"atlas/photo.jpg", "atlas/atlas.png", "atlas/missing.png"})
+    cache.addImageAsync(file, [&](Texture*) { ++arrived; });
+  ASSERT_TRUE(runFramesUntil([&] { return arrived == 3; }));
+  Texture* photo = cache.textureForKey("atlas/photo.jpg");
+  Texture* atlas = cache.textureForKey("atlas/atlas.png");
+  ASSERT_TRUE(photo && atlas);
+  EXPECT_FALSE(photo->isUploadedFor(target->sdl()));
+  cache.uploadOneAhead(target->sdl());
+  EXPECT_TRUE(photo->isUploadedFor(target->sdl()));
+  EXPECT_FALSE(atlas->isUploadedFor(target->sdl()));
+  cache.uploadOneAhead(target->sdl());  // nothing else came from the background
+  EXPECT_FALSE(atlas->isUploadedFor(target->sdl()));
+  cache.removeAllTextures();  // uploads die with their textures, before the target
+}
+
+TEST_F(TextureCacheTest, UnusedTexturesAreHandedOverWhole) {
+  Ptr<Sprite> sprite = Sprite::create("atlas/atlas.png");
+  ASSERT_TRUE(sprite);
+  cache.addImage("atlas/photo.jpg");
+  std::vector<Ptr<Texture>> unused = cache.takeUnusedTextures();
+  ASSERT_EQ(unused.size(), 1u);
+  EXPECT_EQ(unused[0]->key(), "atlas/photo.jpg");
+  EXPECT_EQ(unused[0]->referenceCount(), 1);  // the caller's now: it frees it when it likes
+  EXPECT_FALSE(cache.textureForKey("atlas/photo.jpg"));
+  EXPECT_TRUE(cache.textureForKey("atlas/atlas.png"));
 }

@@ -98,9 +98,12 @@ std::vector<Color4B> cornerColours(const Sprite& sprite) {
     float x = v.uv.x * float(texture.pixelsWide()), y = v.uv.y * float(texture.pixelsHigh());
     x += centre.x * float(texture.pixelsWide()) > x ? 0.5f : -0.5f;
     y += centre.y * float(texture.pixelsHigh()) > y ? 0.5f : -0.5f;
-    const uint8_t* p = static_cast<const uint8_t*>(texture.surface()->pixels) +
-                       int(y) * texture.surface()->pitch + int(x) * 4;
-    colours.push_back({p[0], p[1], p[2], p[3]});
+    const SDL_Surface* pixels = texture.surface();
+    const auto* p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                                      int(y) * pixels->pitch + int(x) * 4);
+    Color4B c;
+    SDL_GetRGBA(*p, pixels->format, &c.r, &c.g, &c.b, &c.a);
+    colours.push_back(c);
   }
   return colours;
 }

@@ -110,6 +110,13 @@ class ObjectWorldFixture : public RunWorldFixture {
         ++count;
     return count;
   }
+  /// The members of a run list in the order they joined.
+  template <class T>
+  static std::vector<T*> members(RunObjectList<T>* list) {
+    std::vector<T*> out;
+    list->forEach([&](T& member) { out.push_back(&member); });
+    return out;
+  }
   size_t sounds(const std::string& path) const {
     return audio->count(engine::AudioCall::Kind::PlayEffect,
                         engine::FileUtils::instance().fullPathFor(path));

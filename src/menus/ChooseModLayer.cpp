@@ -1,0 +1,135 @@
+#include "menus/ChooseModLayer.h"
+
+#include "app/GameMode.h"
+#include "app/Global.h"
+#include "app/HostBridge.h"
+#include "app/Screens.h"
+#include "app/Sound.h"
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GUIReader.h"
+#include "menus/MenuHint.h"
+#include "menus/MenuKeys.h"
+#include "menus/MenuScreen.h"
+#include "menus/UIBoard.h"
+#include "texts/HubTexts.h"
+
+using namespace engine;
+using engine::ui::TouchEventType;
+
+namespace {
+
+constexpr const char* kButtonSound = "music/jiemiananniu.ogg";
+constexpr const char* kModeButtons[] = {"btn_mod_chuangguan", "btn_mod_jinji"};
+// The doors to the other menus; the screens behind them come later and say so until then.
+constexpr const char* kOtherButtons[] = {"btn_role", "btn_skill", "btn_about", "btn_help",
+                                         "btn_task", "btn_set",   "btn_gift"};
+constexpr int kFocusPulseTag = 0xf0c5;
+
+}  // namespace
+
+Ptr<ChooseModLayer> ChooseModLayer::create() {
+  return createWith<ChooseModLayer>();
+}
+
+bool ChooseModLayer::init() {
+  if (!TouchGroup::init()) return false;
+  Global& global = Global::instance();
+  global.isInRun = 0;
+  listenForMenuKeys(
+      this,
+      [this](MenuKey key) {
+        onMenuKey(key == MenuKey::Left || key == MenuKey::Up      ? -1
+                  : key == MenuKey::Right || key == MenuKey::Down ? 1
+                                                                  : 0,
+                  key == MenuKey::Press);
+      },
+      [] { QuitGame(); });
+  startMenuMusicAfterRun();
+
+  Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_chooseMod.json");
+  if (!layout) return false;
+  addWidget(layout);
+  addScreenBackground(this, "gui/chooseModBg.jpg", -9);
+  auto hook = [this](const char* name) {
+    auto* button = dynamic_cast<ui::Button*>(getWidgetByName(name));
+    if (button)
+      button->addTouchEventListener(
+          [this](Ref* sender, TouchEventType type) { callBack(sender, type); });
+    return button;
+  };
+  for (int mode = 0; mode < 2; ++mode) {
+    modeButtons[mode] = hook(kModeButtons[mode]);
+    if (!modeButtons[mode]) continue;
+    // The two cards spring up into place, one after the other.
+    const Vec2 home = modeButtons[mode]->getPosition();
+    modeButtons[mode]->setPosition(home - Vec2{0, 80});
+    modeButtons[mode]->runAction(Sequence::create(
+        DelayTime::create(0.08f * mode), EaseBackOut::create(MoveTo::create(0.35f, home))));
+  }
+  for (const char* name : kOtherButtons) hook(name);
+
+  Ptr<UIBoard> bar = UIBoard::create(UIBoard::kModeMenu);
+  uiBoard = bar.get();
+  if (bar) addChild(bar, 9998);
+  // STAND-IN(daily sign-in): the sign-in board goes on top here, at z 10000; it removes itself
+  // when there is nothing to sign.
+  showFocus();
+  return true;
+}
+
+void ChooseModLayer::callBack(Ref* sender, TouchEventType type) {
+  if (type != TouchEventType::Ended) return;
+  playSound(kButtonSound);
+  auto* widget = static_cast<ui::Widget*>(sender);
+  const std::string& name = widget->getName();
+  if (name == kModeButtons[0]) {
+    enterMode(modeButtons[0], GameMode::kLevel);
+  } else if (name == kModeButtons[1]) {
+    enterMode(modeButtons[1], GameMode::kEndless);
+  } else {
+    // STAND-IN(role, skill, shop, tasks, settings, help, about): says the screen is coming.
+    MenuHint::showGBK(this, texts::kScreenComingSoon);
+  }
+}
+
+void ChooseModLayer::enterMode(ui::Button* button, int mode) {
+  if (button && !button->isTouchEnabled()) return;  // the first release already left
+  Global::instance().gameMode = mode;
+  if (button) button->setTouchEnabled(false);
+  for (ui::Button* other : modeButtons)
+    if (other) other->setTouchEnabled(false);
+  if (uiBoard) uiBoard->setAllEnable(false);
+  if (mode == GameMode::kLevel)
+    openLevelMap();
+  else
+    openReady();
+}
+
+void ChooseModLayer::onMenuKey(int step, bool press) {
+  if (press) {
+    if (modeButtons[focus] && modeButtons[focus]->isTouchEnabled()) {
+      playSound(kButtonSound);
+      enterMode(modeButtons[focus], focus == 0 ? GameMode::kLevel : GameMode::kEndless);
+    }
+    return;
+  }
+  if (step == 0) return;
+  focus = (focus + step + 2) % 2;
+  showFocus();
+}
+
+void ChooseModLayer::showFocus() {
+  for (int mode = 0; mode < 2; ++mode) {
+    ui::Button* button = modeButtons[mode];
+    if (!button) continue;
+    button->stopActionByTag(kFocusPulseTag);
+    button->setScale(1);
+    if (mode != focus) continue;
+    Ptr<Action> pulse =
+        RepeatForever::create(Sequence::create(EaseSineInOut::create(ScaleTo::create(0.6f, 1.05f)),
+                                               EaseSineInOut::create(ScaleTo::create(0.6f, 1.0f))));
+    pulse->setTag(kFocusPulseTag);
+    button->runAction(pulse);
+  }
+}

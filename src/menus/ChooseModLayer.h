@@ -1,0 +1,30 @@
+#pragma once
+// The mode menu, the game's hub: level mode and endless mode, and the doors to every other menu.
+// The back key offers to leave the game.
+
+#include "engine/ui/TouchGroup.h"
+
+namespace engine::ui {
+class Button;
+}
+class UIBoard;
+
+class ChooseModLayer : public engine::ui::TouchGroup {
+ public:
+  static engine::Ptr<ChooseModLayer> create();
+  bool init() override;
+
+  void callBack(engine::Ref* sender, engine::ui::TouchEventType type);
+  /// The mode button the keyboard has focused: 0 level mode, 1 endless mode.
+  int getFocus() const { return focus; }
+  UIBoard* getUIBoard() const { return uiBoard; }
+
+ private:
+  void enterMode(engine::ui::Button* button, int mode);
+  void onMenuKey(int step, bool press);
+  void showFocus();
+
+  UIBoard* uiBoard = nullptr;
+  engine::ui::Button* modeButtons[2] = {};
+  int focus = 0;
+};
