@@ -1,17 +1,21 @@
 // Ten minutes of an endless run (36,000 frames at 1/60 s) on the shipped maps, headless, as the
-// host's fixed-step loop runs it: the loading screen loads the run for real, then an autopilot
-// jumps over the gaps so that the run goes on and chains map after map. Reports the simulated
-// frames per second and the worst single frame, map loads included; a shorter run does the same
-// with every frame drawn. Only the director's frames are timed; the autopilot's look-ahead is not
-// part of the game and stays off the clock.
+// host's fixed-step loop runs it with --autoplay: the loading screen loads the run for real, then
+// the autoplayer taps the HUD's buttons so that the run goes on and chains map after map; a death
+// is relived at once. Reports the simulated frames per second and the worst single frame, map
+// loads included; a shorter run does the same with every frame drawn. Frames are timed in the main
+// thread's CPU time, so that other work on the machine does not count; the director's frames and
+// the autoplayer's planning are timed apart: the planning is not part of the game.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
+#include <vector>
 
+#include "app/GameMode.h"
 #include "app/Global.h"
+#include "app/SavedKeys.h"
 #include "app/SceneWithLayer.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,12 +25,14 @@
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/KeyValueStore.h"
 #include "menus/LoadLayer.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
 #include "run/Player.h"
 #include "run/RunGlobals.h"
-#include "run/RunnerPhysics.h"
+#include "run_ui/AutoPlayer.h"
+#include "run_ui/GameUILayer.h"
 
 namespace {
 
@@ -41,70 +47,39 @@ void frame() {
   gameClock->advance(kStep);
 }
 
-/// The world as the runner's own steps see it this frame.
-run::RunnerWorld worldNow(GameLayer& world) {
-  run::RunnerWorld now;
-  now.containerX = world.getMap()->getPositionX();
-  now.mapMoveTime = mapMoveTime;
-  now.baseMapMoveTime = baseMapMoveTime;
-  now.solidRects = world.getRectVector();
-  now.moveRects = world.getMoveRectVector();
-  return now;
+/// The main thread's CPU time: what a frame costs, whatever else the machine is doing.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-run::RunnerBody bodyNow(const Player& runner) {
-  run::RunnerBody body;
-  body.position = runner.getPosition();
-  body.dropSpeed = runner.getDropSpeed();
-  body.jumpCount = runner.getJumpCount();
-  body.maxJumpCount = runner.getMaxJumpCount();
-  return body;
-}
-
-/// Follows the runner without a press until its fall ends; false when it ends in a gap.
-bool landsWithoutPressing(run::RunnerBody body, run::RunnerWorld world) {
-  const double scroll = run::worldStep(world.mapMoveTime, world.baseMapMoveTime);
-  for (int i = 0; i < 600; ++i) {
-    world.containerX = static_cast<float>(world.containerX - scroll);  // the world moves first
-    const run::RunnerFrameResult result = run::stepRunningFrame(body, world, kStep);
-    if (result.died) return false;
-    if (result.landed) return true;
-  }
-  return true;
-}
-
-/// Jumps off the last frame of an edge over a gap, and presses again at the top of a jump that
-/// would come down in a gap: enough for the shipped maps, which the map checker proves crossable.
-void autopilot(GameLayer& world, Player& runner) {
-  if (runner.isInDie() || world.getCartoonState() != GameLayer::kRunning) return;
-  const run::RunnerBody body = bodyNow(runner);
-  const run::RunnerWorld now = worldNow(world);
-  if (body.jumpCount == 0 && body.dropSpeed <= 0.4f) {
-    run::RunnerBody next = body;
-    run::RunnerWorld then = now;
-    then.containerX =
-        static_cast<float>(then.containerX - run::worldStep(mapMoveTime, baseMapMoveTime));
-    run::stepRunningFrame(next, then, kStep);
-    const bool leavesTheGround = next.position.y < body.position.y - 0.5f;
-    if (leavesTheGround && !landsWithoutPressing(body, now)) runner.doJump();
-    return;
-  }
-  if (body.jumpCount < body.maxJumpCount && body.dropSpeed >= 0 && !landsWithoutPressing(body, now))
-    runner.doJump();
+/// A dead runner comes back as a player tapping "relive" on the relive board would; the run ends
+/// for the results otherwise, after its stand-in's pause.
+void reliveIfDead(Player& runner) {
+  if (!runner.isInDie()) return;
+  GameUILayer* ui = GameScene::shareUILayer();
+  if (!ui) return;
+  ui->unschedule("runOver");
+  runner.doRelive();
+  ui->initPower();
 }
 
 /// The loading screen into a run, the opening cartoon skipped, until the runner is in the world.
-GameLayer* startRun() {
+GameLayer* startRun(int64_t clockStart = 1798000000, int level = 0) {
   engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
   engine::AudioEngine::instance().setBackend(std::make_unique<engine::SilentAudioBackend>());
-  gameClock = std::make_shared<engine::ManualClock>(1798000000);
+  gameClock = std::make_shared<engine::ManualClock>(clockStart);
   engine::setClock(gameClock);
   engine::Director& director = engine::Director::instance();
   director.setDesignResolutionSize({1280, 768});
   Global& global = Global::instance();
-  global.gameMode = 2;
+  global.gameMode = level > 0 ? GameMode::kLevel : GameMode::kEndless;
+  global.levelIndex = level;
   global.isTeached = true;  // endless mode on the themed maps
   global.currentRole = 1;
+  writeFirstRunValues(engine::KeyValueStore::instance());  // a new player's save, in memory
+  engine::KeyValueStore::instance().setBoolForKey(keys::isTeached, true);
   director.runWithScene(getSceneWithLayer(LoadLayer::create(LoadMode::kIntoRun)));
   for (int i = 0; i < 600 && !dynamic_cast<GameScene*>(director.getRunningScene()); ++i) frame();
   auto* scene = dynamic_cast<GameScene*>(director.getRunningScene());
@@ -134,18 +109,27 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
       engine::Director::instance().setRenderer(renderer.get());
     }
     const int firstMapCount = world->getMapCount();
-    double total = 0, worst = 0, worstMapFrame = 0;
-    int frames = 0;
+    double total = 0, worst = 0, worstMapFrame = 0, planning = 0, worstPlan = 0;
+    int frames = 0, deaths = 0, worstAt = 0;
+    AutoPlayer autoplay;
     for (; frames < runFrames; ++frames) {
       Player* runner = Player::sharePlayer();
-      if (!runner || runner->isInDie()) break;
-      autopilot(*world, *runner);
+      if (!runner || GameScene::shareGameLayer() != world) break;
+      if (runner->isInDie()) {
+        ++deaths;
+        reliveIfDead(*runner);
+      }
+      const double planBegin = cpuSeconds();
+      autoplay.beforeFrame();
+      const double planSeconds = cpuSeconds() - planBegin;
+      planning += planSeconds;
+      worstPlan = std::max(worstPlan, planSeconds);
       const int maps = world->getMapCount();
-      const auto begin = std::chrono::steady_clock::now();
+      const double begin = cpuSeconds();
       frame();
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const double seconds = cpuSeconds() - begin;
       total += seconds;
+      if (seconds > worst) worstAt = frames;
       worst = std::max(worst, seconds);
       if (world->getMapCount() != maps) worstMapFrame = std::max(worstMapFrame, seconds);
     }
@@ -155,7 +139,11 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
     state.counters["frames_per_s"] = frames / total;
     state.counters["worst_frame_ms"] = worst * 1000;
     state.counters["worst_map_frame_ms"] = worstMapFrame * 1000;
-    if (frames < runFrames) state.SkipWithError("the runner died before the time was up");
+    state.counters["worst_frame_number"] = worstAt;
+    state.counters["deaths_relived"] = deaths;
+    state.counters["autoplay_us_per_frame"] = planning / std::max(frames, 1) * 1e6;
+    state.counters["autoplay_worst_ms"] = worstPlan * 1000;
+    if (frames < runFrames) state.SkipWithError("the run ended before the time was up");
     engine::Director::instance().setRenderer(nullptr);
     engine::Director::reset();
   }
@@ -175,6 +163,74 @@ BENCHMARK(BM_OneMinuteOfRunningDrawn)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+/// How long the autoplayer lasts in an endless run without a relive, over 20 runs whose clocks
+/// (and so whose maps) differ: the median and the shortest, in seconds of running. Until the
+/// drinks float in, the stamina drain ends every run of a new player by its 107th second.
+void BM_AutoplaySurvival(benchmark::State& state) {
+  constexpr int kRuns = 20, kLimit = 60 * 60 * 10;
+  for (auto _ : state) {
+    std::vector<double> seconds;
+    int fellOrLeftBehind = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      GameLayer* world = startRun(1798000000 + 7919 * run);
+      if (!world) {
+        state.SkipWithError("the run did not start (are the assets baked?)");
+        return;
+      }
+      AutoPlayer autoplay;
+      int frames = 0;
+      for (; frames < kLimit; ++frames) {
+        Player* runner = Player::sharePlayer();
+        if (!runner || runner->isInDie()) break;
+        autoplay.beforeFrame();
+        frame();
+      }
+      const GameUILayer* ui = GameScene::shareUILayer();
+      if (ui && ui->getStamina() > 0) ++fellOrLeftBehind;
+      seconds.push_back(frames / 60.0);
+      engine::Director::reset();
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_s"] = (seconds[kRuns / 2 - 1] + seconds[kRuns / 2]) / 2;
+    state.counters["shortest_s"] = seconds.front();
+    state.counters["deaths_not_by_stamina"] = fellOrLeftBehind;
+  }
+}
+BENCHMARK(BM_AutoplaySurvival)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The first ten maps of every map set in level mode (levels 1, 2 and 3 play sets 0, 1, 2 from
+/// their first map; a level beyond 24 plays set 3), with the distance goal switched off so that
+/// the run goes on: the maps each set's run crossed before its first death (at most 10).
+void BM_AutoplayFirstTenMapsOfEachSet(benchmark::State& state) {
+  constexpr int kLevels[] = {1, 2, 3, 25};
+  constexpr int kMaps = 10;
+  for (auto _ : state) {
+    int allTen = 0;
+    for (int set = 0; set < 4; ++set) {
+      GameLayer* world = startRun(1798000000, kLevels[set]);
+      if (!world) {
+        state.SkipWithError("the run did not start (are the assets baked?)");
+        return;
+      }
+      world->unschedule("check");
+      AutoPlayer autoplay;
+      // Map n + 2 comes when map n has scrolled past the left edge: map 10 is behind the runner.
+      while (world->getMapCount() < kMaps + 3) {
+        Player* runner = Player::sharePlayer();
+        if (!runner || runner->isInDie()) break;
+        autoplay.beforeFrame();
+        frame();
+      }
+      const int crossed = std::min(kMaps, std::max(0, world->getMapCount() - 3));
+      state.counters["set" + std::to_string(set) + "_maps"] = crossed;
+      if (crossed == kMaps) ++allTen;
+      engine::Director::reset();
+    }
+    state.counters["sets_crossed"] = allTen;
+  }
+}
+BENCHMARK(BM_AutoplayFirstTenMapsOfEachSet)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

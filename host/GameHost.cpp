@@ -4,9 +4,11 @@
 #include "app/GameStateDump.h"
 #include "host/DesktopHostBridge.h"
 #include "host/Host.h"
+#include "host/HostLoop.h"
 #include "host/HostOptions.h"
 #include "host/StateDump.h"
 #include "run/RunStateDump.h"
+#include "run_ui/AutoPlayer.h"
 #include "run_ui/BoardStateDump.h"
 
 namespace host {
@@ -26,6 +28,10 @@ std::unique_ptr<engine::Application> makeGameApplication() {
     nlohmann::json boards = dumpBoards();
     for (auto& [section, value] : boards.items()) state[section] = value;
   });
+  if (hostOptions().autoplay) {
+    auto player = std::make_shared<AutoPlayer>();
+    addFrameDriver([player] { player->beforeFrame(); });
+  }
   return std::make_unique<GameApp>();
 }
 

@@ -31,14 +31,27 @@ void HostLoop::fail(const std::string& message) {
   exitCode_ = 1;
 }
 
+namespace {
+std::vector<std::function<void()>>& frameDrivers() {
+  static std::vector<std::function<void()>> drivers;
+  return drivers;
+}
+}  // namespace
+
+void addFrameDriver(std::function<void()> driver) {
+  frameDrivers().push_back(std::move(driver));
+}
+
 bool HostLoop::beforeTick(uint64_t tick) {
   if (waitsForLoads_) engine::waitForBackgroundLoads();
-  if (!replay_) return true;
   playingTick_ = tick;
   std::string error;
-  if (replay_->play(tick, app_, error)) return true;
-  fail(error);
-  return false;
+  if (replay_ && !replay_->play(tick, app_, error)) {
+    fail(error);
+    return false;
+  }
+  for (const auto& drive : frameDrivers()) drive();
+  return true;
 }
 
 bool HostLoop::afterTick(uint64_t tick, double seconds) {

@@ -4,6 +4,7 @@
 // or --fixed-step) it lets every background load finish before each frame, so that a run repeats
 // frame for frame however fast the machine is.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "host/ReplayPlayer.h"
 
 namespace host {
+
+/// Adds `driver`, called before every tick after the replay's events are queued (the game's
+/// autoplay presses its buttons there). Drivers live for the whole process.
+void addFrameDriver(std::function<void()> driver);
 
 class HostLoop : public engine::LoopObserver {
  public:

@@ -86,6 +86,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--headless", false, flag(&HostOptions::headless)},
       {"--frames", true, parseFrames},
       {"--fixed-step", false, flag(&HostOptions::fixedStep)},
+      {"--autoplay", false, flag(&HostOptions::autoplay)},
       {"--clock", true, parseClock},
       {"--record", true, path(&HostOptions::recordPath)},
       {"--replay", true, path(&HostOptions::replayPath)},
@@ -226,6 +227,7 @@ std::string usageText(const std::string& program) {
          "  --replay FILE         replay input events (docs/replay.md)\n"
          "  --screenshot N:PATH   save frame N as a PNG (repeatable)\n"
          "  --dump-state PATH     write the state as JSON at exit\n"
+         "  --autoplay            the game plays its runs by itself (jumps and defends)\n"
          "  --frame-times PATH    write every frame's work time and screen at exit\n"
          "  --help                show this text\n";
 }

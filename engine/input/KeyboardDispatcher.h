@@ -36,6 +36,11 @@ class KeyboardDispatcher {
 
   static bool isBackKey(int sdlKeycode);
 
+  /// Game-controller buttons travel as keys: the keycode that stands for SDL game-controller
+  /// button `button` (an SDL_GameControllerButton). It lies outside every SDL keycode.
+  static constexpr int controllerButtonKey(int button) { return kControllerKeyBase + button; }
+  static constexpr int kControllerKeyBase = 0x20000000;
+
  private:
   struct KeyEntry {
     Node* owner;

@@ -59,6 +59,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
     logError("cannot open a window: no display was found (--headless runs without one)");
     return nullptr;
   }
+  // Game controllers, through SDL's own mapping database; without them the game still plays.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    logWarning(std::string("no game controllers: ") + SDL_GetError());
   std::unique_ptr<WindowPlatform> platform(new WindowPlatform(settings));
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -90,6 +93,8 @@ WindowPlatform::~WindowPlatform() {
     SDL_DestroyRenderer(sdlRenderer_);
   }
   if (window_) SDL_DestroyWindow(window_);
+  for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -140,10 +145,11 @@ bool WindowPlatform::runFrame(Director& director) {
     pumpEvents(0);
     draw(director, false);
   }
-  for (int i = 0; i < steps && running; ++i) {
-    running = runStep(director, i == 0, i == steps - 1) && !director.hasEnded();
+  int ran = 0;  // fewer than due when the loop ends in this frame
+  for (; ran < steps && running; ++ran) {
+    running = runStep(director, ran == 0, ran == steps - 1) && !director.hasEnded();
   }
-  recordFrame(start, interval <= kFixedStep * 1.01, steps);
+  recordFrame(start, interval <= kFixedStep * 1.01, ran);
   return running;
 }
 
@@ -224,6 +230,38 @@ void WindowPlatform::pumpEvents(int waitMs) {
   while (SDL_PollEvent(&event)) handleEvent(event);
 }
 
+void WindowPlatform::handleController(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      // `which` is the device index here; the other events name the joystick instance.
+      SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
+      if (!controller) break;
+      const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+      if (controllers_.count(id)) {
+        SDL_GameControllerClose(controller);  // reported twice: already open
+        break;
+      }
+      controllers_[id] = controller;
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto it = controllers_.find(event.cdevice.which);
+      if (it == controllers_.end()) break;
+      SDL_GameControllerClose(it->second);
+      controllers_.erase(it);
+      break;
+    }
+    default: {
+      // Buttons travel as keys, so that the game maps them with the keyboard.
+      const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
+      const int key = KeyboardDispatcher::controllerButtonKey(event.cbutton.button);
+      Director::instance().getKeyboardDispatcher().queueKey(key, pressed);
+      observer_->onKey(inputTick_, key, pressed);
+      break;
+    }
+  }
+}
+
 void WindowPlatform::handleEvent(const SDL_Event& event) {
   Director& director = Director::instance();
   switch (event.type) {
@@ -246,6 +284,12 @@ void WindowPlatform::handleEvent(const SDL_Event& event) {
       observer_->onKey(inputTick_, key, pressed);
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      handleController(event);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = true;

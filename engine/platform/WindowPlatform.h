@@ -5,7 +5,9 @@
 // state. Vsync paces the frames when the display refreshes at one to three times the step rate,
 // sleeping until the next step is due otherwise. The mouse is touch 0 and each finger of a
 // touch screen a touch of its own (ids from 1); keys go to the keyboard dispatcher, F11 toggles
-// full screen; minimising or hiding the window sends the application to the background, restoring
+// full screen; game-controller buttons go to the keyboard dispatcher as keys of their own
+// (KeyboardDispatcher::controllerButtonKey), from controllers present at start or plugged in later;
+// minimising or hiding the window sends the application to the background, restoring
 // it brings it back; closing the window ends the director.
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace engine {
@@ -56,6 +59,8 @@ class WindowPlatform : public Platform {
   void queueTouch(TouchPhase phase, int id, Vec2 windowPoint);
   void queueFinger(TouchPhase phase, int64_t fingerId, float normalisedX, float normalisedY);
   void toggleFullscreen();
+  /// Controllers come and go while the game runs (SDL reports those present at start as added).
+  void handleController(const SDL_Event& event);
   void enterBackground(bool background);
   /// One display frame: the steps due, then the latest state drawn. False when the loop ends.
   bool runFrame(Director& director);
@@ -79,7 +84,8 @@ class WindowPlatform : public Platform {
   uint64_t pictureTick_ = 0;  // the tick whose picture is being drawn (0: none)
   bool inBackground_ = false;
   bool mouseDown_ = false;
-  std::map<int64_t, int> fingerIds_;  // SDL finger → our touch id
+  std::map<int64_t, int> fingerIds_;                 // SDL finger → our touch id
+  std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
   FixedStepper stepper_;
   double frameStart_ = -1;  // seconds; below 0 when no frame ran since the loop (re)started
   bool followsCountedFrame_ = false;

@@ -5,10 +5,12 @@
 #include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SaveHelpers.h"
+#include "app/SavedKeys.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Clock.h"
+#include "engine/storage/KeyValueStore.h"
 #include "presentation/SideResources.h"
 #include "run/BackgroundLayer.h"
 #include "run/GameScene.h"
@@ -21,6 +23,7 @@
 #include "run/RunObjectLists.h"
 #include "run/SolidRects.h"
 #include "run/TeachPoint.h"
+#include "run_ui/GameUILayer.h"
 
 using namespace engine;
 
@@ -99,6 +102,28 @@ void GameLayer::runnerEnters() {
   if (Global::instance().gameMode == GameMode::kLevel) {
     Global::instance().runStars = 0;
     schedule("check", [this](float dt) { check(dt); });
+  }
+  if (Global::instance().gameMode == GameMode::kEndless) startEndlessRun();
+}
+
+void GameLayer::startEndlessRun() {
+  // STAND-IN(bosses): the bonus stage's four bosses are made here once they exist.
+  KeyValueStore& store = KeyValueStore::instance();
+  const int blessing = store.getIntegerForKey(keys::awordIndex);
+  if (blessing >= 1 && blessing <= 3) {
+    player->setStartBlessingState(1);
+    player->doFly(static_cast<float>(Player::blessingRushSeconds(blessing)));
+    player->setPlayerPosition();
+    store.setIntegerForKey(keys::awordIndex, 0);
+    saveAndAdd(keys::task5, 1);
+    return;
+  }
+  GameUILayer* ui = GameScene::shareUILayer();
+  if (!ui) return;
+  ui->startCheck();
+  if (blessing == 8) {
+    ui->addScoreRate(1.0f);  // scores count double
+    store.setIntegerForKey(keys::awordIndex, 0);
   }
 }
 

@@ -75,6 +75,8 @@ class GameLayer : public engine::Layer {
  private:
   void startEntryCartoon();
   void runnerEnters();
+  /// An endless run begins: a start blessing's rush, or the props on offer.
+  void startEndlessRun();
   void scrollAndChain();
   engine::Ptr<engine::TMXTiledMap> loadMap(const std::string& file);
 

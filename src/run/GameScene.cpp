@@ -12,9 +12,9 @@
 #include "run/BackgroundLayer.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
-#include "run/RunInputLayer.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
+#include "run_ui/GameUILayer.h"
 #include "run_ui/PauseBoard.h"
 
 namespace {
@@ -111,8 +111,7 @@ void GameScene::start() {
   gameLayer_ = addLayer(GameLayer::create(), kGameLayerZ);
   frontGroundLayer_ = addLayer(FrontGroundLayer::create(), kFrontGroundZ);
   backgroundLayer_ = addLayer(BackgroundLayer::create(), kBackgroundZ);
-  // STAND-IN(HUD): a plain input layer takes the place of the HUD (GameUILayer) at kUILayerZ.
-  addLayer(RunInputLayer::create(), kUILayerZ);
+  uiLayer_ = addLayer(GameUILayer::create(), kUILayerZ);
 }
 
 void GameScene::pauseCallBack(engine::Ref*) {

@@ -167,7 +167,7 @@ void Gift::startEffect() {
       if (hud) hud->addPower(kPowerDrinkStamina);
       break;
     case run::ItemEffect::Phone:
-      if (hud) hud->createTemporaryTask();
+      // STAND-IN(temporary tasks): GameUILayer::createTemporaryTask() offers a task here.
       break;
   }
 }

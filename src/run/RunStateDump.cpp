@@ -7,6 +7,59 @@
 #include "run/Player.h"
 #include "run/RunGlobals.h"
 #include "run/RunObjectLists.h"
+#include "run_ui/GameUILayer.h"
+
+namespace {
+
+nlohmann::json runnerState(const Player& runner) {
+  return {
+      {"x", runner.getPositionX()},
+      {"y", runner.getPositionY()},
+      {"dropSpeed", runner.getDropSpeed()},
+      {"jumpCount", runner.getJumpCount()},
+      {"runnerState", runner.getRunnerState()},
+      {"inDie", runner.isInDie()},
+      {"isLevelPassed", runner.getLevelPassed()},
+      {"isReliving", runner.getIsReliving()},
+      {"flyTime", runner.getFlyTime()},
+      {"flyDuration", runner.getFlyDuration()},
+      {"rushFromButton", runner.getRushFromButton()},
+      {"deathRushState", runner.getDeathRushState()},
+      {"startBlessingState", runner.getStartBlessingState()},
+      {"deathBlessingState", runner.getDeathBlessingState()},
+      {"reliveRushState", runner.getReliveRushState()},
+      {"shieldFromButton", runner.getShieldFromButton()},
+      {"shieldFromItem", runner.getShieldFromItem()},
+      {"isChangeIntoGold", isChangeIntoGold},
+      {"goldTouchFrames", runner.getGoldTouchFrames()},
+      {"jumpBonus", runner.getJumpBonus()},
+  };
+}
+
+nlohmann::json hudState(const GameUILayer& ui) {
+  const RunTally& tally = ui.getTally();
+  return {
+      {"score", tally.score},
+      {"distance", tally.distance},
+      {"stamina", ui.getStamina()},
+      {"maxStamina", ui.getMaxStamina()},
+      {"scoreRate", ui.getScoreRate()},
+      {"bonusEnergy", ui.getBonusEnergy()},
+      {"bonusEnergyMax", ui.getBonusEnergyMax()},
+      {"bonusCount", ui.getBonusCount()},
+      {"drinksFloated", ui.getDrinksFloated()},
+      {"offerState", ui.getOfferState()},
+      {"copperCount", tally.copperCount},
+      {"silverCount", tally.silverCount},
+      {"goldCount", tally.goldCount},
+      {"badgeCount", tally.badgeCount},
+      {"jumpsMade", tally.jumpsMade},
+      {"hurtCount", tally.hurtCount},
+      {"isTeaching", ui.getIsTeaching()},
+  };
+}
+
+}  // namespace
 
 nlohmann::json dumpRunState() {
   const GameLayer* world = GameScene::shareGameLayer();
@@ -21,12 +74,7 @@ nlohmann::json dumpRunState() {
       {"fireList", fireList ? fireList->size() : 0},
       {"itemsOnStage", Gift::countOnStage(*world)},
   };
-  if (const Player* runner = world->getPlayer()) {
-    run["player"] = {
-        {"x", runner->getPositionX()},         {"y", runner->getPositionY()},
-        {"dropSpeed", runner->getDropSpeed()}, {"jumpCount", runner->getJumpCount()},
-        {"inDie", runner->isInDie()},
-    };
-  }
+  if (const Player* runner = world->getPlayer()) run["player"] = runnerState(*runner);
+  if (const GameUILayer* ui = GameScene::shareUILayer()) run["hud"] = hudState(*ui);
   return run;
 }

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-/// The world and the runner while a run is on screen ({"cartoonState", "mapCount", …, "player"});
+/// The world, the runner and the HUD while a run is on screen ({"cartoonState", "mapCount", …,
+/// "player", "hud"});
 /// null otherwise.
 nlohmann::json dumpRunState();

@@ -7,17 +7,17 @@ bool isRunTargetMet(int type, int value, const RunTally& tally) {
     case TargetKind::Score:
       return tally.score - static_cast<float>(value) > 1e-7f;
     case TargetKind::CopperCoins:
-      return isTargetMet(type, tally.copperCoins, value);
+      return isTargetMet(type, tally.copperCount, value);
     case TargetKind::SilverCoins:
-      return isTargetMet(type, tally.silverCoins, value);
+      return isTargetMet(type, tally.silverCount, value);
     case TargetKind::GoldCoins:
-      return isTargetMet(type, tally.goldCoins, value);
+      return isTargetMet(type, tally.goldCount, value);
     case TargetKind::AnyBadges:
-      return isTargetMet(type, tally.badges, value);
+      return isTargetMet(type, tally.badgeCount, value);
     case TargetKind::Jumps:
-      return isTargetMet(type, tally.jumps, value);
+      return isTargetMet(type, tally.jumpsMade, value);
     case TargetKind::TimesHurt:
-      return isTargetMet(type, tally.timesHurt, value);
+      return isTargetMet(type, tally.hurtCount, value);
   }
   return false;
 }

@@ -5,12 +5,12 @@
 struct RunTally {
   int distance = 0;  ///< tenths of a second of running
   float score = 0;
-  int copperCoins = 0;
-  int silverCoins = 0;
-  int goldCoins = 0;
-  int badges = 0;
-  int jumps = 0;
-  int timesHurt = 0;
+  int copperCount = 0;
+  int silverCount = 0;
+  int goldCount = 0;
+  int badgeCount = 0;
+  int jumpsMade = 0;
+  int hurtCount = 0;
 };
 
 /// Whether the target of `type` (1 score, 2–4 coins of a kind, 5 badges, 6 jumps, 7 few hurts)

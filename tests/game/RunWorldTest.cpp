@@ -3,6 +3,7 @@
 // standstill of a dead runner's world and the pace of map chaining.
 
 #include "menus/LoadLayer.h"
+#include "run_ui/GameUILayer.h"
 #include "tests/game/support/RunWorldFixture.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(RunWorldTest, ADeadRunnersWorldNeitherScrollsNorMakesMaps) {
   // Death stops the speed too; put it back so that only the death itself can hold the world.
   mapMoveTime = 1;
   // Keep the run on screen: without the relive board a death ends the run after two seconds.
-  runner()->unschedule("runOver");
+  GameScene::shareUILayer()->unschedule("runOver");
   const float x = containerX();
   frames(600);  // more than two maps' worth of scrolling
   EXPECT_EQ(containerX(), x);

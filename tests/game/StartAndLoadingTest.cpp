@@ -9,12 +9,14 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "menus/ChooseModLayer.h"
 #include "menus/LoadInstance.h"
 #include "menus/LoadLayer.h"
 #include "menus/MainScene.h"
 #include "menus/StartScene.h"
+#include "presentation/SideResources.h"
 #include "run/GameScene.h"
 #include "run/SceneryTable.h"
 #include "run_ui/OverLayer.h"
@@ -101,6 +103,36 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   EXPECT_FALSE(engine::ArmatureDataManager::instance().isFileAdded("effect/ZJ_DH.ExportJson"));
 }
 
+// The title decodes nothing in the frame that makes it: each part joins a few frames in.
+TEST_F(StartAndLoadingTest, TheTitleBuildsItsPartsAsTheirPicturesArrive) {
+  forgetEverythingLoaded();
+  engine::Ptr<StartScene> title = StartScene::create();
+  director().runWithScene(getSceneWithLayer(title));
+  auto& textures = engine::TextureCache::instance();
+  EXPECT_FALSE(textures.textureForKey("gui/welcomeBg.jpg"));
+  EXPECT_FALSE(textures.textureForKey("gui/welcome.png"));
+  auto count = [&] {
+    struct Parts {
+      int backgrounds = 0, pieces = 0, effects = 0;
+    } parts;
+    for (const auto& child : title->getChildren()) {
+      if (auto* effect = dynamic_cast<engine::Armature*>(child.get())) {
+        parts.effects += effect->getArmatureData().name == "ZJ_DH";
+      } else if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) {
+        const std::string& picture = sprite->getTexture() ? sprite->getTexture()->key() : "";
+        parts.backgrounds += picture == "gui/welcomeBg.jpg";
+        parts.pieces += picture == "gui/welcome.png";
+      }
+    }
+    return parts;
+  };
+  for (int frame = 0; frame < 6; ++frame) step();
+  const auto parts = count();
+  EXPECT_EQ(parts.backgrounds, 1);
+  EXPECT_EQ(parts.pieces, 12);  // nine flatmates and props, three balloons
+  EXPECT_EQ(parts.effects, 1);
+}
+
 TEST_F(StartAndLoadingTest, TheQueueLoadsOneFileAtATimeFromTheEndAndGoesOnPastAMissingOne) {
   engine::Ptr<LoadInstance> queue = LoadInstance::create();
   for (const char* image : {"gui/readyBg.jpg", "gui/missing.jpg", "gui/LoadBg.jpg"})
@@ -174,9 +206,16 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
   director().runWithScene(getSceneWithLayer(LoadLayer::create(LoadMode::kIntoRun)));
   const int frames = stepUntil<GameScene>(300);
   ASSERT_GT(frames, 0) << "the loading screen never left";
-  EXPECT_GE(frames, 12 + 15);  // 0.2 s before loading begins, then the fade's first half
+  // 0.2 s before loading begins, one frame for each atlas's frames, then the fade's first half.
+  EXPECT_GE(frames, 12 + int(runResources().atlases.size()) + 15);
   for (const run::SceneryStrip& strip : run::sceneryStrips())
     EXPECT_NE(engine::TextureCache::instance().textureForKey(strip.image), nullptr) << strip.image;
+  // Everything the run draws from is in before it opens: its first frames decode nothing.
+  for (const std::string& image : runResources().images)
+    EXPECT_NE(engine::TextureCache::instance().textureForKey(image), nullptr) << image;
+  for (const std::string& atlas : runResources().atlases)
+    EXPECT_TRUE(engine::SpriteFrameCache::instance().isSpriteFramesWithFileLoaded(atlas + ".plist"))
+        << atlas;
   EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
   EXPECT_TRUE(engine::ArmatureDataManager::instance().getArmatureData("kaichang"));
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);

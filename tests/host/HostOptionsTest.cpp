@@ -41,7 +41,8 @@ TEST(HostOptions, EveryOptionReachesItsField) {
                                         "10:/tmp/a.png",
                                         "--screenshot=20:b:c.png",
                                         "--dump-state",
-                                        "s.json"});
+                                        "s.json",
+                                        "--autoplay"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const host::HostOptions& o = parsed.options;
   EXPECT_EQ(o.assetsDir, "/a");
@@ -54,6 +55,7 @@ TEST(HostOptions, EveryOptionReachesItsField) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 120u);
   EXPECT_TRUE(o.fixedStep);
+  EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.clockStart, 1772357400);
   EXPECT_EQ(o.recordPath, "r.txt");
   EXPECT_EQ(o.replayPath, "p.txt");
@@ -101,7 +103,7 @@ TEST(HostOptions, HelpIsNotAnError) {
   const std::string usage = host::usageText("flatmate-dash");
   for (const char* option : {"--assets", "--data-dir", "--window", "--fullscreen", "--verbose",
                              "--host-sound", "--headless", "--frames", "--fixed-step", "--clock",
-                             "--record", "--replay", "--screenshot", "--dump-state"})
+                             "--record", "--replay", "--screenshot", "--dump-state", "--autoplay"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,77 @@
+// Plays the start of a run with the game itself, headless: a new player's first run (the tutorial
+// maps) driven by replayed keys and taps on the HUD, and the same run played by --autoplay. The
+// state dump says what the HUD counted.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RunControls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(FD_BINARY_DIR) / "e2e-run-controls" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  /// Runs `frames` headless frames of a first launch with `extra` options; the state dump.
+  nlohmann::json play(int frames, const std::string& extra) const {
+    const std::string state = (dir / "state.json").string();
+    const std::string command =
+        "'" FD_GAME_BINARY "' --headless --fixed-step --frames " + std::to_string(frames) +
+        " --clock 2026-12-25T12:00:00 --data-dir '" + (dir / "save").string() + "' --dump-state '" +
+        state + "' " + extra + " > /dev/null 2> '" + (dir / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::ifstream in(state);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+  std::string write(const std::string& name, const std::string& text) const {
+    const fs::path path = dir / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+  fs::path dir;
+};
+
+TEST_F(RunControls, KeysAndTapsOnTheJumpButtonJumpAndAreCounted) {
+  // The runner enters at about frame 470; each press is a jump (or, in a gap, a press that comes
+  // too late) and one counted release. The run is still on screen at frame 700 either way.
+  const std::string script = write("run.txt",
+                                   "500 key down Space\n"
+                                   "506 key up Space\n"
+                                   "560 tap btn_jump\n"
+                                   "620 key down W\n"
+                                   "621 key up W\n"
+                                   "680 touch began 1 1100 300\n"
+                                   "684 touch ended 1 1100 300\n");
+  const nlohmann::json state = play(700, "--replay '" + script + "'");
+  ASSERT_TRUE(state.is_object());
+  EXPECT_EQ(state["scene"], "GameScene");
+  const nlohmann::json& run = state["run"];
+  ASSERT_TRUE(run.is_object());
+  EXPECT_EQ(run["hud"]["jumpsMade"], 4);
+  EXPECT_GT(run["hud"]["distance"], 0);
+}
+
+TEST_F(RunControls, AutoplayCrossesTheFirstMapsByTappingTheJumpButton) {
+  // Idle, the runner falls into the first gap before frame 700 (and the run ends).
+  const nlohmann::json state = play(1500, "--autoplay");
+  ASSERT_TRUE(state.is_object());
+  EXPECT_EQ(state["scene"], "GameScene");
+  const nlohmann::json& run = state["run"];
+  ASSERT_TRUE(run.is_object());
+  EXPECT_EQ(run["player"]["inDie"], false);
+  EXPECT_GT(run["hud"]["jumpsMade"], 0);
+  EXPECT_GE(run["mapCount"], 4);
+}
+
+}  // namespace

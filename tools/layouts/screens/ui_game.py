@@ -1,0 +1,210 @@
+"""The run's HUD (GameUILayer): stamina and bonus bars, distance and score along the top, the pause
+button, the jump and defence buttons where the thumbs rest, the props offered for a moment, the
+bonus stage's countdown and tapping hint, the temporary task panel and the score pop-ups.
+
+The jump and defence buttons are large invisible touch areas, each a whole side of the screen below
+the top bar, with their icon ("img_jump", "img_att") where a thumb rests: a thumb may land anywhere
+on its side and still press the button. The code places the pop-ups and shows what each moment
+needs; everything that starts hidden is hidden here too.
+"""
+
+import kit
+
+TOP = 722  # the middle of the top bar's readouts
+THUMB_AREA_W, THUMB_AREA_H = 520, 600
+THUMB_ICON = 124  # the icons' centres, in from the bottom corner of their area
+OFFERS = (("rush", 470), ("shield", 330), ("deathrush", 190))  # props 0, 1, 2 and their heights
+
+# The texts of the nine temporary tasks (the task table's own words), one label each.
+TASK_TEXTS = [
+    "30秒内累计跳跃20次",
+    "40秒内累计跳跃30次",
+    "50秒内累计跳跃40次",
+    "连续成功防御达到5次",
+    "连续成功防御达到10次",
+    "连续成功防御达到15次",
+    "30秒内没有受到任何伤害",
+    "40秒内没有受到任何伤害",
+    "50秒内没有受到任何伤害",
+]
+
+
+def thumb_button(name, icon_name, x, icon_x, colour, symbol):
+    """An invisible touch area with its icon: a big kit button face and its symbol."""
+    icon = kit.image(
+        icon_name,
+        f"kit_btn_big_{colour}_normal.png",
+        icon_x,
+        THUMB_ICON,
+        opacity=155,
+        children=[symbol],
+    )
+    return kit.widget(
+        "Button",
+        name,
+        x,
+        0,
+        anchorX=0,
+        anchorY=0,
+        width=THUMB_AREA_W,
+        height=THUMB_AREA_H,
+        touchable=True,
+        children=[icon],
+    )
+
+
+def power_bar(index, kind, y, percent, text, **keys):
+    """ "img_power_N" (the frame) holding "progressBar_powerN" and its percentage "label_power_N"."""
+    w, h = kit.BARS[kind]
+    fill = kit.widget(
+        "LoadingBar",
+        f"progressBar_power{index}",
+        w / 2,
+        h / 2,
+        image=kit.frame(f"kit_bar_{kind}_fill.png"),
+        percent=percent,
+    )
+    percentage = kit.number(f"label_power_{index}", text, w - 8, h / 2, size="small", anchorX=1)
+    return kit.image(
+        f"img_power_{index}",
+        f"kit_bar_{kind}_frame.png",
+        80,
+        y,
+        anchorX=0,
+        children=[fill, percentage],
+        **keys,
+    )
+
+
+def offer(index, prop, y):
+    """Prop `index` on a round gold button, its time left below it and its key in the corner."""
+    timer_frame = kit.image(None, "kit_bar_timer_frame.png", 56, -14, width=132, height=24)
+    timer = kit.widget(
+        "LoadingBar",
+        f"progressBar_showProp_{index}",
+        56,
+        -14,
+        image=kit.frame("kit_bar_timer_fill.png"),
+        width=124,
+        height=16,
+        percent=100,
+    )
+    token = kit.image(None, f"kit_prop_{prop}.png", 56, 60, scale=0.8)
+    key = kit.number(None, str(index + 1), 20, 90, size="small")
+    return kit.button(
+        f"img_showProp_{index}",
+        640,
+        y,
+        kind="round",
+        colour="gold",
+        children=[token, timer_frame, timer, key],
+    )
+
+
+def time_panel(index, children):
+    return kit.image(
+        f"timePanel{index}",
+        "kit_bar_task_frame.png",
+        640,
+        600,
+        width=240,
+        height=56,
+        visible=False,
+        children=children,
+    )
+
+
+def pop_up(index, w, h, x, y):
+    number = kit.number(f"tips_addScore_num{index}", "0", w / 2, h / 2 + 2, "green", "small")
+    return kit.image(
+        f"tips_addScore{index}",
+        "kit_ribbon_small.png",
+        x,
+        y,
+        width=w,
+        height=h,
+        scale=0,
+        children=[number],
+    )
+
+
+def layout():
+    jump_symbol = kit.image(None, "kit_glyph_jump.png", 80, 85, scale=1.4)
+    defend_symbol = kit.image(None, "kit_glyph_defend.png", 80, 85, scale=1.4)
+    pause = kit.button("btn_pause", 1206, 694, kind="round", colour="blue", glyph="pause")
+    readouts = [
+        kit.image(None, "kit_icon_energy.png", 48, TOP, scale=0.8),
+        power_bar(2, "stamina", TOP, 100, "100"),
+        power_bar(0, "bonus", 668, 0, "0"),
+        power_bar(1, "pillow", 668, 0, "0", visible=False),
+        kit.image(None, "kit_task_distance.png", 590, TOP, scale=0.7),
+        kit.number("label_distance", "0", 630, TOP, anchorX=0),
+        kit.number("label_score", "0", 1130, TOP, colour="gold", anchorX=1),
+    ]
+    countdown = time_panel(
+        0,
+        [
+            kit.number("minute0", "07", 100, 28, "yellow", "small", anchorX=1),
+            kit.number(None, ":", 120, 28, "yellow", "small"),
+            kit.number("second0", "00", 140, 28, "yellow", "small", anchorX=0),
+        ],
+    )
+    task_panel = time_panel(
+        1,
+        [
+            kit.number("minute1", "00", 100, 28, size="small", anchorX=1),
+            kit.number("colon1", ":", 120, 28, size="small"),
+            kit.number("slash1", "/", 120, 28, size="small", visible=False),
+            kit.number("second1", "00", 140, 28, size="small", anchorX=0),
+        ],
+    )
+    tasks = [
+        kit.label(f"taskContent{i}", text, 640, 548, font="small", visible=False)
+        for i, text in enumerate(TASK_TEXTS)
+    ]
+    pop_ups = [pop_up(i, 200, 52, 420, 350) for i in range(3)] + [pop_up(3, 240, 60, 800, 600)]
+    hint = [
+        kit.image("handEffect0", "kit_glow.png", 520, 300, width=128, height=128, visible=False),
+        kit.image("handEffect1", "kit_glow.png", 760, 300, width=128, height=128, visible=False),
+        kit.image("hand0", "kit_glyph_play.png", 520, 300, rotation=-90, visible=False),
+        kit.image("hand1", "kit_glyph_play.png", 760, 300, rotation=-90, visible=False),
+        kit.label("clickScreen", "点击屏幕", 640, 420, visible=False),
+    ]
+    # The pillow throws of the bonus stage: the whole screen, under everything else.
+    screen = kit.widget(
+        "Button",
+        "btn_screen",
+        0,
+        0,
+        anchorX=0,
+        anchorY=0,
+        width=1280,
+        height=768,
+        visible=False,
+        zOrder=-1,
+    )
+    thumbs = [
+        thumb_button("btn_att", "img_att", 0, THUMB_ICON, "blue", defend_symbol),
+        thumb_button(
+            "btn_jump",
+            "img_jump",
+            1280 - THUMB_AREA_W,
+            THUMB_AREA_W - THUMB_ICON,
+            "green",
+            jump_symbol,
+        ),
+    ]
+    offers = [offer(i, prop, y) for i, (prop, y) in enumerate(OFFERS)]
+    widgets = (
+        thumbs + [pause] + readouts + offers + [countdown, task_panel] + tasks + pop_ups + hint
+    )
+    return kit.layout([without_empty_names(w) for w in widgets + [screen]])
+
+
+def without_empty_names(widget):
+    """Pieces nobody looks up (a bar's frame, a glyph) go without a name."""
+    if widget.get("name") is None:
+        widget.pop("name", None)
+    for child in widget.get("children", []):
+        without_empty_names(child)
+    return widget
