@@ -8,6 +8,18 @@ const std::vector<std::string> kRoommateArmatures = {
     "boss/Boss_hestrafel.ExportJson", "boss/Boss_grumwald.ExportJson",
     "boss/Boss_zorbleck.ExportJson", "boss/Boss_trimbaud.ExportJson"};
 
+// What every menu and board draws from: the UI kit's atlases, its fonts' pages and its number
+// strips. Both sides list it, so a screen or a board on either side never decodes it in a frame.
+void addUiKit(SideResources& side) {
+  side.atlases.insert(side.atlases.end(), {"gui/kit", "gui/kit_boards"});
+  side.images.insert(
+      side.images.end(),
+      {"fonts/kit_title.png", "fonts/kit_plain.png", "fonts/kit_small.png",
+       "gui/kit_num_white_large.png", "gui/kit_num_white_small.png", "gui/kit_num_gold_large.png",
+       "gui/kit_num_gold_small.png", "gui/kit_num_red_large.png", "gui/kit_num_yellow_small.png",
+       "gui/kit_num_green_small.png", "gui/kit_num_blue_small.png"});
+}
+
 }  // namespace
 
 const SideResources& runResources() {
@@ -48,14 +60,19 @@ const SideResources& runResources() {
                    "bg/scene8_bg.jpg",     "bg/scene8_front0.png", "bg/scene7_bg.jpg",
                    "bg/scene7_front0.png", "bg/scene7_mid.png",    "map/tiles.png",
                    "map/tiles6.png",       "map/tiles7.png",       "map/tiles8.png"};
+    addUiKit(side);
     return side;
   }();
   return run;
 }
 
 const SideResources& menuResources() {
-  static const SideResources menus{
-      {"player/RoleIcon"}, {"gui/readyBg.jpg", "gui/rankBg.jpg", "gui/chooseModBg.jpg"}, {}};
+  static const SideResources menus = [] {
+    SideResources side{
+        {"player/RoleIcon"}, {"gui/readyBg.jpg", "gui/rankBg.jpg", "gui/chooseModBg.jpg"}, {}};
+    addUiKit(side);
+    return side;
+  }();
   return menus;
 }
 

@@ -19,7 +19,7 @@ struct SideResources {
 /// roommates' armatures, every scenery picture once. The running character's armature is not
 /// listed: it follows the global currentRole.
 const SideResources& runResources();
-/// The menus' side: their backgrounds and the character icons.
+/// The menus' side: their backgrounds and the character icons. Both sides also list the UI kit.
 const SideResources& menuResources();
 /// Armature files that either side may hold (every character's, every roommate's): leaving
 /// either side releases them all.

@@ -250,6 +250,13 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenOutOfARunLoadsTheMenusAndLeadsOn) {
     }
     EXPECT_FALSE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
     EXPECT_NE(engine::TextureCache::instance().textureForKey("gui/chooseModBg.jpg"), nullptr);
+    // Whatever a menu or the results draw with is in before they open: they decode nothing.
+    for (const std::string& atlas : menuResources().atlases)
+      EXPECT_TRUE(
+          engine::SpriteFrameCache::instance().isSpriteFramesWithFileLoaded(atlas + ".plist"))
+          << atlas;
+    for (const std::string& image : menuResources().images)
+      EXPECT_NE(engine::TextureCache::instance().textureForKey(image), nullptr) << image;
     forgetEverythingLoaded();
   }
 }
