@@ -121,7 +121,8 @@ void Fire::startUpdate() {
 }
 
 void Fire::fly() {
-  setPositionX(run::missileFlightStep(getPositionX(), run::worldStep(mapMoveTime, baseMapMoveTime)));
+  setPositionX(
+      run::missileFlightStep(getPositionX(), run::worldStep(mapMoveTime, baseMapMoveTime)));
   if (getPositionX() < run::kMissileGoneX) {
     removeFromParent(true);
     return;

@@ -151,8 +151,8 @@ void Gift::startEffect() {
       break;
     case run::ItemEffect::Rush:
       if (runner) {
-        const int level =
-            KeyValueStore::instance().getIntegerForKey(keys::skillLevel(static_cast<int>(Skill::RushTime)));
+        const int level = KeyValueStore::instance().getIntegerForKey(
+            keys::skillLevel(static_cast<int>(Skill::RushTime)));
         runner->doFly(static_cast<float>(skills::value(Skill::RushTime, level)));
       }
       break;

@@ -104,8 +104,8 @@ Rect OtherEnemy::getPuDaoRect() {
 void OtherEnemy::updateDrop(float) {
   GameLayer* world = GameScene::shareGameLayer();
   if (!world) return;
-  const run::FallResult fall =
-      run::fallStep(getStandPosition(), getPositionY(), dropSpeed, canAddSpeed, world->getRectVector());
+  const run::FallResult fall = run::fallStep(getStandPosition(), getPositionY(), dropSpeed,
+                                             canAddSpeed, world->getRectVector());
   setPositionY(fall.y);
   if (fall.landed) {
     onLoad();

@@ -65,8 +65,10 @@ nlohmann::json dumpRunState() {
   const GameLayer* world = GameScene::shareGameLayer();
   if (!Global::instance().isInRun || !world) return nullptr;
   nlohmann::json run = {
-      {"cartoonState", world->getCartoonState()},      {"mapCount", world->getMapCount()},
-      {"containerX", world->getMap()->getPositionX()}, {"mapMoveTime", mapMoveTime},
+      {"cartoonState", world->getCartoonState()},
+      {"mapCount", world->getMapCount()},
+      {"containerX", world->getMap()->getPositionX()},
+      {"mapMoveTime", mapMoveTime},
       {"inGold", world->getIsInGoldScene()},
       {"enemyList", enemyList ? enemyList->size() : 0},
       {"chaserList", chaserList ? chaserList->size() : 0},

@@ -183,7 +183,9 @@ TEST_F(WorldObjectHitsTest, TheGoldTouchDefeatsWhatIsWithinFiveHundredAhead) {
   startRun();
   const float ahead = runner()->getRect().minX();
   // The gold touch item under the runner's feet; a trap 300 ahead, a chaser 1500 ahead.
-  addMap({{"item", 11, 60, 140}, {"enemy", 21, 300 + 35, 128}, {"enemy", 1, 1500 + 170, 128},
+  addMap({{"item", 11, 60, 140},
+          {"enemy", 21, 300 + 35, 128},
+          {"enemy", 1, 1500 + 170, 128},
           {"fire", 3, 0, 600}},
          ahead);
   frames(2);

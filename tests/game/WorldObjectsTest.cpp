@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "tests/support/CapturedWarnings.h"
 #include "tests/game/support/ObjectWorldFixture.h"
+#include "tests/support/CapturedWarnings.h"
 
 namespace {
 
@@ -147,7 +147,6 @@ TEST_F(WorldObjectsTest, AMissileWarnsOnceItsLaunchPointIsWithin2300AndEachHasIt
     ++frame;
   }
   EXPECT_EQ(frame, 137);
-
 }
 
 TEST_F(WorldObjectsTest, AWarnedMissileFliesInAtOnePointEightyEightTimesTheScrollAndGoes) {

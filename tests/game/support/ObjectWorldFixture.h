@@ -54,7 +54,8 @@ class ObjectWorldFixture : public RunWorldFixture {
     std::ostringstream xml;
     xml << R"(<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.8" orientation="orthogonal" renderorder="right-down" width="40" height="12" )"
-        << R"(tilewidth="64" tileheight="64" infinite="0">)" << "\n";
+        << R"(tilewidth="64" tileheight="64" infinite="0">)"
+        << "\n";
     xml << " <objectgroup name=\"collision\">" << collision << "</objectgroup>\n";
     int id = 2;
     for (const char* group : {"enemy", "item", "fire"}) {
