@@ -22,6 +22,13 @@ deps:
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The game plays itself headless for SOAK_MINUTES of game time (SOAK_BUILD=build-asan after
+# `make test` soaks the sanitised build).
+SOAK_MINUTES ?= 10
+SOAK_BUILD ?= build
+soak: build
+	/usr/bin/python3 bench/soak.py --minutes $(SOAK_MINUTES) --binary $(SOAK_BUILD)/flatmate-dash
+
 fuzz: deps
 	cmake --preset fuzz -DFD_FUZZ_SECONDS=$${FUZZ_SECONDS:-60}
 	cmake --build --preset fuzz -j $(JOBS) --target fuzzers

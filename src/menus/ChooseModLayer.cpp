@@ -8,9 +8,15 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GUIReader.h"
+#include "menus/AboutLayer.h"
+#include "menus/HelpLayer.h"
 #include "menus/MenuHint.h"
 #include "menus/MenuKeys.h"
 #include "menus/MenuScreen.h"
+#include "menus/OptionLayer.h"
+#include "menus/PopupBoard.h"
+#include "menus/SignLayer.h"
+#include "menus/TaskLayer.h"
 #include "menus/UIBoard.h"
 #include "texts/HubTexts.h"
 
@@ -39,6 +45,7 @@ bool ChooseModLayer::init() {
   listenForMenuKeys(
       this,
       [this](MenuKey key) {
+        if (popup::isBoardOpenOn(this)) return;  // the board on top has the keys
         onMenuKey(key == MenuKey::Left || key == MenuKey::Up      ? -1
                   : key == MenuKey::Right || key == MenuKey::Down ? 1
                                                                   : 0,
@@ -72,8 +79,8 @@ bool ChooseModLayer::init() {
   Ptr<UIBoard> bar = UIBoard::create(UIBoard::kModeMenu);
   uiBoard = bar.get();
   if (bar) addChild(bar, 9998);
-  // STAND-IN(daily sign-in): the sign-in board goes on top here, at z 10000; it removes itself
-  // when there is nothing to sign.
+  // The day's gate: it takes itself away when today is already signed.
+  if (Ptr<SignLayer> sign = SignLayer::create()) addChild(sign, 10000);
   showFocus();
   return true;
 }
@@ -87,10 +94,21 @@ void ChooseModLayer::callBack(Ref* sender, TouchEventType type) {
     enterMode(modeButtons[0], GameMode::kLevel);
   } else if (name == kModeButtons[1]) {
     enterMode(modeButtons[1], GameMode::kEndless);
-  } else {
-    // STAND-IN(role, skill, shop, tasks, settings, help, about): says the screen is coming.
+  } else if (!openBoard(name)) {
+    // STAND-IN(role, skill, gift): says the screen is coming.
     MenuHint::showGBK(this, texts::kScreenComingSoon);
   }
+}
+
+bool ChooseModLayer::openBoard(const std::string& button) {
+  Ptr<Node> board = button == "btn_task"    ? Ptr<Node>(TaskLayer::create())
+                    : button == "btn_set"   ? Ptr<Node>(OptionLayer::create())
+                    : button == "btn_help"  ? Ptr<Node>(HelpLayer::create())
+                    : button == "btn_about" ? Ptr<Node>(AboutLayer::create())
+                                            : nullptr;
+  if (!board) return false;
+  addChild(board, 10001);
+  return true;
 }
 
 void ChooseModLayer::enterMode(ui::Button* button, int mode) {

@@ -2,6 +2,8 @@
 // The mode menu, the game's hub: level mode and endless mode, and the doors to every other menu.
 // The back key offers to leave the game.
 
+#include <string>
+
 #include "engine/ui/TouchGroup.h"
 
 namespace engine::ui {
@@ -21,6 +23,8 @@ class ChooseModLayer : public engine::ui::TouchGroup {
 
  private:
   void enterMode(engine::ui::Button* button, int mode);
+  /// Lays the board behind `button` over the menu; false when that board does not exist yet.
+  bool openBoard(const std::string& button);
   void onMenuKey(int step, bool press);
   void showFocus();
 

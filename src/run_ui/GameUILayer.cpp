@@ -50,6 +50,9 @@ bool isPressable(const Widget* widget) {
 }
 
 constexpr float kTenth = 0.1f;
+constexpr int kLowStaminaPercent = 20;
+constexpr Color3B kStaminaTint{255, 255, 255};
+constexpr Color3B kLowStaminaTint{255, 106, 80};
 constexpr float kDrainSeconds = 1.0f;
 constexpr int kDrinkEvery = 200;
 constexpr float kRunOverSeconds = 2.0f;
@@ -185,7 +188,10 @@ void GameUILayer::initPower() {
 void GameUILayer::showStamina() {
   const int percent = run_ui::staminaPercent(stamina, maxStamina);
   if (labelPower[2]) labelPower[2]->setText(formatted("%d", percent));
-  if (progressBarPower[2]) progressBarPower[2]->setPercent(static_cast<float>(percent));
+  if (!progressBarPower[2]) return;
+  progressBarPower[2]->setPercent(static_cast<float>(percent));
+  // A bar running low turns red, so that the player looks out for a drink.
+  progressBarPower[2]->setColor(percent < kLowStaminaPercent ? kLowStaminaTint : kStaminaTint);
 }
 
 void GameUILayer::showScore() {

@@ -5,6 +5,7 @@
 
 #include "app/HostBridge.h"
 #include "app/LevelIndex.h"
+#include "app/SignCalendar.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -13,6 +14,9 @@
 #include "menus/LevelChoice.h"
 #include "menus/MainScene.h"
 #include "menus/MenuHint.h"
+#include "menus/OptionLayer.h"
+#include "menus/SignLayer.h"
+#include "menus/TaskLayer.h"
 #include "tests/game/support/HubFixture.h"
 
 namespace {
@@ -28,6 +32,17 @@ class CountingBridge : public HostBridge {
 
 class ModeAndLevelChoiceTest : public HubFixture {
  protected:
+  // Today is signed already, so the menu shows no sign-in board (the gate has its own test).
+  void SetUp() override {
+    HubFixture::SetUp();
+    signToday();
+  }
+  static void signToday() {
+    const CalendarDate today = todayFromClock();
+    put("year", today.year);
+    put("month", today.month);
+    put("day", today.day);
+  }
   void TearDown() override {
     setHostBridge(nullptr);
     HubFixture::TearDown();
@@ -89,9 +104,42 @@ TEST_F(ModeAndLevelChoiceTest, KeysMoveTheFocusPressItAndAskToLeave) {
 
 TEST_F(ModeAndLevelChoiceTest, DoorsToScreensStillToComeSaySo) {
   ChooseModLayer* menu = show(ChooseModLayer::create());
-  tapWidget(menu, "btn_set");
+  tapWidget(menu, "btn_role");
   EXPECT_NE(MenuHint::shownOn(menu), "");
   EXPECT_NE(shown<ChooseModLayer>(), nullptr);
+}
+
+TEST_F(ModeAndLevelChoiceTest, ANewDaysSignInHoldsTheMenuUntilClaimed) {
+  put("day", 0);
+  ChooseModLayer* menu = show(ChooseModLayer::create());
+  SignLayer* sign = nullptr;
+  for (const auto& child : menu->getChildren())
+    if (auto* board = dynamic_cast<SignLayer*>(child.get())) sign = board;
+  ASSERT_NE(sign, nullptr);
+  tapWidget(menu, "btn_mod_jinji");  // under the board: the tap stays on it
+  press(SDLK_RIGHT);
+  step();
+  EXPECT_EQ(menu->getFocus(), 0);
+  EXPECT_NE(shown<ChooseModLayer>(), nullptr);
+  press(SDLK_RETURN);  // claims
+  EXPECT_EQ(store().getIntegerForKey("currentMoney") % 500, 0);
+  EXPECT_EQ(store().getIntegerForKey("continue"), 1);
+  for (int i = 0; i < 40; ++i) step();
+  tapWidget(menu, "btn_mod_jinji");
+  step();
+  EXPECT_NE(shown<MainScene>(), nullptr);
+}
+
+TEST_F(ModeAndLevelChoiceTest, TheDoorsOpenTheirBoardsOverTheMenu) {
+  ChooseModLayer* menu = show(ChooseModLayer::create());
+  tapWidget(menu, "btn_set");
+  tapWidget(menu, "btn_task");  // under the settings panel: stays shut
+  int boards = 0;
+  for (const auto& child : menu->getChildren()) {
+    boards += dynamic_cast<OptionLayer*>(child.get()) != nullptr;
+    EXPECT_EQ(dynamic_cast<TaskLayer*>(child.get()), nullptr);
+  }
+  EXPECT_EQ(boards, 1);
 }
 
 TEST_F(ModeAndLevelChoiceTest, OnAFirstRunOnlyLevelOneIsOpenWithThreeEmptyStars) {

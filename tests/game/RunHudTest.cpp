@@ -83,6 +83,11 @@ TEST_F(RunHudTest, StaminaDrainsOneASecondAndTheRunnerDiesASecondAfterZero) {
   EXPECT_EQ(ui()->getStamina(), 99);
   frames(1);
   EXPECT_EQ(ui()->getStamina(), 98);
+  EXPECT_EQ(bar->getColor(), (engine::Color3B{255, 255, 255}));
+  setStamina(19);
+  EXPECT_EQ(bar->getColor(), (engine::Color3B{255, 106, 80})) << "a bar running low turns red";
+  setStamina(20);
+  EXPECT_EQ(bar->getColor(), (engine::Color3B{255, 255, 255}));
   setStamina(1);
   frames(61);
   EXPECT_EQ(ui()->getStamina(), 0);

@@ -1,0 +1,51 @@
+#include "menus/AboutLayer.h"
+
+#include "app/GBKToUTF8.h"
+#include "app/Sound.h"
+#include "engine/ui/Label.h"
+#include "menus/PopupBoard.h"
+#include "texts/DailyTexts.h"
+
+using namespace engine;
+using engine::ui::TouchEventType;
+
+Ptr<AboutLayer> AboutLayer::create() {
+  return createWith<AboutLayer>();
+}
+
+bool AboutLayer::init() {
+  if (!TouchGroup::init()) return false;
+  popup::addDimLayer(this);
+  if (!popup::loadLayout(*this, "gui/ui_about.json")) return false;
+  popup::hook(*this, "btn_close",
+              [this](Ref* sender, TouchEventType type) { callBack(sender, type); });
+  picture = getWidgetByName("img_about");
+  if (auto* content = dynamic_cast<ui::Label*>(getWidgetByName("content"))) {
+    std::string text = texts::kAboutText;
+    GBKToUTF8(text);
+    content->setText(text);
+  }
+  popup::closeOnBackKey(this, [this] { close(); });
+  return true;
+}
+
+void AboutLayer::callBack(Ref* sender, TouchEventType type) {
+  if (type != TouchEventType::Ended) return;
+  playSound("music/jiemiananniu.ogg");
+  if (static_cast<ui::Widget*>(sender)->getName() == "btn_close") close();
+}
+
+void AboutLayer::close() {
+  if (closing) return;
+  closing = true;
+  if (!picture) {
+    exitCallBack();
+    return;
+  }
+  Ptr<AboutLayer> self(this);
+  popup::shrinkAway(picture, [self] { self->exitCallBack(); });
+}
+
+void AboutLayer::exitCallBack() {
+  removeFromParent();
+}
