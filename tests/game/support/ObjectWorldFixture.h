@@ -1,7 +1,7 @@
 #pragma once
 // A run on the baked assets (the art of the objects, the tutorial maps, no cartoons) into which a
 // test adds maps of its own, written as TMX text with the objects it needs. The tutorial maps'
-// own objects are taken away first, so the test's objects are the only ones.
+// own objects and lessons are taken away first, so the test's objects are the only ones.
 
 #include <sstream>
 #include <string>
@@ -12,6 +12,7 @@
 #include "run/Gift.h"
 #include "run/OtherEnemy.h"
 #include "run/RunObjectLists.h"
+#include "run/TeachPoint.h"
 #include "tests/game/support/RunWorldFixture.h"
 
 class ObjectWorldFixture : public RunWorldFixture {
@@ -44,6 +45,7 @@ class ObjectWorldFixture : public RunWorldFixture {
       for (auto* node : nodesOf<Enemy>(*map)) node->removeFromParent(true);
       for (auto* node : nodesOf<OtherEnemy>(*map)) node->removeFromParent(true);
       for (auto* node : nodesOf<Gift>(*map)) node->removeFromParent(true);
+      for (auto* node : nodesOf<TeachPoint>(*map)) node->removeFromParent(true);
     }
     for (auto* node : missiles()) node->removeFromParent(true);
     audio->clear();
