@@ -54,6 +54,11 @@ bool TeachScene::init(int lesson) {
   lessonButton->setVisible(true);
   lessonButton->addTouchEventListener(
       [this](Ref* sender, ui::TouchEventType event) { callBack(sender, event); });
+  // The last lesson asks for a tap anywhere: on its hint panel too, which lies over the screen
+  // button and takes the touches that land on it.
+  if (type == kLastLesson && hintImage)
+    hintImage->addTouchEventListener(
+        [this](Ref*, ui::TouchEventType event) { callBack(lessonButton, event); });
   if (type != kLastLesson)
     lessonButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(1, 1.2f), ScaleTo::create(1, 0.8f))));
