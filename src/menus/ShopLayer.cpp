@@ -58,7 +58,16 @@ bool ShopLayer::init() {
   hook(getWidgetByName("SwitchBtn0"));
   hook(getWidgetByName("SwitchBtn2"));
   setView(ShopTemplateManager::kEnergyPage);
+  scheduleUpdate();
   return true;
+}
+
+void ShopLayer::update(float) {
+  const int32_t diamonds = KeyValueStore::instance().getIntegerForKey(keys::currentDiamond);
+  for (int slot = 0; slot < ShopTemplateManager::kSlotsPerPage; ++slot)
+    if (ui::Widget* buy = find("BuyBtn%d", slot))
+      if (const ShopTemplate* offer = shopTable.offer(page, slot))
+        buy->setBright(static_cast<float>(diamonds) >= offer->price);
 }
 
 ui::Widget* ShopLayer::find(const char* pattern, int slot) {

@@ -18,6 +18,8 @@ class ShopLayer : public engine::ui::TouchGroup {
 
   static engine::Ptr<ShopLayer> create();
   bool init() override;
+  /// Dims the buy buttons of the offers the diamonds do not cover (they still answer a tap).
+  void update(float frameTime) override;
 
   /// Shows page 0 (energy) or 2 (coins).
   void setView(int page);

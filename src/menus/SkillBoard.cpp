@@ -69,7 +69,13 @@ bool SkillBoard::init(int boardPosition) {
     board->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
   }
   resetUI();
+  scheduleUpdate();
   return true;
+}
+
+void SkillBoard::update(float) {
+  if (ui::Widget* button = getWidgetByName("Button_levelUp"))
+    button->setBright(KeyValueStore::instance().getIntegerForKey(keys::currentMoney) >= getPrice());
 }
 
 int SkillBoard::skillNumber() const {

@@ -19,6 +19,8 @@ class SkillBoard : public engine::ui::TouchGroup {
   static engine::Ptr<SkillBoard> create(int position);
   using TouchGroup::init;
   bool init(int position);
+  /// Dims the level-up button while the coins do not cover the price (it still answers a tap).
+  void update(float frameTime) override;
 
   /// The stored level of the board's skill.
   int getLevel() const;

@@ -136,3 +136,26 @@ TEST_F(ShopTest, TheResourceBarsPlusButtonsOpenTheShopOnTheirPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTest, OffersTheDiamondsDoNotCoverLookDisabled) {
+  struct Case {
+    int page, diamonds;
+    bool bright[3];
+  } cases[] = {{0, 79, {true, false, false}},
+               {0, 150, {true, true, true}},
+               {2, 9, {false, false, false}},
+               {2, 199, {true, true, false}}};
+  ShopLayer* shop = openShop();
+  for (const Case& c : cases) {
+    put("currentDiamond", c.diamonds);
+    shop->setView(c.page);
+    step();
+    for (int slot = 0; slot < 3; ++slot)
+      EXPECT_EQ(widget(shop, "BuyBtn" + std::to_string(slot))->isBright(), c.bright[slot])
+          << c.page << "/" << slot << " with " << c.diamonds;
+  }
+}
+
+}  // namespace

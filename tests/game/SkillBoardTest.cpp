@@ -128,3 +128,17 @@ TEST_F(SkillBoardTest, TheReadyScreensSkillButtonsOpenTheirBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillBoardTest, TheLevelUpButtonLooksDisabledUntilTheCoinsCoverIt) {
+  put("skillLevel6", 1);  // 7000 coins
+  put("currentMoney", 6999);
+  SkillBoard* board = openBoard(0);
+  EXPECT_FALSE(widget(board, "Button_levelUp")->isBright());
+  put("currentMoney", 7000);
+  step();
+  EXPECT_TRUE(widget(board, "Button_levelUp")->isBright());
+}
+
+}  // namespace
