@@ -9,6 +9,7 @@
 #include "host/StateDump.h"
 #include "run/RunStateDump.h"
 #include "run_ui/AutoPlayer.h"
+#include "run_ui/BoardAutoPlayer.h"
 #include "run_ui/BoardStateDump.h"
 
 namespace host {
@@ -30,7 +31,11 @@ std::unique_ptr<engine::Application> makeGameApplication() {
   });
   if (hostOptions().autoplay) {
     auto player = std::make_shared<AutoPlayer>();
-    addFrameDriver([player] { player->beforeFrame(); });
+    auto boards = std::make_shared<BoardAutoPlayer>();
+    addFrameDriver([player, boards] {
+      player->beforeFrame();
+      boards->beforeFrame();
+    });
   }
   return std::make_unique<GameApp>();
 }

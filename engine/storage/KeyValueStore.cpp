@@ -316,14 +316,42 @@ void KeyValueStore::write(std::string_view key, int32_t value) {
     values_.emplace(std::string(key), value);
   else
     found->second = value;
-  if (!upsert_) return;  // in memory only, or read-only
+  if (upsert_) writeRow(key, value);  // else in memory only, or read-only
+}
+
+bool KeyValueStore::writeRow(std::string_view key, int32_t value) {
   sqlite3_reset(upsert_);
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int64(upsert_, 2, value);
-  if (sqlite3_step(upsert_) != SQLITE_DONE)
+  bool written = sqlite3_step(upsert_) == SQLITE_DONE;
+  if (!written)
     logWarning("storage: cannot write " + std::string(key) + " to " + file_.string() + " (" +
                sqlite3_errmsg(db_) + ")");
   sqlite3_reset(upsert_);
+  return written;
+}
+
+bool KeyValueStore::execute(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool KeyValueStore::setIntegersForKeys(const std::vector<std::pair<std::string, int32_t>>& writes) {
+  if (upsert_) {
+    if (!execute("BEGIN IMMEDIATE")) {
+      logWarning("storage: cannot start a write to " + file_.string() + " (" + sqlite3_errmsg(db_) +
+                 ")");
+      return false;
+    }
+    bool written = std::all_of(writes.begin(), writes.end(),
+                               [this](const auto& kv) { return writeRow(kv.first, kv.second); });
+    if (!written || !execute("COMMIT")) {
+      execute("ROLLBACK");
+      return false;
+    }
+  }
+  // Memory follows only a committed transaction, so a refused one leaves nothing half-shown.
+  for (const auto& [key, value] : writes) values_[key] = value;
+  return true;
 }
 
 void KeyValueStore::flush() {

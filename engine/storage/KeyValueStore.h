@@ -50,6 +50,11 @@ class KeyValueStore {
   int32_t getIntegerForKey(std::string_view key, int32_t defaultValue = 0) const;
   void setIntegerForKey(std::string_view key, int32_t value);
   bool hasKey(std::string_view key) const;
+  /// Writes every (key, value) in one transaction: the save (and these reads) then hold all of
+  /// them or, when any write fails, none. A purchase is one such call (price and goods together),
+  /// so a crash or a refused write never takes the coins without giving the level. False (and one
+  /// warning) when nothing was written.
+  bool setIntegersForKeys(const std::vector<std::pair<std::string, int32_t>>& writes);
   /// Every key and value, sorted by key (bools read as 0 / 1).
   std::vector<std::pair<std::string, int32_t>> entries() const;
 
@@ -66,6 +71,8 @@ class KeyValueStore {
   bool checkIntegrity(std::string& reason);
   bool loadValues(std::string& reason);
   void write(std::string_view key, int32_t value);
+  bool writeRow(std::string_view key, int32_t value);
+  bool execute(const char* sql);
   int64_t dataVersion() const;
 
   struct Hash {

@@ -3,9 +3,11 @@
 #include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/HostBridge.h"
+#include "app/SceneWithLayer.h"
 #include "app/Screens.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GUIReader.h"
 #include "menus/AboutLayer.h"
@@ -14,9 +16,12 @@
 #include "menus/MenuKeys.h"
 #include "menus/MenuScreen.h"
 #include "menus/OptionLayer.h"
+#include "menus/PlayerScene.h"
 #include "menus/PopupBoard.h"
+#include "menus/ShopLayer.h"
 #include "menus/SignLayer.h"
 #include "menus/TaskLayer.h"
+#include "menus/TuoluoScene.h"
 #include "menus/UIBoard.h"
 #include "texts/HubTexts.h"
 
@@ -94,9 +99,18 @@ void ChooseModLayer::callBack(Ref* sender, TouchEventType type) {
     enterMode(modeButtons[0], GameMode::kLevel);
   } else if (name == kModeButtons[1]) {
     enterMode(modeButtons[1], GameMode::kEndless);
-  } else if (!openBoard(name)) {
-    // STAND-IN(role, skill, gift): says the screen is coming.
-    MenuHint::showGBK(this, texts::kScreenComingSoon);
+  } else if (name == "btn_role") {
+    if (uiBoard) uiBoard->setAllEnable(false);
+    engine::Director::instance().replaceScene(getSceneWithLayer(PlayerScene::create()));
+  } else if (name == "btn_skill") {
+    if (uiBoard) uiBoard->setAllEnable(false);
+    engine::Director::instance().replaceScene(getSceneWithLayer(TuoluoScene::create()));
+  } else if (name == "btn_gift") {
+    if (!getChildByTag(ShopLayer::kTag))
+      if (engine::Ptr<ShopLayer> shop = ShopLayer::create())
+        addChild(shop, ShopLayer::kZOrder, ShopLayer::kTag);
+  } else {
+    openBoard(name);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "menus/MenuScreen.h"
 #include "menus/ReadyShop.h"
 #include "menus/RoleUnlock.h"
+#include "menus/SkillBoard.h"
 #include "menus/UIBoard.h"
 #include "texts/HubTexts.h"
 
@@ -300,10 +301,15 @@ void MainScene::act(const std::string& name) {
   } else if (name.rfind("btn_prop_1_", 0) == 0) {
     buyProp(std::atoi(name.c_str() + 11));
   } else if (name.rfind("SkillBtn_", 0) == 0) {
-    // STAND-IN(skill board): says it is coming; the board opens for skill button name[9].
-    hint(texts::kScreenComingSoon);
+    openSkillBoard(name[9] - '0');
   }
   global.isReadyScreenBusy = false;
+}
+
+void MainScene::openSkillBoard(int position) {
+  if (getChildByTag(SkillBoard::kTag)) return;  // one board at a time
+  if (Ptr<SkillBoard> board = SkillBoard::create(position))
+    addChild(board, SkillBoard::kZOrder, SkillBoard::kTag);
 }
 
 void MainScene::hint(const char* gbkText) {

@@ -27,6 +27,8 @@ class MainScene : public engine::ui::TouchGroup {
   void callBack(engine::Ref* sender, engine::ui::TouchEventType type);
   void setPlayerLevel();
   void setPlayerSkill();
+  /// Puts the skill board of position 0…2 on top (once).
+  void openSkillBoard(int position);
   void setPlayerLock();
   void setLeftArrow();
   void setRightArrow();

@@ -18,17 +18,24 @@ bool MainTouchScene::onTouchBegan(Touch* touch) {
   const Vec2 at = touch->getLocation();
   const bool inside =
       at.x >= kLeft && at.x <= kLeft + kWidth && at.y >= kBottom && at.y <= kBottom + kHeight;
-  if (!inside || !readyScreen || readyScreen->isLeaving()) return false;
+  if (!inside || !takesSwipes()) return false;
   beganX = at.x;
   return true;
 }
 
 void MainTouchScene::onTouchEnded(Touch* touch) {
-  if (readyScreen) {
-    if (beganX - touch->getLocation().x > 0)
-      readyScreen->setLeftArrow();
-    else
-      readyScreen->setRightArrow();
-  }
+  swipe(beganX - touch->getLocation().x > 0);
   beganX = 0;
+}
+
+bool MainTouchScene::takesSwipes() const {
+  return readyScreen && !readyScreen->isLeaving();
+}
+
+void MainTouchScene::swipe(bool left) {
+  if (!readyScreen) return;
+  if (left)
+    readyScreen->setLeftArrow();
+  else
+    readyScreen->setRightArrow();
 }

@@ -19,6 +19,12 @@ class MainTouchScene : public engine::ui::TouchGroup {
   bool onTouchBegan(engine::Touch* touch) override;
   void onTouchEnded(engine::Touch* touch) override;
 
+ protected:
+  /// Whether a touch in the area starts a swipe now.
+  virtual bool takesSwipes() const;
+  /// A finished swipe: `left` when the finger moved left.
+  virtual void swipe(bool left);
+
  private:
   MainScene* readyScreen = nullptr;
   float beganX = 0;

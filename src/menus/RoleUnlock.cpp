@@ -1,7 +1,7 @@
 #include "menus/RoleUnlock.h"
 
 #include "app/Global.h"
-#include "app/SaveHelpers.h"
+#include "app/Purchase.h"
 #include "app/SavedKeys.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -32,13 +32,10 @@ std::string RoleUnlock::priceText(int role) {
 bool RoleUnlock::tryUnlock(int role) {
   const PlayerLockTemplate* lock = record(role);
   if (!lock || isOwned(role)) return false;
-  if (lock->costsDiamonds) {
-    if (store().getIntegerForKey(keys::currentDiamond) < lock->diamondPrice) return false;
-    saveAndRes(keys::currentDiamond, lock->diamondPrice);
-  }
-  store().setIntegerForKey(keys::isBuyRole(role), 1);
-  store().setIntegerForKey(keys::playerType, role);
-  return true;
+  // The character and its price in one write: no diamonds go without the character arriving.
+  Purchase::Writes goods{{keys::isBuyRole(role), 1}, {keys::playerType, role}};
+  if (lock->costsDiamonds) return Purchase::pay(keys::currentDiamond, lock->diamondPrice, goods);
+  return store().setIntegersForKeys(goods);
 }
 
 int RoleUnlock::neighbour(int role, int step) {

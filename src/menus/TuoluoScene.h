@@ -1,10 +1,35 @@
 #pragma once
-// The skill screen. Its static value and price functions are the skill table's public face: the
-// run calls them before any menu exists, so they need no screen (see app/SkillTable.h). The
-// screen itself is added to this class by the skills screen's author.
+// The skill screen: the eight skills side by side in a list that scrolls sideways, each bought
+// level by level for coins (price and level in one write of the save). Its static value and price
+// functions are the skill table's public face: the run calls them before any menu exists, so they
+// need no screen (see app/SkillTable.h).
 
-class TuoluoScene {
+#include "engine/ui/TouchGroup.h"
+
+namespace engine::ui {
+class ScrollView;
+}  // namespace engine::ui
+class UIBoard;
+
+class TuoluoScene : public engine::ui::TouchGroup {
  public:
+  static constexpr int kSkills = 8;
+  static constexpr float kScrollWidth = 920;  ///< how far the list scrolls
+  static constexpr float kRefreshAfter = 0.2f;
+
+  static engine::Ptr<TuoluoScene> create();
+  bool init() override;
+  void update(float frameTime) override;
+  /// Refreshes the card of skill s.
+  void setLevelInfo(int skill);
+  /// Shows each arrow only while the list can scroll its way.
+  void setLeftAndRightBtn();
+  void callBack(engine::Ref* sender, engine::ui::TouchEventType type);
+  /// Buys the next level of skill s when the coins cover it. False, with nothing changed, at the
+  /// skill's maximum or when the coins fall short.
+  bool buyLevel(int skill);
+  engine::ui::ScrollView* getScrollView() const { return scrollView; }
+
   static int getOpenRush(int level);
   static int getDethRush(int level);
   static int getRushTime(int level);
@@ -22,4 +47,12 @@ class TuoluoScene {
   static int getBiaoxianCost(int level);
   static int getPowerCost(int level);
   static int getCoinCost(int level);
+
+ private:
+  engine::ui::Widget* find(const char* pattern, int skill);
+
+  float timeSinceSetUp = 0;
+  float startX = 0;  ///< the inner container's x at set-up
+  engine::ui::ScrollView* scrollView = nullptr;
+  UIBoard* uiBoard = nullptr;
 };

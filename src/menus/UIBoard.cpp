@@ -12,8 +12,7 @@
 #include "engine/ui/GUIReader.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
-#include "menus/MenuHint.h"
-#include "texts/HubTexts.h"
+#include "menus/ShopLayer.h"
 
 using namespace engine;
 using engine::ui::TouchEventType;
@@ -106,9 +105,12 @@ bool UIBoard::goBack() {
 }
 
 void UIBoard::openShopPage(int page) {
-  // STAND-IN(shop): says the shop is coming rather than doing nothing; the shop opens on `page`.
-  (void)page;
-  MenuHint::showGBK(getParent() ? getParent() : this, texts::kShopComingSoon);
+  Node* screen = getParent() ? getParent() : this;
+  if (screen->getChildByTag(ShopLayer::kTag)) return;  // one shop at a time
+  Ptr<ShopLayer> shop = ShopLayer::create();
+  if (!shop) return;
+  shop->setView(page);
+  screen->addChild(shop, ShopLayer::kZOrder, ShopLayer::kTag);
 }
 
 void UIBoard::setAllEnable(bool enable) {

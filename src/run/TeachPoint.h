@@ -6,6 +6,9 @@
 
 class TeachPoint : public engine::Node {
  public:
+  /// Closer than this ahead of the runner, the run gets ready for the lesson.
+  static constexpr float kNearDistance = 600;
+  static constexpr int kLessonZ = 10000;  ///< the lesson overlay's z in the HUD
   static engine::Ptr<TeachPoint> create();
   bool init() override;
   void setType(int lesson) { type = lesson; }

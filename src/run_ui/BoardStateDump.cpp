@@ -7,12 +7,16 @@
 #include "run_ui/OverLayer.h"
 #include "run_ui/OverWin.h"
 #include "run_ui/PauseBoard.h"
+#include "run_ui/ReliveBoard.h"
+#include "run_ui/TeachScene.h"
 
 namespace {
 
 /// The class name of `node` when it is one of the boards, else null.
 const char* boardName(const engine::Node& node) {
   if (dynamic_cast<const PauseBoard*>(&node)) return "PauseBoard";
+  if (dynamic_cast<const ReliveBoard*>(&node)) return "ReliveBoard";
+  if (dynamic_cast<const TeachScene*>(&node)) return "TeachScene";
   if (dynamic_cast<const OverWin*>(&node)) return "OverWin";
   if (dynamic_cast<const OverLayer*>(&node)) return "OverLayer";
   return nullptr;

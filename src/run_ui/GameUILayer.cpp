@@ -19,6 +19,7 @@
 #include "run/RunGlobals.h"
 #include "run_ui/HudControls.h"
 #include "run_ui/HudRules.h"
+#include "run_ui/ReliveBoard.h"
 
 using namespace engine;
 using engine::ui::TouchEventType;
@@ -55,7 +56,6 @@ constexpr Color3B kStaminaTint{255, 255, 255};
 constexpr Color3B kLowStaminaTint{255, 106, 80};
 constexpr float kDrainSeconds = 1.0f;
 constexpr int kDrinkEvery = 200;
-constexpr float kRunOverSeconds = 2.0f;
 
 }  // namespace
 
@@ -314,15 +314,23 @@ void GameUILayer::deleteShowPro() {
 }
 
 void GameUILayer::openReliveBoard() {
-  // STAND-IN(relive board): the board is added here at kReliveBoardZ; until it exists the run ends
-  // for the results a moment after the fall, as when the player closes that board.
-  scheduleOnce(
-      "runOver",
-      [](float) {
-        OverLayer_type = Global::instance().gameMode == GameMode::kLevel ? 2 : 0;
-        if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
-      },
-      kRunOverSeconds);
+  if (engine::Ptr<ReliveBoard> board = ReliveBoard::create()) addChild(board, kReliveBoardZ);
+}
+
+void GameUILayer::gotoTeach() {
+  isTeaching = true;
+}
+
+void GameUILayer::exitTeach(int kind) {
+  Player* runner = Player::sharePlayer();
+  if (runner) runner->doResume();
+  if (kind == 0) {
+    if (imgJump) imgJump->setOpacity(80);
+    if (runner) runner->doJump();
+  } else if (kind == 1 && runner) {
+    runner->doDefense();
+  }
+  isTeaching = false;
 }
 
 void GameUILayer::takeOffer(int index) {

@@ -100,6 +100,10 @@ class GameUILayer : public engine::ui::TouchGroup {
   bool getIsTeaching() const { return isTeaching; }
   /// A tutorial step is open: only the pause button reacts.
   void setIsTeaching(bool teaching) { isTeaching = teaching; }
+  /// A teach point is near: from now on only the pause button reacts.
+  void gotoTeach();
+  /// A lesson is over: the run goes on with its action, kind 0 a jump, kind 1 a defence.
+  void exitTeach(int kind);
 
   // The temporary tasks' counters: 0 while no such task runs (see the task code).
   int taskJumps = 0;

@@ -43,16 +43,17 @@ class RunControls : public ::testing::Test {
 };
 
 TEST_F(RunControls, KeysAndTapsOnTheJumpButtonJumpAndAreCounted) {
-  // The runner enters at about frame 470; each press is a jump (or, in a gap, a press that comes
-  // too late) and one counted release. The run is still on screen at frame 700 either way.
+  // The runner is in the world by frame 440 and the tutorial's first lesson comes near at about
+  // frame 497 (from then on only the pause button reacts); each press before it is a jump (or a
+  // press that comes too late) and one counted release. The run is still on screen at frame 700.
   const std::string script = write("run.txt",
-                                   "500 key down Space\n"
-                                   "506 key up Space\n"
-                                   "560 tap btn_jump\n"
-                                   "620 key down W\n"
-                                   "621 key up W\n"
-                                   "680 touch began 1 1100 300\n"
-                                   "684 touch ended 1 1100 300\n");
+                                   "450 key down Space\n"
+                                   "456 key up Space\n"
+                                   "462 tap btn_jump\n"
+                                   "470 key down W\n"
+                                   "471 key up W\n"
+                                   "478 touch began 1 1100 300\n"
+                                   "482 touch ended 1 1100 300\n");
   const nlohmann::json state = play(700, "--replay '" + script + "'");
   ASSERT_TRUE(state.is_object());
   EXPECT_EQ(state["scene"], "GameScene");
@@ -62,16 +63,30 @@ TEST_F(RunControls, KeysAndTapsOnTheJumpButtonJumpAndAreCounted) {
   EXPECT_GT(run["hud"]["distance"], 0);
 }
 
-TEST_F(RunControls, AutoplayCrossesTheFirstMapsByTappingTheJumpButton) {
-  // Idle, the runner falls into the first gap before frame 700 (and the run ends).
+// A first launch is the tutorial: the autoplayer answers each lesson (its jumps are the lessons')
+// and crosses the maps between them.
+TEST_F(RunControls, AutoplayCrossesTheFirstMapsThroughTheLessons) {
+  // Idle, the runner stands frozen at the first lesson from frame 540 on.
   const nlohmann::json state = play(1500, "--autoplay");
   ASSERT_TRUE(state.is_object());
   EXPECT_EQ(state["scene"], "GameScene");
   const nlohmann::json& run = state["run"];
   ASSERT_TRUE(run.is_object());
   EXPECT_EQ(run["player"]["inDie"], false);
-  EXPECT_GT(run["hud"]["jumpsMade"], 0);
   EXPECT_GE(run["mapCount"], 4);
+}
+
+// Past the tutorial the autoplayer picks endless mode, starts a run from the ready screen (an
+// energy unit), jumps by the HUD's button and takes the relive board's offer when it falls.
+TEST_F(RunControls, AutoplayGoesOnFromTheTutorialIntoAnEndlessRunAndRelives) {
+  const nlohmann::json state = play(9000, "--autoplay");
+  ASSERT_TRUE(state.is_object());
+  EXPECT_EQ(state["savedKeys"]["isTeached"], true);
+  EXPECT_EQ(state["savedKeys"]["bloodNum"], 9) << "one run started from the ready screen";
+  EXPECT_EQ(state["savedKeys"]["mianfeifuhuo_count"], 1) << "a relive was taken";
+  EXPECT_EQ(state["scene"], "GameScene");
+  ASSERT_TRUE(state["run"].is_object());
+  EXPECT_GT(state["run"]["hud"]["jumpsMade"], 0);
 }
 
 }  // namespace

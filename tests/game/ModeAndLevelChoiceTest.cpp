@@ -15,8 +15,11 @@
 #include "menus/MainScene.h"
 #include "menus/MenuHint.h"
 #include "menus/OptionLayer.h"
+#include "menus/PlayerScene.h"
+#include "menus/ShopLayer.h"
 #include "menus/SignLayer.h"
 #include "menus/TaskLayer.h"
+#include "menus/TuoluoScene.h"
 #include "tests/game/support/HubFixture.h"
 
 namespace {
@@ -102,11 +105,18 @@ TEST_F(ModeAndLevelChoiceTest, KeysMoveTheFocusPressItAndAskToLeave) {
   EXPECT_EQ(Global::instance().gameMode, 2);
 }
 
-TEST_F(ModeAndLevelChoiceTest, DoorsToScreensStillToComeSaySo) {
+TEST_F(ModeAndLevelChoiceTest, TheCharacterAndSkillDoorsOpenTheirScreensAndTheGiftTheShop) {
   ChooseModLayer* menu = show(ChooseModLayer::create());
+  tapWidget(menu, "btn_gift");
+  EXPECT_NE(menu->getChildByTag(ShopLayer::kTag), nullptr);
+  menu->removeChildByTag(ShopLayer::kTag);
   tapWidget(menu, "btn_role");
-  EXPECT_NE(MenuHint::shownOn(menu), "");
-  EXPECT_NE(shown<ChooseModLayer>(), nullptr);
+  step();
+  EXPECT_NE(shown<PlayerScene>(), nullptr);
+  menu = show(ChooseModLayer::create());
+  tapWidget(menu, "btn_skill");
+  step();
+  EXPECT_NE(shown<TuoluoScene>(), nullptr);
 }
 
 TEST_F(ModeAndLevelChoiceTest, ANewDaysSignInHoldsTheMenuUntilClaimed) {

@@ -9,8 +9,10 @@
 #include "engine/ui/LabelAtlas.h"
 #include "menus/LoadLayer.h"
 #include "run/RunGlobals.h"
+#include "run_ui/BoardAutoPlayer.h"
 #include "run_ui/BoardStateDump.h"
 #include "run_ui/OverWin.h"
+#include "run_ui/ReliveBoard.h"
 #include "tests/game/support/GameTestEnvironment.h"
 
 namespace {
@@ -324,6 +326,51 @@ TEST_F(OverLayerTest, TheStateDumpNamesTheTopBoardAndTheResultsNumbers) {
   for (int i = 0; i < 600 && !panels(layer); ++i) frames(1);
   EXPECT_EQ(dumpBoards()["board"], "OverWin");
   EXPECT_EQ(dumpBoards()["results"]["bonusShown"], true);
+}
+
+// The autoplayer closes the panels and goes on to the next run while energy lasts, else back to
+// the ready screen.
+TEST_F(OverLayerTest, TheAutoplayerGoesOnWhileEnergyLastsElseToTheReadyScreen) {
+  for (int energy : {1, 0}) {
+    SCOPED_TRACE(energy);
+    store().setIntegerForKey(keys::bloodNum, energy);
+    store().setIntegerForKey(keys::preTime, getContentSec());
+    OverLayer* layer = results(OverLayer::kEndless, 500, 1000);
+    ASSERT_NE(layer, nullptr);
+    BoardAutoPlayer player;
+    for (int i = 0; i < 2000 && director().getRunningScene()->getChildren()[0].get() == layer;
+         ++i) {
+      player.beforeFrame();
+      frames(1);
+    }
+    engine::Node* next = director().getRunningScene()->getChildren()[0].get();
+    auto* loading = dynamic_cast<LoadLayer*>(next);
+    EXPECT_EQ(loading != nullptr && loading->getLoadMode() == LoadMode::kIntoRun, energy == 1);
+    EXPECT_EQ(store().getIntegerForKey(keys::bloodNum), 0);
+    EXPECT_EQ(player.runsFinished(), 1);
+  }
+}
+
+// Three relives in a run, then it gives up.
+TEST_F(OverLayerTest, TheAutoplayerRelivesThreeTimesThenGivesUp) {
+  director().runWithScene(engine::Scene::create());
+  frames(1);
+  BoardAutoPlayer player;
+  std::vector<bool> relived;
+  for (int death = 0; death < 4; ++death) {
+    engine::Ptr<ReliveBoard> board = ReliveBoard::create();
+    ASSERT_TRUE(board);
+    director().getRunningScene()->addChild(board);
+    for (int i = 0;
+         i < 200 && board->getParent() && board->getWidgetByName("btn_close")->isTouchEnabled();
+         ++i) {
+      player.beforeFrame();
+      frames(1);
+    }
+    relived.push_back(board->getParent() == nullptr);
+    if (board->getParent()) board->removeFromParent();
+  }
+  EXPECT_EQ(relived, (std::vector<bool>{true, true, true, false}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "run_ui/HudControls.h"
 #include "run_ui/HudRules.h"
+#include "run_ui/ReliveBoard.h"
 #include "tests/game/support/RunHudFixture.h"
 
 namespace {
@@ -19,6 +20,11 @@ class RunHudTest : public RunHudFixture {
     store().setBoolForKey(keys::isShowButton, true);
   }
   static float scaleOf(const std::string& name) { return hudWidget(name)->getScaleX(); }
+  static ReliveBoard* reliveBoard() {
+    for (const auto& child : ui()->getChildren())
+      if (auto* board = dynamic_cast<ReliveBoard*>(child.get())) return board;
+    return nullptr;
+  }
 };
 
 TEST(HudRules, ScoreRateStaminaAndBars) {
@@ -286,10 +292,10 @@ TEST_F(RunHudTest, AnUntakenDeathRushOfferLeadsToTheReliveBoard) {
   runner()->doDie();
   ASSERT_TRUE(runner()->isInDie());
   EXPECT_EQ(ui()->getOfferState(), GameUILayer::kDeathRushOffered);
-  EXPECT_FALSE(ui()->isScheduled("runOver"));
+  EXPECT_EQ(reliveBoard(), nullptr);
   frames(101);
   EXPECT_EQ(ui()->getOfferState(), GameUILayer::kDeathOfferOver);
-  EXPECT_TRUE(ui()->isScheduled("runOver"));
+  EXPECT_NE(reliveBoard(), nullptr);
   Global::instance().isTeached = false;
 }
 
@@ -312,15 +318,19 @@ TEST_F(RunHudTest, TheDeathRushIsOfferedOnceAndEndsInDeath) {
   EXPECT_TRUE(runner()->isInDie());
   EXPECT_EQ(ui()->getOfferState(), GameUILayer::kDeathRushOffered) << "no second offer";
   EXPECT_EQ(scaleOf("img_showProp_2"), 0.0f);
-  EXPECT_TRUE(ui()->isScheduled("runOver"));
+  EXPECT_NE(reliveBoard(), nullptr);
   Global::instance().isTeached = false;
 }
 
-TEST_F(RunHudTest, ALevelDeathEndsTheRunForTheResultsAsAClosedReliveBoardWould) {
+TEST_F(RunHudTest, GivingUpALevelOnTheReliveBoardEndsTheRunAsALostLevel) {
   Global::instance().gameMode = GameMode::kLevel;
   startRun(0);
   runner()->doDie();
-  frames(121);
+  ReliveBoard* board = reliveBoard();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->getZOrder(), GameUILayer::kReliveBoardZ);
+  board->callBack(board->getWidgetByName("btn_close"), engine::ui::TouchEventType::Ended);
+  frames(2);
   EXPECT_EQ(OverLayer_type, 2);
   EXPECT_EQ(GameScene::shareGameScene(), nullptr) << "the results replaced the run";
 }

@@ -4,6 +4,7 @@
 
 #include "menus/LoadLayer.h"
 #include "run_ui/GameUILayer.h"
+#include "run_ui/ReliveBoard.h"
 #include "tests/game/support/RunWorldFixture.h"
 
 namespace {
@@ -90,12 +91,18 @@ TEST_F(RunWorldTest, ADeadRunnersWorldNeitherScrollsNorMakesMaps) {
   EXPECT_EQ(world()->getMapCount(), 2);
 }
 
-TEST_F(RunWorldTest, ADeathEndsTheRunForTheResultsTwoSecondsLater) {
+// A death waits on the relive board; giving up there ends the run for the results.
+TEST_F(RunWorldTest, ADeathWaitsOnTheReliveBoardAndGivingUpLeadsToTheResults) {
   showRun();
   untilRunning();
   runner()->doDie();
-  frames(119);
+  frames(300);
   EXPECT_NE(dynamic_cast<GameScene*>(director().getRunningScene()), nullptr);
+  ReliveBoard* board = nullptr;
+  for (const auto& child : GameScene::shareUILayer()->getChildren())
+    if (auto* found = dynamic_cast<ReliveBoard*>(child.get())) board = found;
+  ASSERT_NE(board, nullptr);
+  board->callBack(board->getWidgetByName("btn_close"), engine::ui::TouchEventType::Ended);
   frames(2);
   engine::Scene* next = director().getRunningScene();
   ASSERT_NE(next, nullptr);
@@ -103,6 +110,7 @@ TEST_F(RunWorldTest, ADeathEndsTheRunForTheResultsTwoSecondsLater) {
   auto* loading = dynamic_cast<LoadLayer*>(next->getChildren().front().get());
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getLoadMode(), LoadMode::kToResults);
+  EXPECT_EQ(OverLayer_type, 0);
 }
 
 TEST_F(RunWorldTest, RushingChainsMapsThreeTimesAsOften) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/KeyboardDispatcher.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 using namespace engine;
@@ -189,4 +190,43 @@ TEST_F(WindowPlatformTest, AfterAStallOneFrameCatchesUpAFewStepsOfTheFixedLength
   // Frames of ticks 1 and 2, one frame of four catch-up steps, then one frame per step.
   EXPECT_LE(app.counter->draws, 5);
   EXPECT_GE(platform->frameStats().work().max, 0.1);  // the stall shows in the figures
+}
+
+namespace {
+
+/// A game controller of SDL's virtual kind, plugged in while the game runs.
+int plugInVirtualController() {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "test pad";
+  return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+}  // namespace
+
+TEST_F(WindowPlatformTest, AControllerPluggedInDuringPlayPressesKeysOfItsOwn) {
+  static SDL_Joystick* pad = nullptr;
+  static int device = -1;
+  // The dummy window never has the focus, and SDL drops controller input without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  observer.lastTick = 12;
+  observer.onTick = [](uint64_t tick) {
+    if (tick == 1) device = plugInVirtualController();
+    if (tick == 2) pad = SDL_JoystickOpen(device);
+    if (tick == 4) SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+    if (tick == 6) SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+    if (tick == 8) SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  const int a = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A);
+  const int start = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_START);
+  const std::vector<std::pair<int, bool>> expected = {{a, true}, {a, false}, {start, true}};
+  EXPECT_EQ(observer.keys, expected);
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(device);
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
 }

@@ -78,8 +78,9 @@ def endless_group():
     kids.append(inset("ResultNumbers", LEFT_X, "这一趟", numbers("Result", (150, 80))))
     kids.append(inset("ResultCoins", RIGHT_X, "获得金币", coins))
     go_on = kit.button("ResultBtnJiXu", CENTRE_X, BUTTONS_Y, colour="green", caption="再来一局")
-    go_on["children"] += kit.price("ResultBtnJiXuCost", 1, 232, 58, "energy")
     kids.append(go_on)
+    # What another run costs, beside the button.
+    kids += kit.price("ResultBtnJiXuCost", 1, CENTRE_X + 200, BUTTONS_Y, "energy", size="large")
     return kit.widget("Widget", "ResultGroup", 0, 0, visible=False, children=kids)
 
 

@@ -41,6 +41,7 @@ def tip(index, title, text, keys, target):
         width=PANEL_W,
         height=PANEL_H,
         visible=False,
+        touchable=True,  # takes the touches that land on it, so that a replay can wait for it
         children=kids,
     )
     return panel
