@@ -47,8 +47,10 @@ bool setUpAssets(const HostOptions& options) {
       root = *found;
     } else {
       root = candidates.front();
-      engine::logWarning("no asset tree at " + candidates[0].string() + " or " +
-                         candidates[1].string());
+      std::string tried;
+      for (const auto& candidate : candidates)
+        tried += (tried.empty() ? "" : ", ") + candidate.string();
+      engine::logWarning("no asset tree at any of " + tried);
     }
   }
   engine::FileUtils::instance().setAssetRoot(root.string());

@@ -35,7 +35,7 @@ struct HostOptions {
   std::string replayPath;
   std::vector<ScreenshotRequest> screenshots;
   std::string dumpStatePath;
-  bool autoplay = false;  ///< the game plays its runs by itself, pressing the HUD's buttons
+  bool autoplay = false;       ///< the game plays its runs by itself, pressing the HUD's buttons
   std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
 };
 

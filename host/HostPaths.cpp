@@ -12,7 +12,10 @@ std::filesystem::path binaryDirectory() {
 
 std::vector<std::filesystem::path> assetCandidates(const std::filesystem::path& binaryDir,
                                                    const std::filesystem::path& installPrefix) {
-  return {binaryDir / "assets", installPrefix / "share" / "flatmate-dash" / "assets"};
+  // An installed tree may have moved since it was configured (a staging prefix, a relocated
+  // package): the share/ beside the binary's bin/ wins over the configured prefix.
+  const std::filesystem::path shared = std::filesystem::path("share") / "flatmate-dash" / "assets";
+  return {binaryDir / "assets", binaryDir.parent_path() / shared, installPrefix / shared};
 }
 
 std::optional<std::filesystem::path> findAssets(

@@ -11,7 +11,8 @@ namespace host {
 /// The folder holding the running binary.
 std::filesystem::path binaryDirectory();
 
-/// The asset trees to try, in order: next to the binary, then under the install prefix.
+/// The asset trees to try, in order: next to the binary, under the prefix the binary sits in
+/// (bin/../share/flatmate-dash/assets), then under the configured install prefix.
 std::vector<std::filesystem::path> assetCandidates(const std::filesystem::path& binaryDir,
                                                    const std::filesystem::path& installPrefix);
 /// The first candidate that is a directory, or nullopt.

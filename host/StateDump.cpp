@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,7 @@ nlohmann::json collectState(uint64_t ticks) {
   state["frames"] = director.getTotalFrames();
   state["ticks"] = ticks;
   state["clock"] = engine::clock().now();
+  state["assetRoot"] = engine::FileUtils::instance().getAssetRoot();  // which tree was found
   state["scene"] = nullptr;
   // The game's screens are layers wrapped in plain scenes: their types say which screen is up.
   state["layers"] = nlohmann::json::array();

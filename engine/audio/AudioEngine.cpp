@@ -19,33 +19,73 @@ AudioEngine& AudioEngine::instance() {
   return engine;
 }
 
+AudioEngine::AudioEngine() : openDevice_([] { return MixerAudioBackend::open(); }) {}
+
 AudioBackend& AudioEngine::backend() {
-  if (!backend_) {
-    std::unique_ptr<AudioBackend> chosen = MixerAudioBackend::open();
-    if (!chosen) chosen = std::make_unique<SilentAudioBackend>();
-    setBackend(std::move(chosen));
-  }
+  if (!backend_) openDevice();
   return *backend_;
+}
+
+void AudioEngine::openDevice() {
+  std::unique_ptr<AudioBackend> device = openDevice_();
+  const bool opened = device != nullptr;
+  setBackend(opened ? std::move(device) : std::make_unique<SilentAudioBackend>());
+  deviceBacked_ = true;
+  waitingForDevice_ = !opened;
 }
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = std::move(backend);
+  deviceBacked_ = false;
+  waitingForDevice_ = false;
   if (!backend_) return;
   backend_->setMusicVolume(musicVolume_);
   backend_->setEffectsVolume(effectsVolume_);
 }
 
+void AudioEngine::setDeviceOpener(DeviceOpener opener) {
+  openDevice_ = std::move(opener);
+}
+
+void AudioEngine::outputDeviceLost() {
+  if (!backend_ || !deviceBacked_) return;
+  backend_.reset();  // closes the lost device before another one is tried
+  openDevice();      // another output (the speakers after a headset) may take over
+  restoreMusic();
+}
+
+void AudioEngine::outputDeviceAdded() {
+  if (!waitingForDevice_) return;
+  std::unique_ptr<AudioBackend> device = openDevice_();
+  if (!device) return;
+  setBackend(std::move(device));
+  deviceBacked_ = true;
+  restoreMusic();
+}
+
+void AudioEngine::restoreMusic() {
+  if (musicPath_.empty()) return;
+  backend_->playMusic(musicPath_, musicLoops_);
+  if (musicPaused_) backend_->pauseMusic();
+}
+
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-  backend().playMusic(FileUtils::instance().fullPathFor(path), loop);
+  musicPath_ = FileUtils::instance().fullPathFor(path);
+  musicLoops_ = loop;
+  musicPaused_ = false;
+  backend().playMusic(musicPath_, loop);
 }
 
 void AudioEngine::stopBackgroundMusic() {
+  musicPath_.clear();
   backend().stopMusic();
 }
 void AudioEngine::pauseBackgroundMusic() {
+  musicPaused_ = !musicPath_.empty();
   backend().pauseMusic();
 }
 void AudioEngine::resumeBackgroundMusic() {
+  musicPaused_ = false;
   backend().resumeMusic();
 }
 bool AudioEngine::isBackgroundMusicPlaying() {
@@ -72,6 +112,9 @@ void AudioEngine::setEffectsVolume(float volume) {
 
 void AudioEngine::end() {
   backend_.reset();
+  deviceBacked_ = waitingForDevice_ = false;
+  musicPath_.clear();
+  musicPaused_ = false;
 }
 
 }  // namespace engine

@@ -5,7 +5,11 @@
 //
 // The backend is chosen on first use: SDL_mixer when an audio device opens, silence otherwise.
 // Tests install a RecordingAudioBackend with setBackend before the game plays anything.
+//
+// Devices come and go (a headset unplugged): when the one in use goes, the game carries on silent
+// and the next device that appears is opened, with the music that was on (paused if it was).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,10 +44,31 @@ class AudioEngine {
   /// Stops everything and closes the device; the next call chooses a backend afresh.
   void end();
 
+  /// Opens the sound device, or returns null when there is none (default: SDL_mixer's device).
+  using DeviceOpener = std::function<std::unique_ptr<AudioBackend>()>;
+  void setDeviceOpener(DeviceOpener opener);
+  /// The output device in use went away: silence until one comes back. A backend set with
+  /// setBackend (silence on purpose, a test's recorder) is kept.
+  void outputDeviceLost();
+  /// An output device appeared: opened at once when the game is silent for want of one.
+  void outputDeviceAdded();
+  /// True while the game is silent because no device could be opened.
+  bool isWaitingForDevice() const { return waitingForDevice_; }
+
  private:
-  AudioEngine() = default;
+  AudioEngine();
+  /// The device's backend, or silence (waiting for a device) when none opens.
+  void openDevice();
+  /// Starts the music that was on before the backend changed.
+  void restoreMusic();
 
   std::unique_ptr<AudioBackend> backend_;
+  DeviceOpener openDevice_;
+  bool deviceBacked_ = false;  // backend_ came from the opener (or stands in for it)
+  bool waitingForDevice_ = false;
+  std::string musicPath_;  // resolved; empty when no music is on
+  bool musicLoops_ = false;
+  bool musicPaused_ = false;
   float musicVolume_ = 1;
   float effectsVolume_ = 1;
 };

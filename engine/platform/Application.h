@@ -12,6 +12,10 @@ class Application {
   virtual void applicationDidEnterBackground() = 0;
   /// The window came back.
   virtual void applicationWillEnterForeground() = 0;
+  /// The player's attention went elsewhere while the window stays up (it lost the keyboard focus,
+  /// a controller in use was unplugged): a game in play pauses itself. Nothing comes back on its
+  /// own afterwards, the player resumes.
+  virtual void applicationShouldPause() {}
 };
 
 }  // namespace engine

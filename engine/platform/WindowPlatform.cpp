@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/TextureCache.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
@@ -63,6 +64,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     logWarning(std::string("no game controllers: ") + SDL_GetError());
   std::unique_ptr<WindowPlatform> platform(new WindowPlatform(settings));
+  // Held for the window's life, so that sound devices plugged in later are reported even while
+  // none is open; a machine without sound plays silent.
+  platform->audioEvents_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   platform->window_ =
@@ -95,6 +99,7 @@ WindowPlatform::~WindowPlatform() {
   if (window_) SDL_DestroyWindow(window_);
   for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (audioEvents_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -249,6 +254,8 @@ void WindowPlatform::handleController(const SDL_Event& event) {
       if (it == controllers_.end()) break;
       SDL_GameControllerClose(it->second);
       controllers_.erase(it);
+      // A flat battery or a pulled cable must not leave a run going on without its player.
+      if (!inBackground_) app_->applicationShouldPause();
       break;
     }
     default: {
@@ -270,6 +277,13 @@ void WindowPlatform::handleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       handleWindowEvent(event);
+      break;
+    // Only a device the game opened is reported lost; recording devices are none of ours.
+    case SDL_AUDIODEVICEREMOVED:
+      if (!event.adevice.iscapture) AudioEngine::instance().outputDeviceLost();
+      break;
+    case SDL_AUDIODEVICEADDED:
+      if (!event.adevice.iscapture) AudioEngine::instance().outputDeviceAdded();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -332,6 +346,10 @@ void WindowPlatform::handleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
       enterBackground(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // Another window took the keys: a run must not go on unattended behind it.
+      if (!inBackground_) app_->applicationShouldPause();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       // No frames run while the loop is stopped: keep the window's picture anyway.

@@ -83,6 +83,7 @@ class WindowPlatform : public Platform {
   uint64_t inputTick_ = 0;    // the tick whose step will deliver the input being pumped
   uint64_t pictureTick_ = 0;  // the tick whose picture is being drawn (0: none)
   bool inBackground_ = false;
+  bool audioEvents_ = false;  // holds the audio subsystem for device hot-plug events
   bool mouseDown_ = false;
   std::map<int64_t, int> fingerIds_;                 // SDL finger → our touch id
   std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id

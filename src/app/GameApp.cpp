@@ -38,13 +38,23 @@ bool GameApp::applicationDidFinishLaunching() {
   return true;
 }
 
-void GameApp::applicationDidEnterBackground() {
+namespace {
+// True when a run was in play: its pause board is open now (a second call adds no second board).
+bool pauseTheRun() {
   Global& global = Global::instance();
-  if (global.isInRun == 1 && global.gameScene) {
-    // The frame loop goes on for the run's pause board, which pauses the run.
-    openPauseBoard();
-    return;
-  }
+  if (global.isInRun != 1 || !global.gameScene) return false;
+  openPauseBoard();
+  return true;
+}
+}  // namespace
+
+void GameApp::applicationShouldPause() {
+  pauseTheRun();
+}
+
+void GameApp::applicationDidEnterBackground() {
+  // The frame loop goes on for the run's pause board, which pauses the run.
+  if (pauseTheRun()) return;
   engine::Director::instance().stopAnimation();
   engine::AudioEngine::instance().pauseBackgroundMusic();
 }

@@ -11,6 +11,8 @@ class GameApp : public engine::Application {
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
+  /// Opens a run's pause board; menus carry on.
+  void applicationShouldPause() override;
 
   static constexpr float kMusicVolume = 0.4f;
   static constexpr float kEffectsVolume = 1.0f;

@@ -36,14 +36,7 @@ void AboutLayer::callBack(Ref* sender, TouchEventType type) {
 }
 
 void AboutLayer::close() {
-  if (closing) return;
-  closing = true;
-  if (!picture) {
-    exitCallBack();
-    return;
-  }
-  Ptr<AboutLayer> self(this);
-  popup::shrinkAway(picture, [self] { self->exitCallBack(); });
+  popup::closeBoard(this, picture, popup::shrinkToNothing(), [this] { exitCallBack(); });
 }
 
 void AboutLayer::exitCallBack() {

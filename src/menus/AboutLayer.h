@@ -13,5 +13,4 @@ class AboutLayer : public engine::ui::TouchGroup {
  private:
   void close();
   engine::ui::Widget* picture = nullptr;
-  bool closing = false;
 };

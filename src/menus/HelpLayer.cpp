@@ -38,15 +38,8 @@ void HelpLayer::callBack(Ref* sender, TouchEventType type) {
 }
 
 void HelpLayer::close() {
-  if (closing) return;
-  closing = true;
-  if (!panel) {
-    exitCallBack();
-    return;
-  }
-  Ptr<HelpLayer> self(this);
-  panel->runAction(Sequence::create(EaseInOut::create(MoveBy::create(0.1f, {0, 480}), 2.0f),
-                                    CallFunc::create([self] { self->exitCallBack(); })));
+  popup::closeBoard(this, panel, EaseInOut::create(MoveBy::create(0.1f, {0, 480}), 2.0f),
+                    [this] { exitCallBack(); });
 }
 
 void HelpLayer::exitCallBack() {

@@ -13,5 +13,4 @@ class HelpLayer : public engine::ui::TouchGroup {
  private:
   void close();
   engine::ui::Widget* panel = nullptr;
-  bool closing = false;
 };

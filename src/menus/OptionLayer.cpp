@@ -81,12 +81,7 @@ void OptionLayer::callBack(Ref* sender, TouchEventType type) {
 }
 
 void OptionLayer::close() {
-  if (!frame) {
-    removeFromParent();
-    return;
-  }
-  Ptr<OptionLayer> self(this);
-  popup::shrinkAway(frame, [self] { self->removeFromParent(); });
+  popup::closeBoard(this, frame, popup::shrinkToNothing());
 }
 
 bool OptionLayer::flip(Switch& toggle, void (OptionLayer::*finish)()) {

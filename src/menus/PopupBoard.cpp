@@ -43,9 +43,28 @@ bool isBoardOpenOn(Node* screen) {
   return false;
 }
 
-void shrinkAway(Node* widget, std::function<void()> then) {
-  widget->runAction(
-      Sequence::create(ScaleTo::create(0.2f, 0.0f), CallFunc::create(std::move(then))));
+void closeBoard(Node* board, Node* animated, Ptr<FiniteTimeAction> leave,
+                std::function<void()> exit) {
+  constexpr int kClosingTag = 0xc105e;
+  Ptr<Node> keep(board);
+  auto finish = [keep, exit = std::move(exit)] {
+    if (exit)
+      exit();
+    else
+      keep->removeFromParent();
+  };
+  if (!animated) {
+    finish();
+    return;
+  }
+  if (animated->getActionByTag(kClosingTag)) return;
+  Ptr<Action> closing = Sequence::create(std::move(leave), CallFunc::create(std::move(finish)));
+  closing->setTag(kClosingTag);
+  animated->runAction(closing);
+}
+
+Ptr<FiniteTimeAction> shrinkToNothing() {
+  return ScaleTo::create(0.2f, 0.0f);
 }
 
 }  // namespace popup

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/actions/Action.h"
 #include "engine/ui/TouchGroup.h"
 
 namespace popup {
@@ -22,7 +23,11 @@ engine::ui::Widget* hook(engine::ui::TouchGroup& board, const std::string& name,
 void closeOnBackKey(engine::Node* board, std::function<void()> onBack);
 /// Whether a modal board (a sign-in, a panel) is showing on `screen`: the screen's own keys wait.
 bool isBoardOpenOn(engine::Node* screen);
-/// Scales `widget` to 0 over 0.2 s, then runs `then`.
-void shrinkAway(engine::Node* widget, std::function<void()> then);
+/// Closes `board`: plays `leave` on `animated` (its panel), then `exit` (null: the board removes
+/// itself). A second close while the first plays does nothing; without `animated` it exits at once.
+void closeBoard(engine::Node* board, engine::Node* animated,
+                engine::Ptr<engine::FiniteTimeAction> leave, std::function<void()> exit = nullptr);
+/// The usual leave: the panel shrinks to nothing in 0.2 s.
+engine::Ptr<engine::FiniteTimeAction> shrinkToNothing();
 
 }  // namespace popup

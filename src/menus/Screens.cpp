@@ -9,6 +9,7 @@
 #include "menus/ChooseModLayer.h"
 #include "menus/LoadLayer.h"
 #include "menus/MainScene.h"
+#include "menus/SortLayer.h"
 #include "menus/StartScene.h"
 
 namespace {
@@ -47,7 +48,6 @@ void openLevelMap() {
   show(ChooseLevelLayer::create());
 }
 
-// STAND-IN(ranking): the title, until the ranking exists.
 void openRanking() {
-  openTitle();
+  show(SortLayer::create());
 }

@@ -96,7 +96,10 @@ void SignLayer::sign(Ref*, TouchEventType type) {
 void SignLayer::claim() {
   if (!waiting) return;
   waiting = false;
-  if (claimButton) claimButton->setTouchEnabled(false);
+  if (claimButton) {
+    claimButton->setTouchEnabled(false);
+    claimButton->setBright(false);
+  }
   auto& store = KeyValueStore::instance();
   const int streak = store.getIntegerForKey(keys::continueDays);
   const SignReward reward = signRewardFor(streak);

@@ -146,14 +146,7 @@ void TaskLayer::callBack(Ref* sender, TouchEventType type) {
 }
 
 void TaskLayer::close() {
-  if (closing) return;
-  closing = true;
-  if (!panel) {
-    exitCallBack();
-    return;
-  }
-  Ptr<TaskLayer> self(this);
-  popup::shrinkAway(panel, [self] { self->exitCallBack(); });
+  popup::closeBoard(this, panel, popup::shrinkToNothing(), [this] { exitCallBack(); });
 }
 
 void TaskLayer::exitCallBack() {

@@ -40,5 +40,4 @@ class TaskLayer : public engine::ui::TouchGroup {
   std::array<int, 3> slotTasks{};
   std::array<Row, 3> rows{};
   engine::ui::Widget* panel = nullptr;
-  bool closing = false;
 };

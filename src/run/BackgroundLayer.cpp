@@ -1,6 +1,7 @@
 #include "run/BackgroundLayer.h"
 
 #include "app/Global.h"
+#include "app/ReduceFlashes.h"
 #include "engine/actions/Actions.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameScene.h"
@@ -58,13 +59,14 @@ void BackgroundLayer::toChangeScene(int set) {
     rebuildAfterFlash();
     return;
   }
+  flashTiming_ = flashTiming(kFlashIn, kFlashOut, reducesFlashes());
   flash->setOpacity(0);
   addChild(flash, kFlashZ);
-  flash->runAction(FadeIn::create(kFlashIn));
+  flash->runAction(FadeTo::create(flashTiming_.in, flashTiming_.peak));
   // The rebuild removes the flash, so it runs from the layer's own schedule, not the flash's
   // action.
   scheduleOnce(
-      "changeSet", [this](float) { rebuildAfterFlash(); }, kFlashIn);
+      "changeSet", [this](float) { rebuildAfterFlash(); }, flashTiming_.in);
 }
 
 void BackgroundLayer::rebuildAfterFlash() {
@@ -72,8 +74,9 @@ void BackgroundLayer::rebuildAfterFlash() {
   removeAllChildren(true);
   initBackground();
   if (Ptr<Sprite> flash = whiteFlash()) {
+    flash->setOpacity(flashTiming_.peak);
     addChild(flash, kFlashZ);
-    flash->runAction(Sequence::create(FadeOut::create(kFlashOut), RemoveSelf::create()));
+    flash->runAction(Sequence::create(FadeOut::create(flashTiming_.out), RemoveSelf::create()));
   }
   isChangingSet = false;
 }

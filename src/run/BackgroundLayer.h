@@ -3,6 +3,7 @@
 // speeds. A change of set happens behind a short white flash over the room (not its floor's
 // holes), and rebuilds the near scenery too.
 
+#include "app/ReduceFlashes.h"
 #include "engine/scene/Layer.h"
 #include "run/SceneryTiles.h"
 
@@ -21,5 +22,6 @@ class BackgroundLayer : public engine::Layer {
 
   int currentSet = 1;
   bool isChangingSet = false;
+  FlashTiming flashTiming_;  // of the room change under way
   SceneryTiles tiles;
 };

@@ -4,6 +4,7 @@
 
 #include "app/GameMode.h"
 #include "app/Global.h"
+#include "app/ReduceFlashes.h"
 #include "app/SaveHelpers.h"
 #include "app/SavedKeys.h"
 #include "engine/actions/Actions.h"
@@ -239,6 +240,7 @@ void GameLayer::gameOver(float) {
 }
 
 void GameLayer::doShaky() {
+  if (reducesFlashes()) return;
   auto shake = Sequence::create(MoveBy::create(0.03f, {0, -20}), MoveBy::create(0.03f, {0, 20}));
   mapContainer->runAction(Repeat::create(shake, 5));
 }

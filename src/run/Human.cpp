@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ReduceFlashes.h"
 #include "engine/actions/Actions.h"
 #include "presentation/FrameAnimations.h"
 
@@ -95,9 +96,12 @@ void Human::showDeath() {
   kickUpDust(at, 1.4f);
   // A short shake of the world around the runner: a few points each way, back where it was.
   const Vec2 rest = parent->getPosition();
-  parent->runAction(Sequence::create(
-      MoveBy::create(0.04f, {7, -5}), MoveBy::create(0.04f, {-12, 8}),
-      MoveBy::create(0.04f, {9, -6}), MoveBy::create(0.04f, {-6, 4}), MoveTo::create(0.04f, rest)));
+  if (!reducesFlashes()) {
+    parent->runAction(
+        Sequence::create(MoveBy::create(0.04f, {7, -5}), MoveBy::create(0.04f, {-12, 8}),
+                         MoveBy::create(0.04f, {9, -6}), MoveBy::create(0.04f, {-6, 4}),
+                         MoveTo::create(0.04f, rest)));
+  }
   if (Node* tail = findByName("tail")) {
     tail->stopAllActions();
     tail->runAction(FadeOut::create(0.2f));

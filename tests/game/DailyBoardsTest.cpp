@@ -1,6 +1,8 @@
 // The boards over the mode menu on the baked layouts: the sign-in gate, the daily task panel and
 // the settings switches, driven by taps and frames like a player would.
 
+#include <SDL_keycode.h>
+
 #include <ctime>
 #include <set>
 
@@ -8,8 +10,11 @@
 #include "app/SceneWithLayer.h"
 #include "app/TaskTemplateManager.h"
 #include "engine/base/Clock.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "menus/AboutLayer.h"
+#include "menus/HelpLayer.h"
 #include "menus/OptionLayer.h"
 #include "menus/SignLayer.h"
 #include "menus/TaskLayer.h"
@@ -240,6 +245,16 @@ TEST_F(TaskPanelTest, RowsShowProgressCappedAtTheTarget) {
   EXPECT_FALSE(panel->getWidgetByName("bonusIcon2_0")->isVisible());
 }
 
+TEST(TaskProgressTest, WholePercentCappedAtAFullBar) {
+  struct Case {
+    int count, target, percent;
+  };
+  const Case cases[] = {{1499, 3000, 49}, {2999, 3000, 99}, {3000, 3000, 100}, {20, 15, 100},
+                        {0, 3, 0},        {-4, 3, 0},       {2147483647, 7, 100}};
+  for (const Case& c : cases)
+    EXPECT_EQ(TaskLayer::progressPercent(c.count, c.target), c.percent) << c.count << "/" << c.target;
+}
+
 TEST_F(TaskPanelTest, AClaimPaysOnceAndStaysClaimed) {
   store().setIntegerForKey("task1", 3);
   store().setIntegerForKey("task5", 15);
@@ -274,6 +289,36 @@ TEST_F(TaskPanelTest, SlotTwoAlwaysPaysDiamonds) {
     EXPECT_EQ(panel->taskInSlot(2).rewardType, 1);
     EXPECT_EQ(panel->taskInSlot(0).rewardType, 0);
     EXPECT_EQ(panel->taskInSlot(1).rewardType, 0);
+  }
+}
+
+TEST_F(DailyBoardsTest, EveryPanelClosesByItsButtonOrTheBackKeyOnce) {
+  using Factory = engine::Ptr<engine::ui::TouchGroup> (*)();
+  const std::pair<const char*, Factory> panels[] = {
+      {"settings", [] { return engine::Ptr<engine::ui::TouchGroup>(OptionLayer::create()); }},
+      {"help", [] { return engine::Ptr<engine::ui::TouchGroup>(HelpLayer::create()); }},
+      {"about", [] { return engine::Ptr<engine::ui::TouchGroup>(AboutLayer::create()); }},
+      {"tasks", [] { return engine::Ptr<engine::ui::TouchGroup>(TaskLayer::create()); }},
+  };
+  for (const auto& [name, create] : panels) {
+    for (bool byKey : {false, true}) {
+      engine::Ptr<engine::ui::TouchGroup> panel = create();
+      ASSERT_TRUE(panel) << name;
+      screen->addChild(panel, 10001);
+      frames(15);  // past the opening slide
+      if (byKey) {
+        director().getKeyboardDispatcher().queueKey(SDLK_ESCAPE, true);
+        director().getKeyboardDispatcher().queueKey(SDLK_ESCAPE, false);
+        frames(1);
+      } else {
+        tap(centreOf(panel->getWidgetByName("btn_close")));
+      }
+      EXPECT_TRUE(isOnScreen(panel.get())) << name << " closes with its animation";
+      frames(2);
+      EXPECT_TRUE(isOnScreen(panel.get())) << name;
+      frames(20);
+      EXPECT_FALSE(isOnScreen(panel.get())) << name << (byKey ? " by key" : " by button");
+    }
   }
 }
 

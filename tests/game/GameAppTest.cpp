@@ -124,4 +124,29 @@ TEST_F(GameAppTest, DuringARunTheBackgroundOpensOnePauseBoardAndTheForegroundLea
   EXPECT_FALSE(run->isStarted());
 }
 
+// Focus lost or a controller unplugged: a run pauses on its board, a menu carries on untouched.
+TEST_F(GameAppTest, APauseRequestPausesARunAndLeavesAMenuAlone) {
+  launch(1);
+  audio->clear();
+  app.applicationShouldPause();
+  EXPECT_TRUE(director().isAnimating());
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_TRUE(audio->calls().empty());
+
+  engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
+  ASSERT_TRUE(
+      engine::ArmatureDataManager::instance().addArmatureFileInfo("cartoon/kaichang.ExportJson"));
+  engine::Ptr<GameScene> run = GameScene::create();
+  director().replaceScene(run);
+  frames(1);
+  app.applicationShouldPause();
+  app.applicationShouldPause();
+  EXPECT_TRUE(director().isPaused());
+  int boards = 0;
+  for (const auto& child : run->getChildren())
+    boards += dynamic_cast<PauseBoard*>(child.get()) != nullptr;
+  EXPECT_EQ(boards, 1);
+  EXPECT_EQ(audio->count(Kind::PauseMusic), 1u);
+}
+
 }  // namespace

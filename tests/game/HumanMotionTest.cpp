@@ -1,6 +1,7 @@
 // A figure's weight: the squash of a landing and the stretch of a take-off scale it about its feet
 // for a few frames and give it back exactly; a death puffs, shakes the world and stops the trail.
 
+#include "app/ReduceFlashes.h"
 #include "run/Human.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,18 @@ TEST_F(HumanMotionTest, ADeathShakesTheWorldBackToItsPlaceAndStopsTheTrail) {
   EXPECT_EQ(world->getPosition(), (engine::Vec2{10, 20}));
   EXPECT_EQ(tail->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(tail->getOpacity(), 0);
+}
+
+TEST_F(HumanMotionTest, WithFlashesAndShakingReducedADeathLeavesTheWorldStill) {
+  setReducesFlashes(true);
+  world->setPosition(10, 20);
+  const size_t before = world->getChildren().size();
+  figure->showDeath();
+  EXPECT_GT(world->getChildren().size(), before);  // the puff still shows where it happened
+  for (int frame = 0; frame < 30; ++frame) {
+    frames(1);
+    ASSERT_EQ(world->getPosition(), (engine::Vec2{10, 20})) << frame;
+  }
 }
 
 }  // namespace

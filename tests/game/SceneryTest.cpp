@@ -1,6 +1,9 @@
 // The far and near scenery of a run, stepped frame by frame: when the strips move, their own pace
 // during a rush, and a change of set behind the white flash.
 
+#include <algorithm>
+
+#include "app/ReduceFlashes.h"
 #include "run/BackgroundLayer.h"
 #include "run/FrontGroundLayer.h"
 #include "tests/game/support/RunWorldFixture.h"
@@ -87,6 +90,34 @@ TEST_F(SceneryTest, AChangeOfSetRunsBehindTheFlashAndDropsRequestsMeanwhile) {
   EXPECT_EQ(far()->getCurrentSet(), 2);  // the dropped requests never come back
   far()->toChangeScene(3);               // after the change, a request counts again
   EXPECT_EQ(far()->getCurrentSet(), 3);
+}
+
+TEST_F(SceneryTest, WithFlashesReducedTheRoomChangeFlashIsHalfWhiteAndGoneWithinAFifth) {
+  setReducesFlashes(true);
+  showRun();
+  untilRunning();
+  far()->toChangeScene(2);
+  int brightest = 0, framesShown = 0;
+  for (int frame = 0; frame < 30 && flash(); ++frame) {
+    brightest = std::max(brightest, int(flash()->getOpacity()));
+    ++framesShown;
+    frames(1);
+  }
+  EXPECT_EQ(flash(), nullptr);
+  EXPECT_EQ(brightest, 128);
+  EXPECT_LE(framesShown, 13);  // 0.2 s at 60 frames a second, the first one at opacity 0
+  EXPECT_NE(tile(far(), "bg/scene6_bg.jpg"), nullptr);
+}
+
+TEST_F(SceneryTest, AHitShakesTheWorldUnlessShakingIsReduced) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced" : "as designed");
+    setReducesFlashes(reduced);
+    showRun();
+    untilRunning();
+    world()->doShaky();
+    EXPECT_EQ(world()->getMap()->getNumberOfRunningActions(), reduced ? 0u : 1u);
+  }
 }
 
 TEST_F(SceneryTest, AskingForTheSetShownOrOneOutOfRangeDoesNothing) {

@@ -24,16 +24,19 @@ TEST(HostPaths, DataDirectoryFollowsTheXdgRules) {
   }
 }
 
-TEST(HostPaths, AssetsNextToTheBinaryComeBeforeThePrefix) {
+TEST(HostPaths, AssetsNextToTheBinaryComeBeforeTheMovedPrefixThenTheConfiguredOne) {
   const fs::path root = fs::path(FD_BINARY_DIR) / "host-paths-test";
   fs::remove_all(root);
-  const auto candidates = host::assetCandidates(root / "bin", root / "prefix");
-  ASSERT_EQ(candidates.size(), 2u);
-  EXPECT_EQ(candidates[1], root / "prefix/share/flatmate-dash/assets");
+  const auto candidates = host::assetCandidates(root / "staged/bin", root / "prefix");
+  ASSERT_EQ(candidates.size(), 3u);
+  EXPECT_EQ(candidates[1], root / "staged/share/flatmate-dash/assets");
+  EXPECT_EQ(candidates[2], root / "prefix/share/flatmate-dash/assets");
   EXPECT_FALSE(host::findAssets(candidates));
 
+  fs::create_directories(candidates[2]);
+  EXPECT_EQ(host::findAssets(candidates), candidates[2]);
   fs::create_directories(candidates[1]);
   EXPECT_EQ(host::findAssets(candidates), candidates[1]);
   fs::create_directories(candidates[0]);
-  EXPECT_EQ(host::findAssets(candidates), root / "bin/assets");
+  EXPECT_EQ(host::findAssets(candidates), root / "staged/bin/assets");
 }

@@ -32,6 +32,7 @@ class TestApp : public engine::Application {
   }
   void applicationDidEnterBackground() override { lifecycle.push_back("background"); }
   void applicationWillEnterForeground() override { lifecycle.push_back("foreground"); }
+  void applicationShouldPause() override { lifecycle.push_back("pause"); }
 
   bool launches = true;
   DrawCounter* counter = nullptr;  // owned by the scene

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
@@ -152,6 +156,90 @@ TEST_F(WindowPlatformTest, MinimiseAndRestoreReachTheApplicationOnce) {
   ASSERT_EQ(platform->run(app, observer), 0);
   EXPECT_EQ(app.lifecycle, (std::vector<std::string>{"background", "foreground"}));
   EXPECT_EQ(observer.backgrounds, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowPlatformTest, LosingTheFocusAsksForAPauseUnlessTheWindowIsAlreadyAway) {
+  observer.lastTick = 2;
+  observer.onTick = [this](uint64_t tick) {
+    if (tick != 1) return;
+    push(window(SDL_WINDOWEVENT_FOCUS_GAINED));  // coming back resumes nothing by itself
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(window(SDL_WINDOWEVENT_MINIMIZED));
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));  // minimising took the focus: background already
+    push(window(SDL_WINDOWEVENT_RESTORED));
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  EXPECT_EQ(app.lifecycle, (std::vector<std::string>{"pause", "background", "foreground"}));
+}
+
+// A headset unplugged: silence, then sound again when a device is plugged in; microphones coming
+// and going change nothing.
+TEST_F(WindowPlatformTest, SoundDevicesPluggedInAndOutReachTheAudioEngine) {
+  AudioEngine& audio = AudioEngine::instance();
+  audio.end();
+  bool present = true;
+  int opens = 0;
+  audio.setDeviceOpener([&]() -> std::unique_ptr<AudioBackend> {
+    ++opens;
+    return present ? std::make_unique<RecordingAudioBackend>() : nullptr;
+  });
+  auto device = [](Uint32 type, bool capture) {
+    SDL_Event e{};
+    e.type = type;
+    e.adevice.which = 7;
+    e.adevice.iscapture = capture;
+    return e;
+  };
+  std::vector<std::pair<int, bool>> seen;  // opens and waiting, at ticks 2 to 4
+  observer.lastTick = 4;
+  observer.onTick = [&](uint64_t tick) {
+    if (tick > 1) seen.push_back({opens, audio.isWaitingForDevice()});
+    if (tick == 1) {
+      audio.playEffect("music/jump.ogg");
+      present = false;
+      push(device(SDL_AUDIODEVICEREMOVED, true));
+      push(device(SDL_AUDIODEVICEREMOVED, false));
+    } else if (tick == 2) {
+      present = true;
+      push(device(SDL_AUDIODEVICEADDED, true));
+    } else if (tick == 3) {
+      push(device(SDL_AUDIODEVICEADDED, false));
+    }
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  const bool waitingAtEnd = audio.isWaitingForDevice();
+  const int opensAtEnd = opens;
+  audio.end();
+  audio.setDeviceOpener([] { return MixerAudioBackend::open(); });
+  EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{2, true}, {2, true}, {3, false}}));
+  EXPECT_EQ(opensAtEnd, 3);
+  EXPECT_FALSE(waitingAtEnd);
+}
+
+// A controller plugged in mid-game plays at once; pulling it out asks for a pause.
+TEST_F(WindowPlatformTest, AControllerWorksWhenPluggedInAndItsUnplugAsksForAPause) {
+  // The dummy driver's window never has the focus, without which SDL holds controller input back.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  int device = -1;
+  observer.lastTick = 4;
+  observer.onTick = [&](uint64_t tick) {
+    if (tick == 1) {
+      device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+      ASSERT_GE(device, 0) << SDL_GetError();
+    } else if (tick == 2) {
+      SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+      ASSERT_NE(stick, nullptr) << "the platform did not open the new controller";
+      SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    } else if (tick == 3) {
+      SDL_JoystickDetachVirtual(device);
+    }
+  };
+  ASSERT_EQ(platform->run(app, observer), 0);
+  const int buttonA = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(std::count(observer.keys.begin(), observer.keys.end(), std::make_pair(buttonA, true)),
+            1);
+  EXPECT_EQ(app.lifecycle, (std::vector<std::string>{"pause"}));
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
 }
 
 TEST_F(WindowPlatformTest, ClosingTheWindowEndsTheLoop) {

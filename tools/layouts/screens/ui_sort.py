@@ -1,0 +1,33 @@
+"""The ranking: the player's place with its light and the places gained on the left, the five rows
+of the list around the player on the right."""
+import kit
+
+ROW_W, ROW_H, ROW_SCALE = 900, 120, 0.66
+
+
+def rank_row(r):
+    kids = [
+        kit.image(f"NumBg{r}", "kit_slot.png", 80, ROW_H / 2, scale=0.85),
+        kit.number(f"label_rank_{r}", "9999", 80, ROW_H / 2, "white", "small", scale=0.9),
+        kit.image(f"icon_{r}", "kit_portrait1.png", 220, ROW_H / 2, scale=0.75),
+        kit.image(f"gender_{r}", "kit_dot_off.png", 285, 30, scale=1.2),
+        kit.label(f"label_name_{r}", "Abcdefgh", 320, ROW_H / 2, tint="ink", anchorX=0),
+        kit.number(f"label_score_{r}", "123456", 760, ROW_H / 2, "gold", "large"),
+    ]
+    y = 640 - r * (ROW_H * ROW_SCALE + 14)
+    return kit.image(f"img_{r}", "kit_row.png", 830, y, scale=ROW_SCALE, children=kids)
+
+
+def layout():
+    rows = [rank_row(r) for r in range(5)]
+    left = [
+        kit.image("img_guang", "kit_rays.png", 250, 470, scale=0.9),
+        kit.image("img_show_icon", "kit_portrait1.png", 250, 470, scale=1.4, zOrder=1),
+        kit.label("label_title_rank", "我的排名", 250, 680, font="title", scale=0.8),
+        kit.number("label_show_rank", "9960", 250, 300, "gold", "large"),
+        kit.image("img_show_jiantou", "kit_glyph_right.png", 165, 200, rotation=-90),
+        kit.number("label_show_rankUp", "40", 270, 200, "green", "large"),
+        kit.button("btn_show", 250, 90, colour="blue", caption="炫耀"),
+        kit.button("btn_close", 1200, 80, kind="round", colour="red", glyph="back"),
+    ]
+    return kit.layout(left + rows, touchable=True)
