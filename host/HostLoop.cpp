@@ -15,7 +15,15 @@ HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
       waitsForLoads_(options.headless || options.fixedStep),
       screenshots_(options.screenshots),
       taken_(options.screenshots.size(), false),
-      frameTimesPath_(options.frameTimesPath) {}
+      frameTimesPath_(options.frameTimesPath) {
+  // Waiting alone is not enough: a load that finishes within the frame that asked for it would
+  // complete in that frame on a fast machine and in the next on a slow one.
+  if (waitsForLoads_) engine::holdBackgroundCompletionsForWaits(true);
+}
+
+HostLoop::~HostLoop() {
+  if (waitsForLoads_) engine::holdBackgroundCompletionsForWaits(false);
+}
 
 void HostLoop::setReplay(std::unique_ptr<ReplayPlayer> replay) {
   replay_ = std::move(replay);

@@ -28,6 +28,9 @@ class HostLoop : public engine::LoopObserver {
   /// `app` is borrowed for the loop's lifetime. Screenshots and the frame limit come from
   /// `options`.
   HostLoop(engine::Application& app, const HostOptions& options);
+  ~HostLoop() override;
+  HostLoop(const HostLoop&) = delete;
+  HostLoop& operator=(const HostLoop&) = delete;
 
   /// The replay's `screenshot` lines become screenshots of the tick they play on.
   void setReplay(std::unique_ptr<ReplayPlayer> replay);

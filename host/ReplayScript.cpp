@@ -52,11 +52,15 @@ std::optional<int> parseKey(const std::string& text) {
   return parseNumber<int>(text);
 }
 
-// The shortest text that reads back as the same float.
-std::string formatFloat(float value) {
+// The shortest text that reads back as the same number.
+template <class Number>
+std::string formatShortest(Number value) {
   char buffer[32];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : "0";
+}
+std::string formatFloat(float value) {
+  return formatShortest(value);
 }
 
 // The key's SDL name when it reads back as the same key and fits on a line of words (keycodes of
@@ -248,7 +252,7 @@ std::string formatReplayEvent(const ReplayEvent& event) {
       line << "tap " << event.widgetName;
       break;
     case Kind::Wait:
-      line << "wait " << event.widgetName << ' ' << formatFloat(float(event.waitSeconds));
+      line << "wait " << event.widgetName << ' ' << formatShortest(event.waitSeconds);
       break;
     case Kind::Screenshot:
       line << "screenshot " << event.widgetName;

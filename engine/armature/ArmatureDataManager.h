@@ -41,6 +41,8 @@ class ArmatureDataManager {
   /// Blocks until the worker has parsed every file asked for so far (their atlas images are the
   /// texture cache's to wait for). Fixed-step loops call it before each frame; main thread only.
   void waitUntilIdle();
+  /// Completions arrive only in the frame after a waitUntilIdle (see BackgroundWorker).
+  void holdCompletionsForWaits(bool hold) { worker_.holdResultsForWaits(hold); }
 
   /// Delivers finished asynchronous adds (the frame loop calls it through the scheduler).
   void deliverCompletions();

@@ -59,6 +59,8 @@ class TextureCache {
   /// faster than real time, and without the wait a completion would land in a frame that depends
   /// on the machine's speed. Main thread only.
   void waitUntilIdle();
+  /// Completions arrive only in the frame after a waitUntilIdle (see BackgroundWorker).
+  void holdCompletionsForWaits(bool hold) { worker_.holdResultsForWaits(hold); }
 
   ~TextureCache();
 

@@ -46,21 +46,37 @@ class BackgroundWorker {
     std::lock_guard lock(mutex_);
     finished_.push_back(std::move(result));
   }
-  /// The results finished since the last call, in the order they finished. Main thread.
+  /// The results finished since the last call, in the order they finished; while results are
+  /// held for waits, only those finished before the last waitUntilIdle. Main thread.
   std::vector<Result> takeResults() {
     std::vector<Result> taken;
     std::lock_guard lock(mutex_);
-    taken.swap(finished_);
+    if (!holdsForWaits_) release();
+    taken.swap(released_);
     return taken;
+  }
+  /// Held results reach takeResults only at the next waitUntilIdle, so a job that happens to
+  /// finish within the frame that posted it still completes in the frame after, as a slower
+  /// machine would have it (fixed-step loops, whose frames must repeat exactly). Main thread.
+  void holdResultsForWaits(bool hold) {
+    std::lock_guard lock(mutex_);
+    holdsForWaits_ = hold;
   }
   /// Blocks until every job posted so far has its result (fixed-step loops: see
   /// waitForBackgroundLoads). Main thread.
   void waitUntilIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !working_; });
+    release();
   }
 
  private:
+  /// Makes every finished result takeable. Called with the mutex held.
+  void release() {
+    for (Result& result : finished_) released_.push_back(std::move(result));
+    finished_.clear();
+  }
+
   void run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -85,6 +101,8 @@ class BackgroundWorker {
   std::deque<Job> jobs_;
   bool working_ = false;  ///< the thread holds a job taken off `jobs_`
   std::vector<Result> finished_;
+  std::vector<Result> released_;  ///< finished and takeable
+  bool holdsForWaits_ = false;
   bool quit_ = false;
   std::thread thread_;
 };

@@ -12,4 +12,9 @@ void waitForBackgroundLoads() {
   TextureCache::instance().waitUntilIdle();
 }
 
+void holdBackgroundCompletionsForWaits(bool hold) {
+  ArmatureDataManager::instance().holdCompletionsForWaits(hold);
+  TextureCache::instance().holdCompletionsForWaits(hold);
+}
+
 }  // namespace engine

@@ -9,5 +9,9 @@ namespace engine {
 /// completions then all arrive in the next frame. A fixed-step loop calls it before each frame,
 /// which makes a run with the same input repeat frame for frame. Main thread only.
 void waitForBackgroundLoads();
+/// From now on (`hold` true) a background load completes only in a frame that began with
+/// waitForBackgroundLoads, never in the frame that asked for it, however fast the worker was.
+/// Fixed-step loops call it once, before their first frame. Main thread only.
+void holdBackgroundCompletionsForWaits(bool hold);
 
 }  // namespace engine

@@ -15,7 +15,9 @@
 #include "presentation/SideResources.h"
 #include "run/BackgroundLayer.h"
 #include "run/GameScene.h"
+#include "run/MapObjects.h"
 #include "run/MapSequence.h"
+#include "run/ObjectSweeps.h"
 #include "run/Player.h"
 #include "run/RoomGround.h"
 #include "run/RunGlobals.h"
@@ -138,6 +140,7 @@ Ptr<TMXTiledMap> GameLayer::loadMap(const std::string& file) {
   if (!map) return nullptr;
   run::dressMapForRoom(*map, Global::instance().sceneSet);
   map->setPosition(static_cast<float>(mapCount * kMapWidth), 0);
+  map->setName(file);  // names the map in warnings about its objects
   mapContainer->addChild(map, -1, kMapTag);
   return map;
 }
@@ -171,6 +174,11 @@ void GameLayer::createMap() {
     if (*slot) (*slot)->removeFromParent(true);
   }
   *slot = loadMap(choice.file);
+  if (*slot) {
+    createEnemy(slot->get());
+    createGold(slot->get());
+    if (!firstMap) createMissile(slot->get());
+  }
   if (*slot && !global.isTeached) createTeachPoint(slot->get());
   if (!firstMap) createRect();
   ++mapCount;
@@ -243,4 +251,20 @@ void GameLayer::doShaky() {
   if (reducesFlashes()) return;
   auto shake = Sequence::create(MoveBy::create(0.03f, {0, -20}), MoveBy::create(0.03f, {0, 20}));
   mapContainer->runAction(Repeat::create(shake, 5));
+}
+
+void GameLayer::createEnemy(TMXTiledMap* map) {
+  run::createMapEnemies(*map);
+}
+
+void GameLayer::createGold(TMXTiledMap* map) {
+  run::createMapItems(*map);
+}
+
+void GameLayer::createMissile(TMXTiledMap* map) {
+  run::createMapMissiles(*map, *this);
+}
+
+void GameLayer::clearEnemyInScreen() {
+  run::clearScreen(mapContainer->getPositionX());
 }

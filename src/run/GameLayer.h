@@ -45,6 +45,14 @@ class GameLayer : public engine::Layer {
   /// The world's moving rectangles: no map has any, so it stays empty.
   std::span<const engine::Rect> getMoveRectVector() const { return moveRects; }
   void createTeachPoint(engine::TMXTiledMap* map);
+  /// Creates the map's furniture, chasers and traps ("enemy") in the map.
+  void createEnemy(engine::TMXTiledMap* map);
+  /// Creates the map's items ("item") in a batch of the map tagged for the magnet.
+  void createGold(engine::TMXTiledMap* map);
+  /// Creates the map's missiles ("fire") in this layer, where they outlive the map.
+  void createMissile(engine::TMXTiledMap* map);
+  /// Defeats every furniture, chaser and trap on screen and breaks every missile.
+  void clearEnemyInScreen();
 
   /// The counters the level goal and targets read; the HUD attaches its own.
   void setTally(const RunTally* counters) { tally = counters; }

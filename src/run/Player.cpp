@@ -12,10 +12,14 @@
 #include "engine/storage/KeyValueStore.h"
 #include "presentation/AnimationData.h"
 #include "presentation/FrameAnimations.h"
+#include "run/EnemyRules.h"
+#include "run/Fire.h"
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
+#include "run/ObjectSweeps.h"
 #include "run/RunGlobals.h"
+#include "run/RunObjectLists.h"
 #include "run_ui/GameUILayer.h"
 #include "run_ui/HudRules.h"
 
@@ -111,8 +115,11 @@ run::RunnerWorld Player::currentWorld() const {
     world.containerX = layer->getMap()->getPositionX();
     world.solidRects = layer->getRectVector();
     world.moveRects = layer->getMoveRectVector();
-    // STAND-IN(furniture): the world has no furniture yet to block and carry the runner
-    // (enemyList).
+    // Furniture blocks and carries the runner, but not in the bonus stage.
+    if (!layer->getIsInGoldScene()) {
+      run::liveFurnitureRects(furnitureRects);
+      world.furnitureRects = furnitureRects;
+    }
   }
   return world;
 }
@@ -124,8 +131,7 @@ void Player::update(float frameTime) {
   if (runnerState == RunnerState::kRushing) {
     run::stepRushingFrame(body, world);
     setPosition(body.position);
-    // STAND-IN(world objects): everything whose left edge is behind the runner's is knocked away
-    // here.
+    run::knockAwayPassed(getRect());
     return;
   }
   run::RunnerFrameResult result = run::stepRunningFrame(body, world, frameTime);
@@ -372,7 +378,7 @@ void Player::gotoTeach() {
 }
 
 void Player::toolDoneAndStart() {
-  // STAND-IN(world objects): GameLayer::clearEnemyInScreen() is called here.
+  if (GameLayer* layer = GameScene::shareGameLayer()) layer->clearEnemyInScreen();
 }
 
 void Player::doDefense() {
@@ -385,9 +391,14 @@ void Player::doDefense() {
   if (armature) armature->getAnimation()->play("rundefense1", 0, -1, -1);
   registerMovementEvents();
   // In the tutorial's defence lesson every missile on the map is turned away.
-  // STAND-IN(missiles): every missile of fireList whose rectangle meets getFightRect() (or, while
-  // !Global::instance().isTeached and world->getTeachType() == 3, every missile) is deflected
-  // here, each followed by scoreDeflection().
+  const Rect reach = getFightRect();
+  const bool defenceLesson = !Global::instance().isTeached && world->getTeachType() == 3;
+  if (fireList)
+    fireList->forEach([&](Fire& missile) {
+      if (!defenceLesson && !missile.getRect().intersectsRect(reach)) return;
+      missile.deflect();
+      scoreDeflection();
+    });
 }
 
 void Player::scoreDeflection() {
@@ -398,7 +409,7 @@ void Player::scoreDeflection() {
 }
 
 bool Player::isCanBeHurt() const {
-  if (body.jumpCount != 0 && body.dropSpeed > 1.0f) return false;
+  if (run::isComingDownFromJump(body.jumpCount, body.dropSpeed)) return false;
   return runnerState != RunnerState::kRushing && runnerState != RunnerState::kDefending;
 }
 
@@ -498,8 +509,7 @@ void Player::isChangeIntoGoldDone(float) {
     unschedule("isChangeIntoGoldDone");
     return;
   }
-  // STAND-IN(world objects): everything whose left edge is before getRect().minX() + 500 is knocked
-  // away here (enemies, chasers and traps drop a gold coin; missiles break).
+  run::goldTouchSweep(getRect());
 }
 
 void Player::createBalkBowEffect() {

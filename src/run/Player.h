@@ -168,6 +168,8 @@ class Player : public Human {
   float armatureWidth() const;
 
   run::RunnerBody body;
+  /// The standing furniture's blocking rectangles of this frame (currentWorld lends them out).
+  mutable std::vector<engine::Rect> furnitureRects;
   engine::Armature* armature = nullptr;
   int runnerState = RunnerState::kRunning;
   bool inDie = false;  ///< dead, or frozen by the tutorial

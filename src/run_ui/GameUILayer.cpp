@@ -415,7 +415,7 @@ void GameUILayer::stepEndlessTimers(float frameTime) {
     if (run_ui::isPastLimit(clearTimer, 1.0f)) {
       clearTimer = 0;
       --clearCount;
-      // STAND-IN(world objects): GameLayer::clearEnemyInScreen() is called here.
+      if (GameLayer* world = GameScene::shareGameLayer()) world->clearEnemyInScreen();
     }
   }
   // STAND-IN(temporary tasks): the running task takes its step here.

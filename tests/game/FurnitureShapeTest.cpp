@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <string>
-
-#include "engine/assets/SpriteSheet.h"
+#include "tests/game/support/BakedAtlas.h"
 
 namespace {
 
@@ -24,18 +18,11 @@ TEST(FurnitureShape, BlocksWithItsTopLessFiveTheSofaWithItsSeat) {
 // The art must be drawn at the sizes the physics plans with: the runner is blocked by and stands on
 // the sprite's size.
 TEST(FurnitureShape, TheBakedSpritesHaveTheSizesTheMapsArePlannedWith) {
-  std::ifstream in(std::string(FD_BINARY_DIR) + "/assets/obstacle/obstacle_static.plist");
-  ASSERT_TRUE(in) << "the asset bake writes the obstacle atlas";
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<engine::SpriteSheet> sheet = engine::SpriteSheet::parse(text.str(), "obstacle");
-  ASSERT_TRUE(sheet);
   for (int type = 11; type <= 15; ++type) {
     const char* frame = run::furnitureFrameName(type);
-    auto found = std::find_if(sheet->frames.begin(), sheet->frames.end(),
-                              [&](const engine::SpriteSheetFrame& f) { return f.name == frame; });
-    ASSERT_NE(found, sheet->frames.end()) << frame;
-    EXPECT_EQ(found->originalSize, *run::furnitureDrawnSize(type)) << frame;
+    EXPECT_EQ(testsupport::bakedFrameSize("obstacle/obstacle_static.plist", frame),
+              run::furnitureDrawnSize(type))
+        << frame;
   }
 }
 

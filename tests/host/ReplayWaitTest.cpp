@@ -35,6 +35,9 @@ TEST(ReplayWaitLine, ReadsTheNameAndTheTimeLimit) {
       {"5 wait btn_start", "btn_start", host::kDefaultWaitSeconds, ""},
       {"5 wait  btn_start   2.5 ", "btn_start", 2.5, ""},
       {"5 wait start Button 12", "start Button", 12, ""},
+      // limits no float holds still read back as themselves
+      {"5 wait btn 6.5e100", "btn", 6.5e100, ""},
+      {"5 wait btn 1e-50", "btn", 1e-50, ""},
       {"5 wait", nullptr, 0, "script.txt:1: wait needs a widget name"},
       {"5 wait btn 0", nullptr, 0, "script.txt:1: wait btn: \"0\" is not a time in seconds"},
       {"5 wait btn -3", nullptr, 0, "is not a time in seconds"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/mapcheck/MapHazards.h"
 #include "tools/mapcheck/TutorialRun.h"
 
 namespace {
@@ -95,10 +96,84 @@ TEST(CrossingSearch, FurnitureBlocksAndCarriesOnlyWhereTheWorldHasIt) {
            Case{"a bench over a gap, not yet created", bench, Furniture::Absent, false},
        }) {
     mapcheck::CrossingReport report = mapcheck::checkCrossing(c.map, c.furniture);
-    EXPECT_EQ(report.crossed, c.crossed) << c.what;
+    EXPECT_EQ(report.crossed, c.crossed) << c.what << " damage " << report.leastDamage;
     if (!c.crossed) {
       EXPECT_LT(report.furthestX, 2100) << c.what;
     }
+  }
+}
+
+/// Plain floor with these traps, chasers, missiles and items.
+MapGeometry floorWith(std::vector<mapcheck::PlacedObject> enemies,
+                      std::vector<mapcheck::PlacedObject> fires,
+                      std::vector<mapcheck::PlacedObject> items = {}) {
+  MapGeometry map = mapcheck::plainFloorMap();
+  map.enemies = std::move(enemies);
+  map.fires = std::move(fires);
+  map.items = std::move(items);
+  return map;
+}
+
+/// Pushpin traps (type 21) every `spacing` points from x 800.
+std::vector<mapcheck::PlacedObject> pushpins(int count, int spacing) {
+  std::vector<mapcheck::PlacedObject> traps;
+  for (int i = 0; i < count; ++i) traps.push_back({21, 800 + i * spacing, 128});
+  return traps;
+}
+
+TEST(CrossingSearch, HazardsAreDodgedDefendedOrPaidForWithStamina) {
+  struct Case {
+    const char* what;
+    MapGeometry map;
+    int stamina;
+    bool crossed;
+    int leastDamage;  ///< when crossed
+  };
+  // A bed of pins 1120 wide: a runner coming down from a jump is spared, but one taking off from a
+  // pin or landing on one is not. The best route pays for two pins.
+  const MapGeometry pins = floorWith(pushpins(15, 80), {});
+  const MapGeometry missiles = floorWith({}, {{1, 800, 140}, {2, 800, 330}, {3, 800, 480}});
+  const Case cases[] = {
+      {"a trap is jumped", floorWith({{22, 1200, 128}}, {}), 100, true, 0},
+      {"a chaser is jumped", floorWith({{3, 1200, 128}}, {}), 100, true, 0},
+      {"a bed of pins", pins, 100, true, 20},
+      {"a bed of pins, a hit left", pins, 21, true, 20},
+      // A hit kills unless more stamina is left than it takes.
+      {"a bed of pins, exactly two hits left", pins, 20, false, 0},
+      // Three missiles stacked closer than the runner is tall: no jump slips between or over
+      // them, but a defence in mid-jump reaches all three.
+      {"three missiles only a defence stops", missiles, 1, true, 0},
+  };
+  for (const Case& c : cases) {
+    mapcheck::CrossingReport report = mapcheck::checkCrossing(c.map, Furniture::Absent, c.stamina);
+    EXPECT_EQ(report.crossed, c.crossed) << c.what << ", stamina lost " << report.leastDamage;
+    if (c.crossed && report.crossed) {
+      EXPECT_EQ(report.leastDamage, c.leastDamage) << c.what;
+    }
+  }
+}
+
+TEST(CrossingSearch, CountsTheCoinsAPerfectRunTakes) {
+  struct Case {
+    const char* what;
+    std::vector<mapcheck::PlacedObject> items;
+    int onMap, perfect;
+  };
+  const Case cases[] = {
+      {"three at the runner's height, one above any jump",
+       {{1, 900, 200}, {2, 1300, 200}, {3, 1700, 200}, {1, 1500, 700}},
+       4,
+       3},
+      // Each can be taken, but no single run takes both.
+      {"one on the floor, one high just after it", {{1, 1300, 130}, {1, 1350, 640}}, 2, 1},
+      {"power-ups are not coins", {{1, 900, 200}, {13, 1100, 200}}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    mapcheck::CrossingReport report =
+        mapcheck::checkCrossing(floorWith({}, {}, c.items), Furniture::Absent);
+    ASSERT_TRUE(report.crossed) << c.what;
+    EXPECT_EQ(report.coinsOnMap, c.onMap) << c.what;
+    EXPECT_EQ(report.perfectCoins, c.perfect) << c.what;
   }
 }
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <vector>
 
+#include "run/EnemyRules.h"
 #include "run/RunnerPhysics.h"
+#include "tools/mapcheck/MapHazards.h"
 #include "tools/mapcheck/RunWorld.h"
 
 namespace mapcheck {
@@ -37,17 +40,30 @@ constexpr int32_t kCrossed = -2;
 /// The world is recorded until it has scrolled this far: a runner not across by then is left
 /// behind.
 constexpr float kLastContainerX = -(kCrossedX + 400);
-constexpr int kIdle = 0, kPress = 1;
+constexpr int kIdle = 0, kPress = 1, kDefend = 2;
+constexpr int kActions = 3;
+/// Hazards of one map that the search tells apart (each hurts at most once).
+constexpr std::size_t kMaxHazards = 16;
+constexpr std::size_t kMaxCoins = 64;
+/// How far behind the runner a hazard or coin must lie to be forgotten: a runner held by a wall
+/// is set back against it, a little behind where it was.
+constexpr float kForgetBehind = 100;
 constexpr uint16_t kUnbounded = UINT16_MAX;
 
 /// A runner state between frames; everything else of the body keeps its initial value.
 struct State {
   float x, y, dropSpeed;
+  float stunTime, slowTime;  ///< negative while not stunned / not slowed
   int16_t jumpCount;
-  uint16_t rects;  ///< which solid rectangle list the world holds for this runner
+  uint16_t rects;     ///< which solid rectangle list the world holds for this runner
+  uint16_t spent;     ///< hazards that have hurt or been deflected and could still meet the runner
+  uint8_t damage;     ///< stamina lost to hazards so far
+  uint8_t coins = 0;  ///< coins taken so far
+  uint32_t padding = 0;
+  uint64_t touched = 0;  ///< coins taken that are still within the runner's reach
   bool operator==(const State& o) const { return std::memcmp(this, &o, sizeof(State)) == 0; }
 };
-static_assert(sizeof(State) == 16, "State is hashed and compared as bytes");
+static_assert(sizeof(State) == 40, "State is hashed and compared as bytes");
 
 /// Runners whose feet are less than this far apart in x, and alike in everything else, are
 /// followed as one (the one further ahead). Being held back by furniture and catching up again
@@ -55,21 +71,41 @@ static_assert(sizeof(State) == 16, "State is hashed and compared as bytes");
 /// each of those histories apart.
 constexpr float kMergeX = 2;
 
+/// Stamina lost and coins taken are left out too: of two such runners the one that lost less is
+/// followed, then the one with more coins (so the coins counted are those of a run that exists,
+/// not always the most a run could take). A hit
+/// that stuns or slows starts a timer of its own in every runner it meets; those timers are told
+/// apart only by the sixth of a second, or each hit frame would be followed apart.
+constexpr float kMergeSeconds = 1.0f / 6;
+
 State mergeKey(State s) {
   s.x = std::floor(s.x / kMergeX);
+  s.damage = 0;
+  s.coins = 0;
+  s.touched = 0;
+  s.stunTime = std::floor(s.stunTime / kMergeSeconds);
+  s.slowTime = std::floor(s.slowTime / kMergeSeconds);
   return s;
 }
 
+/// Which of two merged runners is followed.
+bool isBetter(const State& a, const State& b) {
+  if (a.damage != b.damage) return a.damage < b.damage;
+  if (a.coins != b.coins) return a.coins > b.coins;
+  return a.x > b.x;
+}
+
 uint64_t hashOf(const State& s) {
-  uint64_t a, b;
-  std::memcpy(&a, &s, 8);
-  std::memcpy(&b, reinterpret_cast<const char*>(&s) + 8, 8);
+  uint64_t words[sizeof(State) / 8];
+  std::memcpy(words, &s, sizeof(State));
   auto mix = [](uint64_t z) {  // splitmix64's finaliser
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   };
-  return mix(a ^ mix(b));
+  uint64_t h = 0;
+  for (uint64_t w : words) h = mix(h ^ w);
+  return h;
 }
 
 /// The states of one layer, found by their merge key: open addressing over indices into the
@@ -89,7 +125,7 @@ class LayerIndex {
         return index;
       }
       if (mergeKey(states[index]) == key) {
-        if (s.x > states[index].x) states[index] = s;
+        if (isBetter(s, states[index])) states[index] = s;
         return index;
       }
     }
@@ -121,6 +157,15 @@ struct Margin {
 struct Successor {
   int32_t layer = 0;
   int32_t index = kDead;
+  uint8_t damage = 0;         ///< stamina lost by the crossing, when it crosses
+  uint8_t coins = 0;          ///< coins taken by the crossing, when it crosses
+  uint64_t coinsTouched = 0;  ///< coins the runner touched on the way
+};
+
+/// Where a missile flies in one frame: its hit rectangle and which hazard it is.
+struct FlyingMissile {
+  uint16_t hazard;
+  engine::Rect hit;
 };
 
 /// The world of one frame as every runner meets it; only the solid list, built with the runner's
@@ -129,6 +174,7 @@ struct WorldFrame {
   float containerX;
   bool mapCreated;
   int liveSet;  ///< into the recorded sets of live maps
+  std::vector<FlyingMissile> missiles;
 };
 
 struct LiveMaps {
@@ -138,11 +184,13 @@ struct LiveMaps {
 
 struct Layer {
   std::vector<State> states;
-  LayerIndex index;                            ///< while states still arrive
-  std::vector<std::array<Successor, 2>> next;  ///< successor per action
+  LayerIndex index;                                   ///< while states still arrive
+  std::vector<std::array<Successor, kActions>> next;  ///< successor per action
   std::vector<uint8_t> wins;
   std::vector<uint16_t> windowAhead, windowBehind;
   std::vector<Margin> best;
+  std::vector<uint8_t> leastDamage;  ///< of a crossing from here
+  std::vector<uint8_t> mostCoins;    ///< most coins a crossing through here takes
 };
 
 /// Orders rectangle lists, so that runners holding the same list share it.
@@ -163,14 +211,27 @@ uint16_t saturatingAdd(uint16_t a, uint16_t b) {
 
 class CrossingSearch {
  public:
-  CrossingSearch(const MapGeometry& map, Furniture furniture)
-      : map_(map), floor_(plainFloorMap()), furniture_(furniture) {}
+  CrossingSearch(const MapGeometry& map, Furniture furniture, int stamina)
+      : map_(map),
+        stamina_(stamina),
+        floor_(plainFloorMap()),
+        furniture_(furniture),
+        standing_(standingHazards(map, kMapLeft)),
+        coins_(coinBoxes(map, kMapLeft)) {
+    if (coins_.size() > kMaxCoins) coins_.resize(kMaxCoins);
+  }
 
   CrossingReport run() {
+    CrossingReport report;
+    report.coinsOnMap = static_cast<int>(coins_.size());
+    if (standing_.size() + map_.fires.size() > kMaxHazards) {
+      report.tooManyHazards = true;
+      return report;
+    }
     expand();
     markWins();
     measureWindows();
-    CrossingReport report;
+    sumDamageAndCoins();
     report.furthestX = furthestX_ - kMapLeft;
     for (const Layer& layer : layers_) report.states += layer.states.size();
     report.crossed = layers_[0].wins[0] != 0;
@@ -178,6 +239,9 @@ class CrossingSearch {
       Margin m = layers_[0].best[0];
       if (m.frames != kUnbounded) report.marginFrames = m.frames;
       report.marginX = m.x - kMapLeft;
+      report.leastDamage = layers_[0].leastDamage[0];
+      report.coinsInReach = std::popcount(coinsInReach_);
+      report.perfectCoins = layers_[0].mostCoins[0];
     }
     return report;
   }
@@ -191,15 +255,22 @@ class CrossingSearch {
     return it->second;
   }
 
-  /// The world does not depend on the runner: scrolled and chained once, frame by frame.
+  /// The world does not depend on the runner: scrolled and chained once, frame by frame, with
+  /// the checked map's missiles (made with it, as the second map of a run).
   void recordWorld() {
     RunWorld world([this](int n) -> const MapGeometry& { return mapAt(n); }, furniture_);
     liveSets_.push_back({world.liveSolids(), world.furnitureRects()});
-    frames_.push_back({0, false, 0});
+    frames_.push_back({0, false, 0, {}});
+    std::vector<MissileReplay> missiles(map_.fires.begin(), map_.fires.end());
+    const double step = run::worldStep(1, 1);
     while (world.containerX() > kLastContainerX) {
       bool created = world.scroll();
       if (created) liveSets_.push_back({world.liveSolids(), world.furnitureRects()});
-      frames_.push_back({world.containerX(), created, static_cast<int>(liveSets_.size()) - 1});
+      WorldFrame frame{world.containerX(), created, static_cast<int>(liveSets_.size()) - 1, {}};
+      for (std::size_t m = 0; m < missiles.size(); ++m)
+        if (std::optional<engine::Rect> hit = missiles[m].frame(step, world.containerX()))
+          frame.missiles.push_back({static_cast<uint16_t>(standing_.size() + m), *hit});
+      frames_.push_back(std::move(frame));
     }
   }
 
@@ -208,30 +279,98 @@ class CrossingSearch {
     recordWorld();
     layers_.resize(frames_.size());
     uint16_t first = internRects(run::buildSolidRects(liveSets_[0].solids, 0));
-    layers_[0].states.push_back({0, 280, 0, 0, first});
+    layers_[0].states.push_back({0, 280, 0, -1, -1, 0, first, 0, 0});
     for (std::size_t t = 0; t < layers_.size(); ++t) {
       Layer& layer = layers_[t];
       layer.index = LayerIndex();
       layer.next.resize(layer.states.size());
       for (std::size_t i = 0; i < layer.states.size(); ++i) {
-        for (int action : {kIdle, kPress})
+        for (int action : {kIdle, kPress, kDefend})
           layer.next[i][action] = advance(layers_[t].states[i], action, t);
       }
+    }
+  }
+
+  /// A defence press at frame t: deflects every missile within the runner's reach. Offered only
+  /// when it deflects something (the search gives the defence no other use).
+  bool defend(State& s, std::size_t t) const {
+    const engine::Rect reach = run::runnerFightRect({s.x, s.y});
+    bool deflected = false;
+    for (const FlyingMissile& m : frames_[t].missiles) {
+      if (s.spent & (1u << m.hazard) || !m.hit.intersectsRect(reach)) continue;
+      s.spent |= static_cast<uint16_t>(1u << m.hazard);
+      deflected = true;
+    }
+    return deflected;
+  }
+
+  /// The hazards the runner meets in frame f; false when they leave it no stamina.
+  bool takeHits(State& s, run::RunnerBody& body, const WorldFrame& frame) const {
+    const engine::Rect runner = run::runnerRect(body.position);
+    auto hurt = [&](std::size_t hazard, int damage) {
+      s.spent |= static_cast<uint16_t>(1u << hazard);
+      s.damage = static_cast<uint8_t>(std::min(s.damage + damage, 255));
+    };
+    for (const FlyingMissile& m : frame.missiles)
+      if (!(s.spent & (1u << m.hazard)) && m.hit.intersectsRect(runner))
+        hurt(m.hazard, kMissileDamage);
+    for (std::size_t h = 0; h < standing_.size(); ++h) {
+      const StandingHazard& hazard = standing_[h];
+      if (s.spent & (1u << h) || !hazard.hit.intersectsRect(runner)) continue;
+      // A trap spares a runner coming down from a jump and stays live for it.
+      if (hazard.isTrap && run::isComingDownFromJump(body.jumpCount, body.dropSpeed)) continue;
+      hurt(h, kStandingHazardDamage);
+      if (hazard.type == kStunningTrap) body.isStunned = true, body.stunTime = 0;
+      if (hazard.type == kSlowingTrap) body.isSlowed = true, body.slowTime = 0;
+    }
+    // Hazards wholly behind the runner can never meet it again: forget them, so that runners
+    // alike in all else are followed as one.
+    for (std::size_t h = 0; h < standing_.size(); ++h)
+      if (standing_[h].hit.maxX() < runner.minX() - kForgetBehind)
+        s.spent &= static_cast<uint16_t>(~(1u << h));
+    uint16_t flying = 0;
+    for (const FlyingMissile& m : frame.missiles)
+      if (m.hit.maxX() >= runner.minX() - kForgetBehind)
+        flying |= static_cast<uint16_t>(1u << m.hazard);
+    const uint16_t standingBits = static_cast<uint16_t>((1u << standing_.size()) - 1);
+    s.spent &= static_cast<uint16_t>(standingBits | flying);
+    return s.damage < stamina_;
+  }
+
+  /// The coins the runner's body touches this frame: each is taken once. Coins wholly behind the
+  /// runner are forgotten, as hazards are.
+  void takeCoins(State& s, const engine::Rect& runner, Successor& to) const {
+    for (std::size_t c = 0; c < coins_.size(); ++c) {
+      const uint64_t bit = uint64_t{1} << c;
+      if (coins_[c].maxX() < runner.minX() - kForgetBehind) {
+        s.touched &= ~bit;
+        continue;
+      }
+      if (s.touched & bit || !coins_[c].intersectsRect(runner)) continue;
+      s.touched |= bit;
+      to.coinsTouched |= bit;
+      s.coins = static_cast<uint8_t>(std::min(s.coins + 1, 255));
     }
   }
 
   /// The state a runner reaches from frame t by `action`. A runner with no jump left cannot choose
   /// anything until it lands, so it is followed straight to its landing (or its end).
   Successor advance(State s, int action, std::size_t t) {
+    if (action == kDefend && !defend(s, t)) return {};
     run::RunnerBody body;
     body.position = {s.x, s.y};
     body.dropSpeed = s.dropSpeed;
     body.jumpCount = s.jumpCount;
+    body.isStunned = s.stunTime >= 0;
+    body.stunTime = std::max(s.stunTime, 0.0f);
+    body.isSlowed = s.slowTime >= 0;
+    body.slowTime = std::max(s.slowTime, 0.0f);
     if (action == kPress) {
       // Presses beyond the jumps change nothing that moves the runner.
       if (s.x < kPressesFromX || body.jumpCount >= body.maxJumpCount) return {};
       run::pressJump(body);
     }
+    Successor to;
     for (std::size_t f = t + 1; f < frames_.size(); ++f) {
       const WorldFrame& frame = frames_[f];
       const LiveMaps& live = liveSets_[frame.liveSet];
@@ -242,18 +381,36 @@ class CrossingSearch {
       around.solidRects = rectLists_[s.rects];
       around.furnitureRects = live.furniture;
       run::RunnerFrameResult result = run::stepRunningFrame(body, around, kFrameTime);
-      if (result.died) return {};
+      if (result.died || !takeHits(s, body, frame)) return {};
       if (result.landed) run::landAndResetJumps(body);
+      takeCoins(s, run::runnerRect(body.position), to);
       if (body.position.x > kCrossedX) {
-        if (isStanding(body)) return {0, kCrossed};
+        if (isStanding(body)) {
+          to.index = kCrossed;
+          to.damage = s.damage;
+          to.coins = s.coins;
+          return to;
+        }
         if (body.position.x > kCrossedX + kNextMapPlainStart) return {};
       }
       furthestX_ = std::max(furthestX_, body.position.x);
       if (body.jumpCount >= body.maxJumpCount) continue;
-      State after{body.position.x, body.position.y, body.dropSpeed,
-                  static_cast<int16_t>(body.jumpCount), s.rects};
+      State after{body.position.x,
+                  body.position.y,
+                  body.dropSpeed,
+                  body.isStunned ? body.stunTime : -1,
+                  body.isSlowed ? body.slowTime : -1,
+                  static_cast<int16_t>(body.jumpCount),
+                  s.rects,
+                  s.spent,
+                  s.damage,
+                  s.coins,
+                  0,
+                  s.touched};
       Layer& target = layers_[f];
-      return {static_cast<int32_t>(f), target.index.insert(after, target.states)};
+      to.layer = static_cast<int32_t>(f);
+      to.index = target.index.insert(after, target.states);
+      return to;
     }
     return {};  // still not across when the world has scrolled past: left behind
   }
@@ -268,8 +425,8 @@ class CrossingSearch {
       Layer& layer = layers_[t];
       layer.wins.assign(layer.states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i)
-        layer.wins[i] =
-            leadsToCrossing(layer.next[i][kIdle]) || leadsToCrossing(layer.next[i][kPress]);
+        layer.wins[i] = std::any_of(layer.next[i].begin(), layer.next[i].end(),
+                                    [&](Successor to) { return leadsToCrossing(to); });
     }
   }
 
@@ -319,9 +476,12 @@ class CrossingSearch {
       if (!layer.wins[i]) continue;
       Margin best{0, 0};
       bool found = false;
-      Successor idle = layer.next[i][kIdle];
-      if (leadsToCrossing(idle)) {
-        best = idle.index == kCrossed ? Margin{} : bestAt(idle);
+      // Doing nothing and defending cost no press window of their own.
+      for (int action : {kIdle, kDefend}) {
+        Successor to = layer.next[i][action];
+        if (!leadsToCrossing(to)) continue;
+        Margin via = to.index == kCrossed ? Margin{} : bestAt(to);
+        if (!found || best < via) best = via;
         found = true;
       }
       Successor press = layer.next[i][kPress];
@@ -336,9 +496,34 @@ class CrossingSearch {
     }
   }
 
+  /// Over the routes that cross: the least stamina lost, the most coins taken, and every coin
+  /// that some crossing touches.
+  void sumDamageAndCoins() {
+    for (std::size_t t = layers_.size(); t-- > 0;) {
+      Layer& layer = layers_[t];
+      layer.leastDamage.assign(layer.states.size(), UINT8_MAX);
+      layer.mostCoins.assign(layer.states.size(), 0);
+      for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        for (const Successor& to : layer.next[i]) {
+          if (!leadsToCrossing(to)) continue;
+          coinsInReach_ |= to.coinsTouched;
+          const bool crosses = to.index == kCrossed;
+          const uint8_t damage = crosses ? to.damage : layers_[to.layer].leastDamage[to.index];
+          const uint8_t coins = crosses ? to.coins : layers_[to.layer].mostCoins[to.index];
+          layer.leastDamage[i] = std::min(layer.leastDamage[i], damage);
+          layer.mostCoins[i] = std::max(layer.mostCoins[i], coins);
+        }
+      }
+    }
+  }
+
   const MapGeometry& map_;
+  int stamina_;
   MapGeometry floor_;
   Furniture furniture_;
+  std::vector<StandingHazard> standing_;
+  std::vector<engine::Rect> coins_;
+  uint64_t coinsInReach_ = 0;
   std::vector<WorldFrame> frames_;
   std::vector<LiveMaps> liveSets_;
   std::vector<Layer> layers_;
@@ -349,8 +534,8 @@ class CrossingSearch {
 
 }  // namespace
 
-CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture) {
-  return CrossingSearch(map, furniture).run();
+CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture, int stamina) {
+  return CrossingSearch(map, furniture, std::clamp(stamina, 1, 255)).run();
 }
 
 }  // namespace mapcheck

@@ -3,12 +3,14 @@
 // place on the screen, and every choice of pressing jump or not is followed frame by frame with
 // the game's own runner physics. Runner states that meet again are merged, so the search stays
 // small. The map is crossed when some choice of presses brings the runner past the map's end and
-// onto the floor beyond without falling into a gap or being left behind.
+// onto the floor beyond without falling into a gap, being left behind or losing a full stamina bar
+// to the traps, chasers and missiles on the way (a press of defence deflects missiles in reach).
 
 #include <cstddef>
 #include <optional>
 
 #include "tools/mapcheck/MapGeometry.h"
+#include "tools/mapcheck/MapHazards.h"
 #include "tools/mapcheck/RunWorld.h"
 
 namespace mapcheck {
@@ -22,8 +24,17 @@ struct CrossingReport {
   std::optional<int> marginFrames;
   float marginX = 0;  ///< map x of the runner when that narrowest window opens
   std::size_t states = 0;
+  /// The least stamina a crossing loses to traps, chasers and missiles (dodged by jumping,
+  /// missiles also deflected by defending); a crossing always leaves some of a full bar.
+  int leastDamage = 0;
+  int coinsOnMap = 0;           ///< coins and badges
+  int coinsInReach = 0;         ///< those that some crossing touches
+  int perfectCoins = 0;         ///< the most that one crossing found takes (a run that exists)
+  bool tooManyHazards = false;  ///< more traps, chasers and missiles than the search tells apart
 };
 
-CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture);
+/// `stamina`: what the runner enters the map with (a full bar unless said otherwise).
+CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture,
+                             int stamina = kFullStamina);
 
 }  // namespace mapcheck

@@ -82,6 +82,7 @@ std::optional<MapGeometry> loadMapGeometry(const std::string& path, std::string&
   geometry.enemies = readObjects(*map, "enemy");
   geometry.fires = readObjects(*map, "fire");
   geometry.helps = readObjects(*map, "help");
+  geometry.items = readObjects(*map, "item");
   geometry.problems = frameProblems(*map);
   return geometry;
 }

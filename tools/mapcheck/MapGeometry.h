@@ -15,7 +15,8 @@ using run::kMapWidth;
 /// The floor height every map starts and ends on.
 inline constexpr int kChainFloorTop = 128;
 
-/// An object of "enemy", "fire" or "help": its "type" and lower-left corner (map points, y up).
+/// An object of "enemy", "fire", "help" or "item": its "type" and lower-left corner (map points, y
+/// up).
 struct PlacedObject {
   int type = 0;
   int x = 0, y = 0;
@@ -24,7 +25,7 @@ struct PlacedObject {
 struct MapGeometry {
   std::string name;                  ///< file name without folder and ".tmx"
   std::vector<run::MapRect> solids;  ///< "collision" then "collision1", in group order
-  std::vector<PlacedObject> enemies, fires, helps;
+  std::vector<PlacedObject> enemies, fires, helps, items;
   std::vector<std::string> problems;  ///< empty when the map's frame is sound
 };
 

@@ -1,13 +1,17 @@
 // mapcheck: proves that every map can be crossed with the game's own runner physics.
 //
-//   mapcheck [--min-margin FRAMES (12)] [--jobs N] [--quiet] PATH...
+//   mapcheck [--min-margin FRAMES (12)] [--min-coin-share PERCENT] [--jobs N] [--quiet] PATH...
 //
 // PATH is a map file or a folder of them. Every map but the tutorial's is searched for a crossing
 // (see CrossingSearch.h); "teach1" … "teach5", when all present, are followed as the tutorial.
 // Both are done twice: with the furniture blocking and carrying the runner, and with no furniture
 // at all, as in a world that has not created it (nor may a map rely on standing on furniture).
-// Prints each map's tightest press window and the smallest per set; exits 1 naming the map and
-// the x where no path goes on, or any map whose frame cannot chain.
+// A crossing also dodges (or defends against) the traps, chasers and missiles enough to keep some
+// of a full stamina bar. Prints each map's tightest press window, the least stamina a crossing
+// loses and the coins a perfect run takes, and per set the smallest margin, the costliest map and
+// the coins. With --min-coin-share, a map whose perfect run takes less than that share of its coins
+// is a problem too: coin lines belong on the paths a runner takes. Exits 1 naming the map and the x
+// where no path goes on, or any map whose frame cannot chain.
 
 #include <algorithm>
 #include <array>
@@ -32,7 +36,8 @@ using namespace mapcheck;
 namespace {
 
 struct Options {
-  int minMargin = 12;  ///< frames: a fifth of a second, a window a person can hit
+  int minMargin = 12;    ///< frames: a fifth of a second, a window a person can hit
+  int minCoinShare = 0;  ///< percent
   int jobs = 2;
   bool quiet = false;
   std::vector<std::string> files;
@@ -64,6 +69,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
     std::string arg = argv[i];
     if (arg == "--min-margin" && i + 1 < argc) {
       options.minMargin = std::atoi(argv[++i]);
+    } else if (arg == "--min-coin-share" && i + 1 < argc) {
+      options.minCoinShare = std::atoi(argv[++i]);
     } else if (arg == "--jobs" && i + 1 < argc) {
       options.jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--quiet") {
@@ -80,7 +87,8 @@ bool parseArguments(int argc, char** argv, Options& options) {
   }
   std::sort(options.files.begin(), options.files.end(), byNumber);
   if (options.files.empty())
-    std::fprintf(stderr, "usage: mapcheck [--min-margin FRAMES] PATH...\n");
+    std::fprintf(stderr,
+                 "usage: mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] PATH...\n");
   return !options.files.empty();
 }
 
@@ -100,6 +108,8 @@ struct Tightest {
 struct SetSummary {
   int maps = 0;
   std::array<Tightest, kModeCount> tightest;
+  std::array<int, kModeCount> mostDamage{};  ///< the largest least stamina lost of any map
+  std::array<int, kModeCount> perfectCoins{}, coins{};
 };
 
 class Checker {
@@ -147,6 +157,10 @@ class Checker {
 
   void record(const MapGeometry& map, const CrossingReport& report, std::size_t mode) {
     const std::string label = std::string(" (") + kModes[mode].label + ")";
+    if (report.tooManyHazards) {
+      failure(map.name + ": more traps, chasers and missiles than the search tells apart");
+      return;
+    }
     if (!report.crossed) {
       failure(map.name + ": no path past x " + std::to_string(int(report.furthestX)) + label);
       return;
@@ -156,13 +170,23 @@ class Checker {
                                    std::to_string(int(report.marginX))
                              : "no jump needed";
     if (!options_.quiet)
-      std::printf("%-12s crossed %s, tightest press window %s (%zu states)\n", map.name.c_str(),
-                  kModes[mode].label, margin.c_str(), report.states);
+      std::printf(
+          "%-12s crossed %s, tightest press window %s, least stamina lost %d, coins a perfect "
+          "run takes %d of %d (%zu states)\n",
+          map.name.c_str(), kModes[mode].label, margin.c_str(), report.leastDamage,
+          report.perfectCoins, report.coinsOnMap, report.states);
+    SetSummary& set = sets_[setOf(map.name)];
+    set.mostDamage[mode] = std::max(set.mostDamage[mode], report.leastDamage);
+    set.perfectCoins[mode] += report.perfectCoins;
+    set.coins[mode] += report.coinsOnMap;
     Tightest& tightest = sets_[setOf(map.name)].tightest[mode];
     if (report.marginFrames && (tightest.frames < 0 || *report.marginFrames < tightest.frames)) {
       tightest.frames = *report.marginFrames;
       tightest.where = map.name + " at x " + std::to_string(int(report.marginX));
     }
+    if (report.perfectCoins * 100 < options_.minCoinShare * report.coinsOnMap)
+      failure(map.name + ": a perfect run takes only " + std::to_string(report.perfectCoins) +
+              " of its " + std::to_string(report.coinsOnMap) + " coins" + label);
     if (report.marginFrames && *report.marginFrames < options_.minMargin)
       failure(map.name + ": press window of " + std::to_string(*report.marginFrames) +
               " frames at x " + std::to_string(int(report.marginX)) + " is too tight" + label);
@@ -198,9 +222,15 @@ class Checker {
                    (t.frames < 0 ? "no jump needed"
                                  : std::to_string(t.frames) + " frames (" + t.where + ")");
       }
-      if (name == "teach") margins = "followed lesson by lesson";
-      std::printf("set %-6s %3d maps, smallest margin %s\n", name.c_str(), set.maps,
-                  margins.c_str());
+      if (name == "teach") {
+        std::printf("set %-6s %3d maps, followed lesson by lesson\n", name.c_str(), set.maps);
+        continue;
+      }
+      std::printf(
+          "set %-6s %3d maps, smallest margin %s; stamina a map costs at least: at most %d; coins "
+          "a perfect run takes: %d of %d\n",
+          name.c_str(), set.maps, margins.c_str(), set.mostDamage[0], set.perfectCoins[0],
+          set.coins[0]);
     }
     if (failures_) std::printf("mapcheck: %d problem(s)\n", failures_);
   }

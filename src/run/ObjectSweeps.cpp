@@ -1,0 +1,58 @@
+#include "run/ObjectSweeps.h"
+
+#include "run/Enemy.h"
+#include "run/EnemyRules.h"
+#include "run/Fire.h"
+#include "run/ObjectEffects.h"
+#include "run/OtherEnemy.h"
+#include "run/RunObjectLists.h"
+
+namespace run {
+namespace {
+
+/// Calls `visit` (a generic callable) with every furniture, chaser and trap.
+template <class Visit>
+void forEachStandingObject(Visit visit) {
+  if (enemyList) enemyList->forEach(visit);
+  for (RunObjectList<OtherEnemy>* list : {chaserList, trapList})
+    if (list) list->forEach(visit);
+}
+
+/// Knocks away every furniture, chaser and trap whose rectangle `reached` picks.
+template <class Reached>
+void knockAwayWhere(Reached reached) {
+  forEachStandingObject([&](auto& object) {
+    if (reached(object.getRect())) object.bow();
+  });
+}
+
+}  // namespace
+
+void knockAwayPassed(const engine::Rect& runner) {
+  knockAwayWhere([&](const engine::Rect& r) { return isPassedByRush(r, runner); });
+}
+
+void goldTouchSweep(const engine::Rect& runner) {
+  knockAwayWhere([&](const engine::Rect& r) { return isWithinGoldTouch(r, runner); });
+  if (fireList)
+    fireList->forEach([&](Fire& f) {
+      if (isWithinGoldTouch(f.getRect(), runner)) f.die();
+    });
+}
+
+void clearScreen(float containerX) {
+  forEachStandingObject([&](auto& object) {
+    if (isOnScreenForClearing(positionInContainer(object).x, 0, containerX)) object.die();
+  });
+  if (fireList) fireList->forEach([](Fire& f) { f.die(); });
+}
+
+void liveFurnitureRects(std::vector<engine::Rect>& out) {
+  out.clear();
+  if (!enemyList) return;
+  enemyList->forEach([&](Enemy& e) {
+    if (!e.isInDie()) out.push_back(e.getMoveRect());
+  });
+}
+
+}  // namespace run
