@@ -176,7 +176,7 @@ std::vector<std::string> checkLayoutText(const std::string& text, const std::str
     problems.push_back(path + ": the widgets cannot be built");
     return problems;
   }
-  std::vector<std::string> geometry = checkGeometry(inspectWidgets(*root), path);
+  std::vector<std::string> geometry = checkGeometry(collectWidgetBoxes(*root), path);
   problems.insert(problems.end(), geometry.begin(), geometry.end());
   return problems;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ui/LayoutData.h"
-#include "tools/layouts/LayoutInspector.h"
+#include "tools/layouts/WidgetBoxes.h"
 
 namespace layouts {
 

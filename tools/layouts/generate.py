@@ -51,9 +51,11 @@ def format_layout(doc):
 
 def render(module_path):
     """The layout file's text for a screen module."""
-    spec = importlib.util.spec_from_file_location(os.path.basename(module_path)[:-3], module_path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location(
+        os.path.basename(module_path)[:-3], module_path
+    )
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return format_layout(module.layout())
 
 

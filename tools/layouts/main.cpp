@@ -27,8 +27,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/GUIReader.h"
 #include "engine/ui/TouchGroup.h"
-#include "tools/layouts/LayoutInspector.h"
 #include "tools/layouts/LayoutRules.h"
+#include "tools/layouts/WidgetBoxes.h"
 
 namespace fs = std::filesystem;
 
@@ -117,7 +117,7 @@ bool drawLayout(const std::string& path, const Options& options, engine::Rendere
     return false;
   }
   std::ofstream(fs::path(options.out) / (name + ".widgets.json"))
-      << boxesJson(layouts::inspectWidgets(*root)).dump(1) << "\n";
+      << boxesJson(layouts::collectWidgetBoxes(*root)).dump(1) << "\n";
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "tools/layouts/LayoutInspector.h"
+#include "tools/layouts/WidgetBoxes.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -69,7 +69,7 @@ std::string typeNameOf(const Widget& widget) {
   return "Widget";
 }
 
-std::vector<WidgetBox> inspectWidgets(Widget& root) {
+std::vector<WidgetBox> collectWidgetBoxes(Widget& root) {
   std::vector<WidgetBox> boxes;
   Walk{boxes}.visit(root, -1, true, false, 0);
   return boxes;

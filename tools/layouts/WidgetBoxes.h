@@ -23,7 +23,7 @@ struct WidgetBox {
 };
 
 /// Every widget under `root` (root first, depth first in drawing order of the file).
-std::vector<WidgetBox> inspectWidgets(engine::ui::Widget& root);
+std::vector<WidgetBox> collectWidgetBoxes(engine::ui::Widget& root);
 
 /// The type name of a widget, as the layout format writes it.
 std::string typeNameOf(const engine::ui::Widget& widget);
