@@ -244,6 +244,7 @@ bool GameLayer::checkTarget2And3(int type, int value) {
 
 void GameLayer::gameOver(float) {
   unschedule("gameOver");
+  OverLayer_type = 1;  // the level's goal is passed: a won level
   if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
 }
 
