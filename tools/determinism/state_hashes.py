@@ -88,8 +88,9 @@ def first_difference(expected, states):
                 name for name in set(want) | set(got) if want.get(name) != got.get(name)
             )
             shown = {name: state.get(name) for name in {name.split(".")[0] for name in differing}}
+            where = f"frame {state['ticks']}" + ("" if state["ticks"] == tick else f" (not {tick})")
             return (
-                f"frame {state['ticks']} (expected {tick}): {', '.join(differing)} differ.\n"
+                f"{where}: {', '.join(differing)} differ.\n"
                 f"The game's state there: {json.dumps(shown, sort_keys=True)}"
             )
     if len(states) != len(expected):
