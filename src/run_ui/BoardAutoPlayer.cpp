@@ -85,7 +85,10 @@ bool BoardAutoPlayer::answerRelive(Node& scene) {
 
 bool BoardAutoPlayer::answerResults(Node& scene) {
   OverLayer* results = find<OverLayer>(scene);
-  if (!results) return false;
+  if (!results) {
+    resultsCounted = nullptr;  // the next results are new even where they reuse its memory
+    return false;
+  }
   if (resultsCounted != results) {  // new results: a moment to look at them first
     resultsCounted = results;
     ++runsOver;
@@ -104,9 +107,16 @@ bool BoardAutoPlayer::answerMenus(Node& scene) {
   if (GameScene::shareGameScene()) return false;
   // The day's sign-in reward first: its board covers the mode menu.
   if (tapNamed(scene, "btn_lingqu")) return true;
-  // A new record's ranking: its panel, then the way out to the ready screen.
-  if (ui::findWidgetByName(&scene, "label_show_rank"))
+  // A new record's ranking: a good look at it, its panel, then the way out to the ready screen.
+  if (ui::Widget* rank = ui::findWidgetByName(&scene, "label_show_rank")) {
+    if (rankingSeen != rank) {
+      rankingSeen = rank;
+      wait = kRankingPatience;
+      return false;
+    }
     return tapNamed(scene, "btn_show") || tapNamed(scene, "btn_close");
+  }
+  rankingSeen = nullptr;
   if (tapNamed(scene, energy() > 0 ? "btn_mod_jinji" : "btn_mod_chuangguan")) return true;
   if (ui::findWidgetByName(&scene, "btn_level_1")) return answerLevelMap(scene);
   return answerReadyScreen(scene);

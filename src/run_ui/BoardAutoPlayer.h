@@ -22,6 +22,8 @@ class BoardAutoPlayer {
   static constexpr int kRelivesPerRun = 3;
   /// Frames between two taps on the menus, so that every screen shows for a moment.
   static constexpr int kMenuPatience = 45;
+  /// Frames it looks at a ranking it is shown before it closes it.
+  static constexpr int kRankingPatience = 360;
   /// The touch id of its taps (fingers of a touch screen start at 1).
   static constexpr int kTouchId = 91;
 
@@ -48,4 +50,5 @@ class BoardAutoPlayer {
   int runsOver = 0;
   int wait = 0;  ///< frames before the next tap on a menu or the results
   const void* resultsCounted = nullptr;
+  const void* rankingSeen = nullptr;
 };
