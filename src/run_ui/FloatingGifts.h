@@ -20,4 +20,10 @@ bool isPhoneDue(int distance, bool taskRunning);
 /// Sends an item of `giftType` across `world` from `start`.
 void floatIn(engine::Node& world, int giftType, engine::Vec2 start);
 
+/// Where an item that floated in at `start` is `seconds` later (its lower-left corner): it
+/// crosses at a steady pace and bobs 100 up and down again every second.
+engine::Vec2 positionAt(engine::Vec2 start, float seconds);
+/// How long ago an item that floated in at `start` did so, from its x now.
+float secondsSince(engine::Vec2 start, float x);
+
 }  // namespace floating_gifts
