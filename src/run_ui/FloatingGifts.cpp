@@ -53,7 +53,8 @@ void floatIn(Node& world, int giftType, Vec2 start) {
 Vec2 positionAt(Vec2 start, float seconds) {
   const float x = start.x + kCrossing.x * seconds / kCrossingSeconds;
   const float phase = std::fmod(seconds, 2 * kBobSeconds) / kBobSeconds;  // 0…2: up, then down
-  const float rise = phase < 1 ? easing::inOut(phase, kEaseRate) : 1 - easing::inOut(phase - 1, kEaseRate);
+  const float rise =
+      phase < 1 ? easing::inOut(phase, kEaseRate) : 1 - easing::inOut(phase - 1, kEaseRate);
   return {x, start.y + kBobHeight * rise};
 }
 

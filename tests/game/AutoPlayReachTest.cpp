@@ -73,11 +73,16 @@ TEST_F(AutoPlayReachTest, TheSelfPlayingRunnerJumpsForAPhoneAndADrink) {
     floating_gifts::floatIn(*world(), c.type, c.start);
     engine::Ptr<Gift> item(floating(c.type));
     AutoPlayer player;
+    bool landedEmptyHanded = false;  // a jump that missed it
     for (int frame = 0; frame < 200 && item->getParent(); ++frame) {
       if (c.autoplay) player.beforeFrame();
+      const bool inTheAir = runner()->getJumpCount() > 0;
       frames(1);
+      landedEmptyHanded = landedEmptyHanded || (inTheAir && runner()->getJumpCount() == 0 &&
+                                                item->getParent() != nullptr);
     }
     EXPECT_EQ(item->getParent(), nullptr);
+    EXPECT_FALSE(landedEmptyHanded) << "taken by the first jump for it";
     const bool taken = c.type == floating_gifts::kPhone ? hud->getTasks().isRunning()
                                                         : hud->getStamina() > stamina;
     EXPECT_EQ(taken, c.taken);
@@ -105,8 +110,8 @@ TEST(GiftReach, NeverJumpsForAnItemWhereTheLandingIsAGap) {
     bool pressed = false, met = false;
     const double scroll = run::worldStep(world.mapMoveTime, world.baseMapMoveTime);
     for (int frame = 0; frame < 150; ++frame) {
-      const GiftReach::FloatingItem item{start, floating_gifts::positionAt(start, seconds),
-                                         {64, 64}};
+      const GiftReach::FloatingItem item{
+          start, floating_gifts::positionAt(start, seconds), {64, 64}};
       if (reach.shouldPress(body, world, std::span(&item, 1))) {
         pressed = true;
         run::pressJump(body);
