@@ -61,7 +61,9 @@ void OverWin::callBack(Ref* sender, ui::TouchEventType type) {
   if (!button) return;
   playSound(kButtonSound);
   if (button->getName() == "btn_fenshu") {
-    button->addTouchEventListener(nullptr);  // one close per panel
+    if (scoreClosing) return;  // one close per panel
+    scoreClosing = true;
+    button->addTouchEventListener(nullptr);
     Ptr<OverWin> self(this);
     if (ui::Widget* panel = getWidgetByName("img_fenshu"))
       panel->runAction(
@@ -71,6 +73,11 @@ void OverWin::callBack(Ref* sender, ui::TouchEventType type) {
     return;
   }
   if (button->getName() == "btn_jinbi") finish();
+}
+
+void OverWin::pressShownButton() {
+  const char* button = kind == kScorePanel ? "btn_fenshu" : "btn_jinbi";
+  callBack(getWidgetByName(button), ui::TouchEventType::Ended);
 }
 
 void OverWin::callBack1() {

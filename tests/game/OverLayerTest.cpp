@@ -1,9 +1,13 @@
 #include "run_ui/OverLayer.h"
 
+#include <SDL_gamecontroller.h>
+#include <SDL_keycode.h>
+
 #include "app/BloodTool.h"
 #include "app/LevelIndex.h"
 #include "app/SavedKeys.h"
 #include "app/SceneWithLayer.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
@@ -46,6 +50,11 @@ class OverLayerTest : public GameTestEnvironment {
     return layer.get();
   }
   static int saved(const std::string& key) { return store().getIntegerForKey(key); }
+  static void press(int keycode) {
+    director().getKeyboardDispatcher().queueKey(keycode, true);
+    director().getKeyboardDispatcher().queueKey(keycode, false);
+    frames(1);
+  }
   static std::string text(engine::ui::TouchGroup* layer, const char* name) {
     auto* label = dynamic_cast<engine::ui::LabelAtlas*>(layer->getWidgetByName(name));
     return label ? label->getText() : "(no label)";
@@ -240,6 +249,11 @@ TEST_F(OverLayerTest, OnlyAnEndlessBestAbove500CountsAsARecordForTheRanking) {
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->getTotalScore(), c.total);
     EXPECT_EQ(layer->getIsNewRecord(), c.record) << layer->getTotalScore();
+    engine::ui::Widget* badge = layer->getWidgetByName("ResultNewRecord");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible()) << "not before the final numbers";
+    closePanels(layer);
+    EXPECT_EQ(badge->isVisible(), c.record);
   }
 }
 
@@ -326,6 +340,45 @@ TEST_F(OverLayerTest, TheStateDumpNamesTheTopBoardAndTheResultsNumbers) {
   for (int i = 0; i < 600 && !panels(layer); ++i) frames(1);
   EXPECT_EQ(dumpBoards()["board"], "OverWin");
   EXPECT_EQ(dumpBoards()["results"]["bonusShown"], true);
+}
+
+// Keys do what the buttons do: Return (or a controller's A) closes the panel shown and then goes
+// on; the back key (or B) leaves at any moment.
+TEST_F(OverLayerTest, ReturnClosesThePanelsThenGoesOnAndTheBackKeyLeaves) {
+  using engine::KeyboardDispatcher;
+  const int a = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A);
+  const int b = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_B);
+  for (int yes : {int(SDLK_RETURN), a}) {
+    SCOPED_TRACE(yes);
+    store().setIntegerForKey(keys::bloodNum, 1);
+    store().setIntegerForKey(keys::preTime, getContentSec());
+    OverLayer* layer = results(OverLayer::kEndless, 500, 1000);
+    ASSERT_NE(layer, nullptr);
+    for (int i = 0; i < 600 && !panels(layer); ++i) frames(1);
+    press(yes);
+    frames(2);
+    ASSERT_NE(panels(layer), nullptr);
+    EXPECT_EQ(panels(layer)->getKind(), OverWin::kCoinPanel) << "the score panel closed";
+    press(yes);
+    press(yes);  // a second press before the panel has gone closes nothing more
+    frames(30);  // the final numbers pop up
+    EXPECT_EQ(panels(layer), nullptr);
+    EXPECT_EQ(director().getRunningScene()->getChildren()[0].get(), layer);
+    press(yes);
+    frames(2);
+    auto* loading = dynamic_cast<LoadLayer*>(director().getRunningScene()->getChildren()[0].get());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getLoadMode(), LoadMode::kIntoRun);
+    EXPECT_EQ(store().getIntegerForKey(keys::bloodNum), 0);
+  }
+  for (int no : {int(SDLK_ESCAPE), b}) {
+    SCOPED_TRACE(no);
+    OverLayer* layer = results(OverLayer::kLevelLost, 500, 1000);
+    ASSERT_NE(layer, nullptr);
+    press(no);
+    frames(2);
+    EXPECT_NE(director().getRunningScene()->getChildren()[0].get(), layer);
+  }
 }
 
 // The autoplayer closes the panels and goes on to the next run while energy lasts, else back to
