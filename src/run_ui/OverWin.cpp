@@ -59,9 +59,10 @@ void OverWin::callBack(Ref* sender, ui::TouchEventType type) {
   if (type != ui::TouchEventType::Ended || finished) return;
   auto* button = dynamic_cast<ui::Widget*>(sender);
   if (!button) return;
+  const bool scoreButton = button->getName() == "btn_fenshu";
+  if (scoreButton && scoreClosing) return;  // one close per panel
   playSound(kButtonSound);
-  if (button->getName() == "btn_fenshu") {
-    if (scoreClosing) return;  // one close per panel
+  if (scoreButton) {
     scoreClosing = true;
     button->addTouchEventListener(nullptr);
     Ptr<OverWin> self(this);

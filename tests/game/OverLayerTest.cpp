@@ -50,9 +50,12 @@ class OverLayerTest : public GameTestEnvironment {
     return layer.get();
   }
   static int saved(const std::string& key) { return store().getIntegerForKey(key); }
-  static void press(int keycode) {
-    director().getKeyboardDispatcher().queueKey(keycode, true);
-    director().getKeyboardDispatcher().queueKey(keycode, false);
+  /// `keycode` pressed and released `times` times before one frame.
+  static void press(int keycode, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      director().getKeyboardDispatcher().queueKey(keycode, true);
+      director().getKeyboardDispatcher().queueKey(keycode, false);
+    }
     frames(1);
   }
   static std::string text(engine::ui::TouchGroup* layer, const char* name) {
@@ -355,15 +358,21 @@ TEST_F(OverLayerTest, ReturnClosesThePanelsThenGoesOnAndTheBackKeyLeaves) {
     OverLayer* layer = results(OverLayer::kEndless, 500, 1000);
     ASSERT_NE(layer, nullptr);
     for (int i = 0; i < 600 && !panels(layer); ++i) frames(1);
-    press(yes);
+    audio->clear();
+    press(yes, 2);  // a second press before the panel has gone closes nothing more
+    EXPECT_EQ(audio->count(engine::AudioCall::Kind::PlayEffect,
+                           FD_BINARY_DIR "/assets/music/jiemiananniu.ogg"),
+              1u);
     frames(2);
     ASSERT_NE(panels(layer), nullptr);
     EXPECT_EQ(panels(layer)->getKind(), OverWin::kCoinPanel) << "the score panel closed";
     press(yes);
-    press(yes);  // a second press before the panel has gone closes nothing more
-    frames(30);  // the final numbers pop up
+    frames(3);
+    press(yes);  // the way on is still popping up: not yet
     EXPECT_EQ(panels(layer), nullptr);
     EXPECT_EQ(director().getRunningScene()->getChildren()[0].get(), layer);
+    EXPECT_EQ(store().getIntegerForKey(keys::bloodNum), 1);
+    frames(30);
     press(yes);
     frames(2);
     auto* loading = dynamic_cast<LoadLayer*>(director().getRunningScene()->getChildren()[0].get());
