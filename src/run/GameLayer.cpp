@@ -229,7 +229,7 @@ void GameLayer::check(float) {
   if (player) player->setLevelPassed();
   scheduleOnce(
       "gameOver", [this](float dt) { gameOver(dt); }, 0);
-  saveAndAdd("task4", 1);
+  saveAndAdd(keys::task4, 1);
 }
 
 void GameLayer::doInGameOver() {
@@ -249,7 +249,7 @@ bool GameLayer::checkTarget2And3(int type, int value) {
 
 void GameLayer::gameOver(float) {
   unschedule("gameOver");
-  doLight(kLightWin);
+  doLight(kLightWin);  // the level ends as won once the screen is white
 }
 
 void GameLayer::doShaky() {
