@@ -8,6 +8,10 @@
 #include <string>
 
 #include "run/JumpPlanner.h"
+#include "run_ui/GiftReach.h"
+
+class GameLayer;
+class Player;
 
 class AutoPlayer {
  public:
@@ -29,7 +33,11 @@ class AutoPlayer {
   /// The bonus stage: pelts the boss, a tap on the screen every few frames.
   void throwPillows();
 
+  /// Whether to jump now: for a drink or phone floating near, else for the ground ahead.
+  bool shouldJump(const Player& runner, const GameLayer& world);
+
   run::JumpPlanner planner_;
+  GiftReach reach_;
   int jumpsPressed_ = 0;
   int pillowTaps_ = 0;
   int framesToNextThrow_ = 0;

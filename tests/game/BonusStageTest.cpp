@@ -340,9 +340,9 @@ TEST_F(BonusStageTest, TheEntryFlashIsSoftenedByTheReduceFlashesSetting) {
   }
 }
 
-// The jump key and the controller's A press the stage's tap target while it shows; a key held
-// into the end of the stage lifts what it pressed, so no jump is counted that was never made.
-TEST_F(BonusStageTest, TheJumpKeysReleaseLiftsTheButtonItsPressWentDownOn) {
+// The jump key and the controller's A throw a pillow while the stage's tap target shows; a key
+// held into the end of the stage lifts what it pressed, so no jump is counted that was never made.
+TEST_F(BonusStageTest, TheJumpKeyThrowsInTheStageAndItsReleaseLiftsWhatItPressed) {
   startRun();
   ui()->setIsTeaching(false);  // the tutorial's first lesson came near before the fixture's floor
   Global::instance().isTeached = true;
@@ -353,6 +353,12 @@ TEST_F(BonusStageTest, TheJumpKeysReleaseLiftsTheButtonItsPressWentDownOn) {
     ui()->addEnergy(100000);
     ASSERT_LT(untilTapTargetShows(), 200);
     const int jumps = ui()->getTally().jumpsMade;
+    const int throws = ui()->getPillows().pillowThrows;
+    keys.queueKey(keycode, true);
+    frames(1);
+    keys.queueKey(keycode, false);
+    frames(1);
+    EXPECT_EQ(ui()->getPillows().pillowThrows, throws + 1) << "a pillow for a press and release";
     keys.queueKey(keycode, true);
     frames(1);
     world()->changeOutGold();
