@@ -123,7 +123,9 @@ void OverLayer::setUpEndless() {
   showTitle("img_newResult");
   playSound("music/shengli.ogg");
   continueButton = hook("ResultBtnJiXu");
-  if (continueButton) continueButton->setScale(0);
+  continueCost = widget("ResultBtnJiXuCostGroup");
+  for (ui::Widget* w : {continueButton, continueCost})
+    if (w) w->setScale(0);
   totalLabel = widget("ResultCurScore");
   performanceLabel = widget("ResultScoreBiaoxian");
   distanceLabel = widget("ResultScoreJuLi");
@@ -139,7 +141,9 @@ void OverLayer::setUpLevelWon() {
     again->setScale(0);
   }
   continueButton = hook("SuccessBtnJiXu");
-  if (continueButton) continueButton->setScale(0);
+  continueCost = widget("SuccessBtnJiXuCostGroup");
+  for (ui::Widget* w : {continueButton, continueCost})
+    if (w) w->setScale(0);
 
   Global& global = Global::instance();
   // Winning the highest open level opens the next one (there is none after the last).
@@ -273,7 +277,7 @@ void OverLayer::callBack_jinbi() {
     if (totalLabel) totalLabel->setVisible(true);
     pop(totalLabel);
     setLabel(widget("ResultshoujiScore"), coinsEarned);
-    pop(continueButton);
+    popContinue();
     if (isNewRecord) {  // the ranking it opens is one tap away: say so
       show("ResultNewRecord", true);
       pop(widget("ResultNewRecord"));
@@ -287,7 +291,12 @@ void OverLayer::callBack_jinbi() {
   pop(distanceLabel);
   pop(widget("SuccessBtnAgain"));
   // After the last level there is no next one to go on to.
-  if (Global::instance().levelIndex < kLevelCount) pop(continueButton);
+  if (Global::instance().levelIndex < kLevelCount) popContinue();
+}
+
+void OverLayer::popContinue() {
+  pop(continueButton);
+  pop(continueCost);
 }
 
 void OverLayer::callBack(Ref* sender, ui::TouchEventType type) {

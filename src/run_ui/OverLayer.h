@@ -67,6 +67,8 @@ class OverLayer : public engine::ui::TouchGroup {
   /// Return: the panel's button while one is shown, else the way on once it has popped up.
   void answerYes();
   void press(engine::ui::Widget* button);
+  /// The way on pops up, with its cost.
+  void popContinue();
   engine::ui::Widget* widget(const std::string& name);
   engine::ui::Button* hook(const std::string& name);
   void setLabel(engine::ui::Widget* label, int value);
@@ -86,6 +88,7 @@ class OverLayer : public engine::ui::TouchGroup {
   engine::ui::Widget* performanceLabel = nullptr;
   engine::ui::Widget* distanceLabel = nullptr;
   engine::ui::Widget* continueButton = nullptr;
+  engine::ui::Widget* continueCost = nullptr;  ///< what going on costs, beside its button
 };
 
 /// The results layer on screen, or null.

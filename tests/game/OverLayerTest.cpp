@@ -319,14 +319,21 @@ TEST_F(OverLayerTest, WithoutEnergyGoingOnChangesNothing) {
   EXPECT_EQ(director().getRunningScene()->getChildren()[0].get(), layer);
 }
 
+// The way on and its cost pop up together after the panels, except after the last level.
 TEST_F(OverLayerTest, AfterTheLastLevelThereIsNoNextToGoOnTo) {
-  Global::instance().levelIndex = 24;
-  Global::instance().runStars = 1;
-  OverLayer* layer = results(OverLayer::kLevelWon, 300, 900);
-  ASSERT_NE(layer, nullptr);
-  closePanels(layer);
-  EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnAgain")->getScale(), 1);
-  EXPECT_EQ(layer->getWidgetByName("SuccessBtnJiXu")->getScale(), 0);
+  for (int level : {23, 24}) {
+    SCOPED_TRACE(level);
+    Global::instance().levelIndex = level;
+    Global::instance().runStars = 1;
+    OverLayer* layer = results(OverLayer::kLevelWon, 300, 900);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getWidgetByName("SuccessBtnJiXuCostGroup")->getScale(), 0);
+    closePanels(layer);
+    const float next = level < 24 ? 1 : 0;
+    EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnAgain")->getScale(), 1);
+    EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnJiXu")->getScale(), next);
+    EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnJiXuCostGroup")->getScale(), next);
+  }
 }
 
 TEST_F(OverLayerTest, TheStateDumpNamesTheTopBoardAndTheResultsNumbers) {

@@ -69,12 +69,13 @@ def big_total(prefix, y, colour="gold"):
 
 
 def continue_button(name, x, colour, caption):
-    """A way on to the next run, with what it costs (one energy unit) beside it: the cost is the
-    button's child, so it pops up with the button."""
-    w, h = kit.BUTTONS["wide"][0]
+    """A way on to the next run and what it costs (one energy unit) beside it, in a group of its
+    own that pops up with the button."""
+    w, _ = kit.BUTTONS["wide"][0]
     button = kit.button(name, x, BUTTONS_Y, colour=colour, caption=caption)
-    button["children"] += kit.price(f"{name}Cost", 1, w + 64, h / 2, "energy", size="large")
-    return button
+    cost = kit.price(f"{name}Cost", 1, 0, 0, "energy", size="large")
+    group = kit.widget("Widget", f"{name}CostGroup", x + w / 2 + 64, BUTTONS_Y, children=cost)
+    return [button, group]
 
 
 def endless_group():
@@ -86,7 +87,7 @@ def endless_group():
     kids += big_total("Result", 480)
     kids.append(inset("ResultNumbers", LEFT_X, "这一趟", numbers("Result", (150, 80))))
     kids.append(inset("ResultCoins", RIGHT_X, "获得金币", coins))
-    kids.append(continue_button("ResultBtnJiXu", CENTRE_X, "green", "再来一局"))
+    kids += continue_button("ResultBtnJiXu", CENTRE_X, "green", "再来一局")
     # Raised at the end when the run set a new best worth the ranking.
     kids.append(
         kit.label(
@@ -142,7 +143,7 @@ def won_group():
     kids.append(
         kit.button("SuccessBtnAgain", CENTRE_X - 170, BUTTONS_Y, colour="blue", caption="返回地图")
     )
-    kids.append(continue_button("SuccessBtnJiXu", CENTRE_X + 170, "green", "下一关"))
+    kids += continue_button("SuccessBtnJiXu", CENTRE_X + 170, "green", "下一关")
     return kit.widget("Widget", "SuccessGroup", 0, 0, visible=False, children=kids)
 
 
