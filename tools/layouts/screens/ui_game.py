@@ -54,8 +54,9 @@ def thumb_button(name, icon_name, x, icon_x, colour, symbol):
     )
 
 
-def power_bar(index, kind, y, percent, text, **keys):
-    """ "img_power_N" (the frame) holding "progressBar_powerN" and its percentage "label_power_N"."""
+def power_bar(index, kind, y, percent, text, number=None, **keys):
+    """ "img_power_N" (the frame) holding "progressBar_powerN" and, at its right end, its
+    percentage "label_power_N" (or the `number` given instead)."""
     w, h = kit.BARS[kind]
     fill = kit.widget(
         "LoadingBar",
@@ -65,16 +66,27 @@ def power_bar(index, kind, y, percent, text, **keys):
         image=kit.frame(f"kit_bar_{kind}_fill.png"),
         percent=percent,
     )
-    percentage = kit.number(f"label_power_{index}", text, w - 8, h / 2, size="small", anchorX=1)
+    if number is None:
+        number = [kit.number(f"label_power_{index}", text, w - 8, h / 2, size="small", anchorX=1)]
     return kit.image(
         f"img_power_{index}",
         f"kit_bar_{kind}_frame.png",
         80,
         y,
         anchorX=0,
-        children=[fill, percentage],
+        children=[fill] + number,
         **keys,
     )
+
+
+def pillow_bar(y):
+    """The bonus stage's pillow bar: its fill, and after it the pillow level ("label_power_1")."""
+    w, h = kit.BARS["pillow"]
+    level = [
+        kit.label(None, "Lv", w + 14, h / 2 + 2, anchorX=0),
+        kit.number("label_power_1", "0", w + 56, h / 2, anchorX=0),
+    ]
+    return power_bar(1, "pillow", y, 0, "0", number=level, visible=False)
 
 
 def offer(index, prop, y):
@@ -158,7 +170,7 @@ def layout():
         kit.image(None, "kit_icon_energy.png", 48, TOP, scale=0.8),
         power_bar(2, "stamina", TOP, 100, "100"),
         power_bar(0, "bonus", 668, 0, "0"),
-        power_bar(1, "pillow", 668, 0, "0", visible=False),
+        pillow_bar(668),
         kit.image(None, "kit_task_distance.png", 590, TOP, scale=0.7),
         kit.number("label_distance", "0", 630, TOP, anchorX=0),
         kit.number("label_score", "0", 1130, TOP, colour="gold", anchorX=1),
