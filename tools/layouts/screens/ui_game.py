@@ -82,11 +82,20 @@ def power_bar(index, kind, y, percent, text, number=None, **keys):
 def pillow_bar(y):
     """The bonus stage's pillow bar: its fill, and after it the pillow level ("label_power_1")."""
     w, h = kit.BARS["pillow"]
-    level = [
-        kit.label(None, "Lv", w + 14, h / 2 + 2, anchorX=0),
-        kit.number("label_power_1", "0", w + 56, h / 2, anchorX=0),
-    ]
-    return power_bar(1, "pillow", y, 0, "0", number=level, visible=False)
+    pill_w, pill_h = 140, 64
+    level = kit.image(
+        None,
+        "kit_counter.png",
+        w + 12 + pill_w / 2,
+        h / 2,
+        width=pill_w,
+        height=pill_h,
+        children=[
+            kit.label(None, "Lv", 14, pill_h / 2 + 2, anchorX=0),
+            kit.number("label_power_1", "0", 58, pill_h / 2, anchorX=0),
+        ],
+    )
+    return power_bar(1, "pillow", y, 0, "0", number=[level], visible=False)
 
 
 def offer(index, prop, y):
