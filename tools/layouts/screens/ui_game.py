@@ -54,9 +54,10 @@ def thumb_button(name, icon_name, x, icon_x, colour, symbol):
     )
 
 
-def power_bar(index, kind, y, percent, text, number=None, **keys):
+def power_bar(index, kind, y, percent, text, icon=None, number=None, **keys):
     """ "img_power_N" (the frame) holding "progressBar_powerN" and, at its right end, its
-    percentage "label_power_N" (or the `number` given instead)."""
+    percentage "label_power_N" (or the `number` given instead), and the bar's icon at its left,
+    which comes and goes with the bar."""
     w, h = kit.BARS[kind]
     fill = kit.widget(
         "LoadingBar",
@@ -68,13 +69,16 @@ def power_bar(index, kind, y, percent, text, number=None, **keys):
     )
     if number is None:
         number = [kit.number(f"label_power_{index}", text, w - 8, h / 2, size="small", anchorX=1)]
+    children = [fill] + number
+    if icon:
+        children.append(kit.image(None, icon, -32, h / 2, scale=0.8))
     return kit.image(
         f"img_power_{index}",
         f"kit_bar_{kind}_frame.png",
         80,
         y,
         anchorX=0,
-        children=[fill] + number,
+        children=children,
         **keys,
     )
 
@@ -176,8 +180,7 @@ def layout():
     defend_symbol = kit.image(None, "kit_glyph_defend.png", 80, 85, scale=1.4)
     pause = kit.button("btn_pause", 1206, 694, kind="round", colour="blue", glyph="pause")
     readouts = [
-        kit.image(None, "kit_icon_energy.png", 48, TOP, scale=0.8),
-        power_bar(2, "stamina", TOP, 100, "100"),
+        power_bar(2, "stamina", TOP, 100, "100", icon="kit_icon_energy.png"),
         power_bar(0, "bonus", 668, 0, "0"),
         pillow_bar(668),
         kit.image(None, "kit_task_distance.png", 590, TOP, scale=0.7),
