@@ -33,6 +33,7 @@
 #include "run/RunGlobals.h"
 #include "run_ui/AutoPlayer.h"
 #include "run_ui/GameUILayer.h"
+#include "run_ui/ReliveBoard.h"
 
 namespace {
 
@@ -54,15 +55,15 @@ double cpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// A dead runner comes back as a player tapping "relive" on the relive board would; the run ends
-/// for the results otherwise, after its stand-in's pause.
+/// A dead runner comes back as a player tapping "relive" on the relive board does (the board stays
+/// over the HUD and takes every touch until it is answered).
 void reliveIfDead(Player& runner) {
   if (!runner.isInDie()) return;
   GameUILayer* ui = GameScene::shareUILayer();
   if (!ui) return;
-  ui->unschedule("runOver");
-  runner.doRelive();
-  ui->initPower();
+  for (const engine::Ptr<engine::Node>& child : ui->getChildren())
+    if (auto* board = dynamic_cast<ReliveBoard*>(child.get()))
+      board->callBack(board->getWidgetByName("btn_fuhuo"), engine::ui::TouchEventType::Ended);
 }
 
 /// The loading screen into a run, the opening cartoon skipped, until the runner is in the world.
@@ -111,14 +112,16 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
     const int firstMapCount = world->getMapCount();
     double total = 0, worst = 0, worstMapFrame = 0, planning = 0, worstPlan = 0;
     int frames = 0, deaths = 0, worstAt = 0;
+    bool wasDead = false;
     AutoPlayer autoplay;
     for (; frames < runFrames; ++frames) {
       Player* runner = Player::sharePlayer();
       if (!runner || GameScene::shareGameLayer() != world) break;
       if (runner->isInDie()) {
-        ++deaths;
+        deaths += !wasDead;
         reliveIfDead(*runner);
       }
+      wasDead = runner->isInDie();
       const double planBegin = cpuSeconds();
       autoplay.beforeFrame();
       const double planSeconds = cpuSeconds() - planBegin;
@@ -141,6 +144,11 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
     state.counters["worst_map_frame_ms"] = worstMapFrame * 1000;
     state.counters["worst_frame_number"] = worstAt;
     state.counters["deaths_relived"] = deaths;
+    if (const GameUILayer* ui = GameScene::shareUILayer()) {
+      state.counters["hits_taken"] = ui->getTally().hurtCount;
+      state.counters["bonus_bars_filled"] = ui->getBonusCount();
+    }
+    state.counters["defences_pressed"] = autoplay.defencesPressed();
     state.counters["autoplay_us_per_frame"] = planning / std::max(frames, 1) * 1e6;
     state.counters["autoplay_worst_ms"] = worstPlan * 1000;
     if (frames < runFrames) state.SkipWithError("the run ended before the time was up");
@@ -170,8 +178,8 @@ BENCHMARK(BM_OneMinuteOfRunningDrawn)
 void BM_AutoplaySurvival(benchmark::State& state) {
   constexpr int kRuns = 20, kLimit = 60 * 60 * 10;
   for (auto _ : state) {
-    std::vector<double> seconds;
-    int fellOrLeftBehind = 0;
+    std::vector<double> seconds, hits;
+    int fellOrLeftBehind = 0, bonusBarsFilled = 0;
     for (int run = 0; run < kRuns; ++run) {
       GameLayer* world = startRun(1798000000 + 7919 * run);
       if (!world) {
@@ -188,6 +196,10 @@ void BM_AutoplaySurvival(benchmark::State& state) {
       }
       const GameUILayer* ui = GameScene::shareUILayer();
       if (ui && ui->getStamina() > 0) ++fellOrLeftBehind;
+      if (ui) {
+        hits.push_back(ui->getTally().hurtCount);
+        bonusBarsFilled += ui->getBonusCount() > 0;
+      }
       seconds.push_back(frames / 60.0);
       engine::Director::reset();
     }
@@ -195,6 +207,9 @@ void BM_AutoplaySurvival(benchmark::State& state) {
     state.counters["median_s"] = (seconds[kRuns / 2 - 1] + seconds[kRuns / 2]) / 2;
     state.counters["shortest_s"] = seconds.front();
     state.counters["deaths_not_by_stamina"] = fellOrLeftBehind;
+    std::sort(hits.begin(), hits.end());
+    if (!hits.empty()) state.counters["median_hits"] = hits[hits.size() / 2];
+    state.counters["runs_filling_the_bonus_bar"] = bonusBarsFilled;
   }
 }
 BENCHMARK(BM_AutoplaySurvival)->Iterations(1)->Unit(benchmark::kMillisecond);

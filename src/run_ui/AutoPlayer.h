@@ -1,12 +1,18 @@
 #pragma once
 // Plays the run on screen by itself, through the same way in as a player: it taps the HUD's
 // buttons (touches at their centres, queued before the frame that delivers them). Jumps are
-// planned with JumpPlanner over the solid rectangles ahead. Used by --autoplay, the benchmarks
-// and the soak runs. One instance follows one run after another.
+// planned with JumpPlanner over the solid rectangles ahead, clear of the chasers and traps where
+// it can; the defence goes up for a missile within its reach, and for a trap about to be met where
+// no jump keeps clear of it. Used
+// by --autoplay, the benchmarks and the soak runs. One instance follows one run after another.
 
 #include <string>
+#include <vector>
 
+#include "run/EnemyRules.h"
 #include "run/JumpPlanner.h"
+
+class Player;
 
 class AutoPlayer {
  public:
@@ -14,6 +20,7 @@ class AutoPlayer {
   void beforeFrame();
 
   int jumpsPressed() const { return jumpsPressed_; }
+  int defencesPressed() const { return defencesPressed_; }
   const run::JumpPlanner& planner() const { return planner_; }
 
   /// The touch id the autoplayer's taps use (fingers of a touch screen start at 1).
@@ -22,7 +29,12 @@ class AutoPlayer {
  private:
   /// A tap on the HUD widget `name`: down and up in the same frame.
   void tap(const std::string& name);
+  /// Whether to defend before this frame: a flying missile the defence would turn away, or, where
+  /// the jumps planned do not keep clear, a live trap the runner is about to run into.
+  bool isDefenceDue(const Player& runner) const;
 
   run::JumpPlanner planner_;
+  std::vector<run::StandingHazard> hazards_;
   int jumpsPressed_ = 0;
+  int defencesPressed_ = 0;
 };

@@ -197,4 +197,22 @@ TEST_F(WorldObjectHitsTest, TheGoldTouchDefeatsWhatIsWithinFiveHundredAhead) {
   EXPECT_EQ(timesHurt(), 0);
 }
 
+TEST_F(WorldObjectHitsTest, ADefenceTurnsAMissileAwayOnceAndScoresItOnce) {
+  startRun();
+  addMap({{"fire", 1, 0, 200}}, atScreenX(1400));
+  engine::Ptr<Fire> missile(members(fireList)[0]);
+  until([&] { return missile->getRect().intersectsRect(runner()->getFightRect()); });
+  ASSERT_TRUE(missile->getRect().intersectsRect(runner()->getFightRect()));
+  const int before = hud()->getCurrentScore();
+  runner()->doDefense();
+  const int afterOne = hud()->getCurrentScore();
+  EXPECT_TRUE(missile->getIsDeflected());
+  EXPECT_GE(afterOne - before, 100);
+  runner()->doDefense();  // the missile still spins within reach
+  EXPECT_EQ(hud()->getCurrentScore(), afterOne) << "scored once";
+  frames(60);
+  EXPECT_EQ(timesHurt(), 0);
+  EXPECT_EQ(missile->getParent(), nullptr) << "flung away and gone";
+}
+
 }  // namespace
