@@ -130,8 +130,7 @@ bool JumpPlanner::search(const RunnerBody& body, int depth) {
     RunnerBody next = body;
     ++steps_;
     path_[depth] = Frame{press, body};
-    if (stepOnce(next, press, depth) && !(avoidHazards_ && isHurt(next)) &&
-        search(next, depth + 1))
+    if (stepOnce(next, press, depth) && !(avoidHazards_ && isHurt(next)) && search(next, depth + 1))
       return true;
   }
   return false;

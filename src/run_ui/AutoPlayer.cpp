@@ -4,8 +4,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
-#include "run/GameLayer.h"
 #include "run/Fire.h"
+#include "run/GameLayer.h"
 #include "run/GameScene.h"
 #include "run/MissileRules.h"
 #include "run/ObjectSweeps.h"
