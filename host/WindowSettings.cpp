@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/base/SettingLines.h"
 #include "host/ParseNumber.h"
 
 namespace host {
@@ -9,13 +10,6 @@ namespace {
 
 constexpr int kLargestSide = 16384;
 constexpr int kSmallestSide = 64;  // a window too small to click is a lost window
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // Applies one "name = value"; the reason when it cannot.
 std::string applyLine(const std::string& name, const std::string& value, WindowSettings& s) {
@@ -53,23 +47,10 @@ std::string applyLine(const std::string& name, const std::string& value, WindowS
 
 std::vector<std::string> applyWindowSettings(std::string_view text, const std::string& fileName,
                                              WindowSettings& settings) {
-  std::vector<std::string> problems;
-  std::stringstream lines{std::string(text)};
-  int number = 0;
-  for (std::string line; std::getline(lines, line);) {
-    ++number;
-    line = trimmed(line.substr(0, line.find('#')));
-    if (line.empty()) continue;
-    const size_t equals = line.find('=');
-    const std::string reason = equals == std::string::npos
-                                   ? "expected \"name = value\""
-                                   : applyLine(trimmed(line.substr(0, equals)),
-                                               trimmed(line.substr(equals + 1)), settings);
-    if (!reason.empty())
-      problems.push_back(fileName + ":" + std::to_string(number) + ": " + reason +
-                         "; line ignored");
-  }
-  return problems;
+  return engine::readSettingLines(text, fileName, "name = value",
+                                  [&](const std::string& name, const std::string& value) {
+                                    return applyLine(name, value, settings);
+                                  });
 }
 
 std::string windowSettingsText(const WindowSettings& s) {

@@ -1,5 +1,8 @@
 #include "menus/OptionLayer.h"
 
+#include <iterator>
+
+#include "app/ReduceFlashes.h"
 #include "app/SavedKeys.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
@@ -17,10 +20,11 @@ constexpr const char* kMenuMusic = "music/uibgm.ogg";
 struct SwitchNames {
   const char *key, *area, *knob, *bar;
 };
-constexpr SwitchNames kSwitchNames[3] = {
+constexpr SwitchNames kSwitchNames[] = {
     {keys::isMusic, "img_music", "img_mark_music", "progress_music"},
     {keys::isSound, "img_sound", "img_mark_sound", "progress_sound"},
     {keys::isShowButton, "img_showButton", "img_mark_showButton", "progress_showButton"},
+    {keys::reduceFlashes, "img_reduceFlashes", "img_mark_reduceFlashes", "progress_reduceFlashes"},
 };
 
 }  // namespace
@@ -41,7 +45,8 @@ bool OptionLayer::init() {
   popup::hook(*this, "btn_close", handler);
   frame = getWidgetByName("img_kuang_0_0");
   auto& store = KeyValueStore::instance();
-  for (int i = 0; i < 3; ++i) {
+  static_assert(std::size(kSwitchNames) == kSwitchCount);
+  for (int i = 0; i < kSwitchCount; ++i) {
     Switch& toggle = switches[i];
     toggle.key = kSwitchNames[i].key;
     toggle.area = popup::hook(*this, kSwitchNames[i].area, handler);
@@ -74,6 +79,8 @@ void OptionLayer::callBack(Ref* sender, TouchEventType type) {
     sound_callBack();
   } else if (widget == switches[kShowButton].area) {
     showButton_callBack();
+  } else if (widget == switches[kReduceFlashes].area) {
+    reduceFlashes_callBack();
   } else if (widget->getName() == "btn_close") {
     widget->setTouchEnabled(false);
     close();
@@ -117,6 +124,11 @@ void OptionLayer::showButton_callBack() {
   flip(switches[kShowButton], &OptionLayer::showButtonFinish);
 }
 
+// Every flash and shake asks the saved switch as it starts, so the next one already obeys.
+void OptionLayer::reduceFlashes_callBack() {
+  flip(switches[kReduceFlashes], &OptionLayer::reduceFlashesFinish);
+}
+
 void OptionLayer::musicFinish() {
   switches[kMusic].busy = false;
 }
@@ -125,4 +137,7 @@ void OptionLayer::soundFinish() {
 }
 void OptionLayer::showButtonFinish() {
   switches[kShowButton].busy = false;
+}
+void OptionLayer::reduceFlashesFinish() {
+  switches[kReduceFlashes].busy = false;
 }

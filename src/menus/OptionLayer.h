@@ -1,5 +1,6 @@
 #pragma once
-// The settings panel: three sliding switches (music, sound effects, the run's on-screen buttons).
+// The settings panel: four sliding switches (music, sound effects, the run's on-screen buttons,
+// reduce flashes and shaking).
 // A press flips its setting at once and slides the knob; presses while the knob slides are ignored.
 
 #include <array>
@@ -20,9 +21,11 @@ class OptionLayer : public engine::ui::TouchGroup {
   void music_callBack();
   void sound_callBack();
   void showButton_callBack();
+  void reduceFlashes_callBack();
   void musicFinish();
   void soundFinish();
   void showButtonFinish();
+  void reduceFlashesFinish();
 
   /// The bar's percent for a knob `offset` points from the middle of its switch (−48 off, +48 on).
   static int barPercentFor(float offset);
@@ -37,11 +40,11 @@ class OptionLayer : public engine::ui::TouchGroup {
     float middleX = 0;  ///< the knob's x half-way between off and on
     bool busy = false;
   };
-  enum { kMusic, kSound, kShowButton };
+  enum { kMusic, kSound, kShowButton, kReduceFlashes, kSwitchCount };
   /// Flips the setting and slides the knob; false (nothing done) while the knob still slides.
   bool flip(Switch& toggle, void (OptionLayer::*finish)());
   void close();
 
-  std::array<Switch, 3> switches{};
+  std::array<Switch, kSwitchCount> switches{};
   engine::ui::Widget* frame = nullptr;
 };

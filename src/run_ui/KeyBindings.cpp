@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/SettingLines.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ const std::vector<ControlName>& controlNames() {
   return names;
 }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return std::string(text.substr(first, last - first + 1));
-}
-
 std::string knownControls() {
   std::string list;
   for (const ControlName& c : controlNames())
@@ -49,14 +43,8 @@ struct ParsedLine {
   std::string error;  // empty when the line is good
 };
 
-ParsedLine parseLine(const std::string& line) {
+ParsedLine parseLine(const std::string& name, const std::string& value) {
   ParsedLine parsed;
-  const auto equals = line.find('=');
-  if (equals == std::string::npos) {
-    parsed.error = "expected \"control = key, key\"";
-    return parsed;
-  }
-  const std::string name = trimmed(std::string_view(line).substr(0, equals));
   const auto known = std::find_if(controlNames().begin(), controlNames().end(),
                                   [&](const ControlName& c) { return name == c.name; });
   if (known == controlNames().end()) {
@@ -64,9 +52,9 @@ ParsedLine parseLine(const std::string& line) {
     return parsed;
   }
   parsed.control = known->control;
-  std::stringstream keys(line.substr(equals + 1));
+  std::stringstream keys(value);
   for (std::string item; std::getline(keys, item, ',');) {
-    const std::string keyName = trimmed(item);
+    const std::string keyName = engine::trimmedText(item);
     const SDL_Keycode key = SDL_GetKeyFromName(keyName.c_str());
     if (keyName.empty() || key == SDLK_UNKNOWN) {
       parsed.error =
@@ -92,32 +80,23 @@ KeyBindings::KeyBindings() {
 }
 
 std::vector<std::string> KeyBindings::apply(std::string_view text, const std::string& fileName) {
-  std::vector<std::string> problems;
   std::map<HudControl, std::vector<int>> fromFile;
   std::map<int, HudControl> claimed;  // key → the control a good line gave it to
-  std::stringstream lines{std::string(text)};
-  int number = 0;
-  for (std::string line; std::getline(lines, line);) {
-    ++number;
-    line = trimmed(line.substr(0, line.find('#')));
-    if (line.empty()) continue;
-    ParsedLine parsed = parseLine(line);
+  auto applyLine = [&](const std::string& name, const std::string& value) {
+    ParsedLine parsed = parseLine(name, value);
+    if (!parsed.error.empty()) return parsed.error;
     for (int key : parsed.keys) {
-      if (!parsed.error.empty()) break;
       auto owner = claimed.find(key);
       if (owner != claimed.end() && owner->second != parsed.control)
-        parsed.error =
-            "\"" + std::string(SDL_GetKeyName(key)) + "\" is already given to another control";
-    }
-    if (!parsed.error.empty()) {
-      problems.push_back(fileName + ":" + std::to_string(number) + ": " + parsed.error +
-                         "; line ignored");
-      continue;
+        return "\"" + std::string(SDL_GetKeyName(key)) + "\" is already given to another control";
     }
     for (int key : fromFile[parsed.control]) claimed.erase(key);  // a later line for it wins
     fromFile[parsed.control] = parsed.keys;
     for (int key : parsed.keys) claimed[key] = parsed.control;
-  }
+    return std::string();
+  };
+  std::vector<std::string> problems =
+      engine::readSettingLines(text, fileName, "control = key, key", applyLine);
   for (auto& [control, keys] : keys_) {
     auto given = fromFile.find(control);
     if (given != fromFile.end()) {

@@ -249,10 +249,11 @@ TEST(TaskProgressTest, WholePercentCappedAtAFullBar) {
   struct Case {
     int count, target, percent;
   };
-  const Case cases[] = {{1499, 3000, 49}, {2999, 3000, 99}, {3000, 3000, 100}, {20, 15, 100},
+  const Case cases[] = {{1499, 3000, 49}, {2999, 3000, 99}, {3000, 3000, 100},   {20, 15, 100},
                         {0, 3, 0},        {-4, 3, 0},       {2147483647, 7, 100}};
   for (const Case& c : cases)
-    EXPECT_EQ(TaskLayer::progressPercent(c.count, c.target), c.percent) << c.count << "/" << c.target;
+    EXPECT_EQ(TaskLayer::progressPercent(c.count, c.target), c.percent)
+        << c.count << "/" << c.target;
 }
 
 TEST_F(TaskPanelTest, AClaimPaysOnceAndStaysClaimed) {
@@ -327,6 +328,7 @@ class SettingsTest : public DailyBoardsTest {
   void SetUp() override {
     DailyBoardsTest::SetUp();
     store().setBoolForKey("isShowButton", true);
+    store().setBoolForKey("reduceFlashes", true);
     panel = OptionLayer::create();
     ASSERT_TRUE(panel);
     screen->addChild(panel, 10001);
@@ -352,7 +354,8 @@ TEST_F(SettingsTest, EachSwitchFlipsOncePerPressAndIgnoresPressesWhileItSlides) 
   };
   const Case cases[] = {{"img_music", "isMusic", "progress_music"},
                         {"img_sound", "isSound", "progress_sound"},
-                        {"img_showButton", "isShowButton", "progress_showButton"}};
+                        {"img_showButton", "isShowButton", "progress_showButton"},
+                        {"img_reduceFlashes", "reduceFlashes", "progress_reduceFlashes"}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(percentOf(c.bar), 80) << c.key;
     press(c.area);
@@ -384,6 +387,7 @@ TEST_F(SettingsTest, MusicStopsAndStartsAtTheSwitch) {
 
 TEST_F(SettingsTest, TheKnobsStartWhereTheSavedSettingsAre) {
   store().setBoolForKey("isSound", false);
+  store().setBoolForKey("reduceFlashes", false);
   engine::Ptr<OptionLayer> reopened = OptionLayer::create();
   screen->addChild(reopened, 10002);
   frames(1);
@@ -392,6 +396,7 @@ TEST_F(SettingsTest, TheKnobsStartWhereTheSavedSettingsAre) {
   };
   EXPECT_FLOAT_EQ(percent("progress_sound"), 0);
   EXPECT_FLOAT_EQ(percent("progress_music"), 80);
+  EXPECT_FLOAT_EQ(percent("progress_reduceFlashes"), 0);
 }
 
 }  // namespace

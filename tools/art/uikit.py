@@ -163,6 +163,12 @@ def gear():
     return poly(pts, "#ffffff", SW) + circle(28, 28, 7, INK, 0)
 
 
+def flash():
+    """A white lightning bolt with two sparks: the flashes a player can turn down."""
+    bolt = [(30, 4), (13, 32), (27, 32), (22, 52), (44, 22), (30, 22), (40, 4)]
+    return poly(bolt, "#ffffff", SW) + stroke_glyph("M6,12 L12,17 M48,40 L53,46", 4)
+
+
 GLYPHS = {
     "pause": rect(12, 9, 12, 38, "#ffffff", SW, 4) + rect(32, 9, 12, 38, "#ffffff", SW, 4),
     "play": path("M17,9 L47,28 L17,47 Z", "#ffffff", SW),
@@ -175,6 +181,7 @@ GLYPHS = {
     "sound_off": speaker() + slash(),
     "music": note(),
     "music_off": note() + slash(),
+    "flash": flash(),
     "help": stroke_glyph("M18,18 Q18,7 28,7 Q39,7 39,17 Q39,25 28,29 V35", 8)
     + circle(28, 47, 5, "#ffffff", SW),
     "info": circle(28, 10, 6, "#ffffff", SW) + stroke_glyph("M22,24 H29 V46 M22,46 H36", 8),

@@ -1,12 +1,14 @@
-"""The settings panel: three rows, each a sliding switch (a bar that fills behind a knob)."""
+"""The settings panel: four rows, each a sliding switch (a bar that fills behind a knob)."""
 import kit
 
-ROW_W, ROW_H = 900, 120
+ROW_W, ROW_H = 900, 104
+ROW_GAP = 24  # four rows fill the large board
 SWITCH_X = 720  # the middle of a switch's travel, in its row
 SWITCHES = [  # (name, glyph, caption)
     ("music", "music", "背景音乐"),
     ("sound", "sound", "游戏音效"),
     ("showButton", "jump", "显示跳跃和防御按钮"),
+    ("reduceFlashes", "flash", "减少闪光和晃动"),
 ]
 
 
@@ -22,7 +24,7 @@ def switch_row(i, name, glyph, caption):
         f"img_{name}",
         "kit_row.png",
         left + (right - left - ROW_W) / 2,
-        top - (i + 1) * (ROW_H + 40) + 10,
+        top - (i + 1) * (ROW_H + ROW_GAP) + 10,
         anchorX=0,
         anchorY=0,
         touchable=True,
