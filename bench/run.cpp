@@ -9,7 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <ctime>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -26,10 +29,14 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/tilemap/TMXTiledMap.h"
 #include "menus/LoadLayer.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
+#include "run/Gift.h"
+#include "run/MapSequence.h"
 #include "run/Player.h"
+#include "run/RunObjectLists.h"
 #include "run/RunGlobals.h"
 #include "run_ui/AutoPlayer.h"
 #include "run_ui/GameUILayer.h"
@@ -246,6 +253,109 @@ void BM_AutoplayFirstTenMapsOfEachSet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AutoplayFirstTenMapsOfEachSet)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The resident memory of the process, in MB.
+double residentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+/// The most objects the world held at once over one stretch of the run: furniture, chasers,
+/// traps, missiles and items on stage.
+struct ObjectPeaks {
+  std::array<std::size_t, 5> counts{};
+  void take(const GameLayer& world) {
+    const std::array<std::size_t, 5> now{
+        enemyList ? enemyList->size() : 0, chaserList ? chaserList->size() : 0,
+        trapList ? trapList->size() : 0, fireList ? fireList->size() : 0,
+        static_cast<std::size_t>(Gift::countOnStage(world))};
+    for (std::size_t i = 0; i < now.size(); ++i) counts[i] = std::max(counts[i], now[i]);
+  }
+};
+
+/// The level map with the most objects in its "enemy", "item" and "fire" groups.
+std::string densestMap(int& objects) {
+  engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
+  std::string densest;
+  objects = -1;
+  for (int set = 0; set < 4; ++set) {
+    for (int number = 0; number <= run::lastMapNumberOfSet(set); ++number) {
+      const std::string file =
+          "map/map" + std::to_string(set) + "Pass" + std::to_string(number) + ".tmx";
+      engine::Ptr<engine::TMXTiledMap> map = engine::TMXTiledMap::create(file);
+      if (!map) continue;
+      int count = 0;
+      for (const char* group : {"enemy", "item", "fire"})
+        if (const engine::TMXObjectGroup* found = map->objectGroupNamed(group))
+          count += static_cast<int>(found->getObjects().size());
+      if (count > objects) objects = count, densest = file;
+    }
+  }
+  return densest;
+}
+
+/// The shipped map with the most objects (map0Pass77 today: 36 items, 3 missiles, 2 pieces of
+/// furniture), chained over and over for ten minutes of an endless run under the autoplayer:
+/// the worst frame, and whether the object lists or the memory grow from the first minute to the
+/// last (each minute's peak counts; resident memory after the first and the last minute).
+void BM_DensestMapTenMinutes(benchmark::State& state) {
+  constexpr int kMinute = 3600;
+  for (auto _ : state) {
+    int objects = 0;
+    const std::string densest = densestMap(objects);
+    state.SetLabel(densest);
+    state.counters["map_objects"] = objects;
+    run::setOnlyMap(densest);
+    GameLayer* world = startRun();
+    if (!world) {
+      run::setOnlyMap({});
+      state.SkipWithError("the run did not start (are the assets baked?)");
+      return;
+    }
+    AutoPlayer autoplay;
+    ObjectPeaks firstMinute, lastMinute;
+    double worst = 0, memoryAfterFirst = 0;
+    int frames = 0, deaths = 0;
+    bool wasDead = false;
+    for (; frames < kRunFrames; ++frames) {
+      Player* runner = Player::sharePlayer();
+      if (!runner || GameScene::shareGameLayer() != world) break;
+      if (runner->isInDie()) {
+        deaths += !wasDead;
+        reliveIfDead(*runner);
+      }
+      wasDead = runner->isInDie();
+      autoplay.beforeFrame();
+      const double begin = cpuSeconds();
+      frame();
+      worst = std::max(worst, cpuSeconds() - begin);
+      if (frames < kMinute) firstMinute.take(*world);
+      if (frames >= kRunFrames - kMinute) lastMinute.take(*world);
+      if (frames == kMinute) memoryAfterFirst = residentMegabytes();
+    }
+    const char* names[] = {"enemyList", "chaserList", "trapList", "fireList", "items"};
+    for (std::size_t i = 0; i < 5; ++i) {
+      state.counters[std::string(names[i]) + "_peak_first_min"] =
+          static_cast<double>(firstMinute.counts[i]);
+      state.counters[std::string(names[i]) + "_peak_last_min"] =
+          static_cast<double>(lastMinute.counts[i]);
+    }
+    state.counters["frames"] = frames;
+    state.counters["maps_chained"] = world->getMapCount();
+    state.counters["deaths_relived"] = deaths;
+    state.counters["worst_frame_ms"] = worst * 1000;
+    state.counters["rss_after_first_min_mb"] = memoryAfterFirst;
+    state.counters["rss_at_end_mb"] = residentMegabytes();
+    run::setOnlyMap({});
+    if (frames < kRunFrames) state.SkipWithError("the run ended before the time was up");
+    engine::Director::reset();
+  }
+}
+BENCHMARK(BM_DensestMapTenMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

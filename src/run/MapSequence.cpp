@@ -1,11 +1,17 @@
 #include "run/MapSequence.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/GameMode.h"
 
 namespace run {
 namespace {
+
+std::string& onlyMap() {
+  static std::string file;
+  return file;
+}
 
 std::string mapFile(int set, int number) {
   char name[40];
@@ -92,7 +98,17 @@ int lastMapNumberOfSet(int set) {
   }
 }
 
+void setOnlyMap(std::string file) {
+  onlyMap() = std::move(file);
+}
+
 MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random) {
+  if (!onlyMap().empty()) {
+    MapChoice out;
+    out.file = onlyMap();
+    out.endlessTheme = in.endlessTheme;
+    return out;
+  }
   if (in.inGold) {
     MapChoice out;
     out.file = "map/map0Pass0.tmx";

@@ -60,7 +60,7 @@ class ObjectWorldFixture : public RunWorldFixture {
         << "\n";
     xml << " <objectgroup name=\"collision\">" << collision << "</objectgroup>\n";
     int id = 2;
-    for (const char* group : {"enemy", "item", "fire"}) {
+    for (const char* group : {"enemy", "item", "fire", "help"}) {
       xml << " <objectgroup name=\"" << group << "\">\n";
       for (const MapObject& o : objects) {
         if (std::string(o.group) != group) continue;
@@ -75,7 +75,8 @@ class ObjectWorldFixture : public RunWorldFixture {
   }
 
   /// Adds a map holding `objects` to the world at container x `mapX`, as the world adds a map:
-  /// its furniture, chasers, traps and items in it, its missiles in the world layer.
+  /// its furniture, chasers, traps, items and lessons ("help") in it, its missiles in the world
+  /// layer.
   engine::TMXTiledMap* addMap(const std::vector<MapObject>& objects, float mapX,
                               bool withMissiles = true) {
     engine::Ptr<engine::TMXTiledMap> map =
@@ -87,6 +88,7 @@ class ObjectWorldFixture : public RunWorldFixture {
     world()->createEnemy(map.get());
     world()->createGold(map.get());
     if (withMissiles) world()->createMissile(map.get());
+    world()->createTeachPoint(map.get());
     return map.get();
   }
 
