@@ -12,8 +12,8 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameMode.h"
@@ -36,8 +36,8 @@
 #include "run/Gift.h"
 #include "run/MapSequence.h"
 #include "run/Player.h"
-#include "run/RunObjectLists.h"
 #include "run/RunGlobals.h"
+#include "run/RunObjectLists.h"
 #include "run_ui/AutoPlayer.h"
 #include "run_ui/GameUILayer.h"
 #include "run_ui/ReliveBoard.h"

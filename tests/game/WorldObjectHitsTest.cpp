@@ -203,13 +203,13 @@ TEST_F(WorldObjectHitsTest, ADefenceTurnsAMissileAwayOnceAndScoresItOnce) {
   engine::Ptr<Fire> missile(members(fireList)[0]);
   until([&] { return missile->getRect().intersectsRect(runner()->getFightRect()); });
   ASSERT_TRUE(missile->getRect().intersectsRect(runner()->getFightRect()));
-  const int before = hud()->getCurrentScore();
+  const float before = hud()->getTally().score;
   runner()->doDefense();
-  const int afterOne = hud()->getCurrentScore();
+  const float afterOne = hud()->getTally().score;
   EXPECT_TRUE(missile->getIsDeflected());
-  EXPECT_GE(afterOne - before, 100);
+  EXPECT_FLOAT_EQ(afterOne - before, 100 * hud()->getScoreRate());
   runner()->doDefense();  // the missile still spins within reach
-  EXPECT_EQ(hud()->getCurrentScore(), afterOne) << "scored once";
+  EXPECT_FLOAT_EQ(hud()->getTally().score, afterOne) << "scored once";
   frames(60);
   EXPECT_EQ(timesHurt(), 0);
   EXPECT_EQ(missile->getParent(), nullptr) << "flung away and gone";
@@ -248,7 +248,9 @@ TEST_F(WorldObjectHitsTest, TheDefenceLessonsDefenceTurnsAwayEveryMissileWhereve
     startRun();
     // One missile coming at the runner, two still waiting far off the screen; the lesson's teach
     // point lies far ahead, out of the runner's way.
-    addMap({{"fire", 1, 0, 200}, {"fire", 2, 2000, 300}, {"fire", 3, 2400, 160},
+    addMap({{"fire", 1, 0, 200},
+            {"fire", 2, 2000, 300},
+            {"fire", 3, 2400, 160},
             {"help", c.lesson, 5000, 200}},
            atScreenX(1400));
     ASSERT_EQ(world()->getTeachType(), c.lesson);
