@@ -73,6 +73,23 @@ void reliveIfDead(Player& runner) {
       board->callBack(board->getWidgetByName("btn_fuhuo"), engine::ui::TouchEventType::Ended);
 }
 
+/// Counts a run's deaths and relives each, frame after frame.
+struct Relives {
+  int deaths = 0;
+  bool wasDead = false;
+  /// Before a frame: false once the run is over (no runner, or the world is not `world`).
+  bool keepGoing(const GameLayer* world) {
+    Player* runner = Player::sharePlayer();
+    if (!runner || GameScene::shareGameLayer() != world) return false;
+    if (runner->isInDie()) {
+      deaths += !wasDead;
+      reliveIfDead(*runner);
+    }
+    wasDead = runner->isInDie();
+    return true;
+  }
+};
+
 /// The loading screen into a run, the opening cartoon skipped, until the runner is in the world.
 GameLayer* startRun(int64_t clockStart = 1798000000, int level = 0) {
   engine::FileUtils::instance().setAssetRoot(FD_BINARY_DIR "/assets");
@@ -118,17 +135,11 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
     }
     const int firstMapCount = world->getMapCount();
     double total = 0, worst = 0, worstMapFrame = 0, planning = 0, worstPlan = 0;
-    int frames = 0, deaths = 0, worstAt = 0;
-    bool wasDead = false;
+    int frames = 0, worstAt = 0;
+    Relives relives;
     AutoPlayer autoplay;
     for (; frames < runFrames; ++frames) {
-      Player* runner = Player::sharePlayer();
-      if (!runner || GameScene::shareGameLayer() != world) break;
-      if (runner->isInDie()) {
-        deaths += !wasDead;
-        reliveIfDead(*runner);
-      }
-      wasDead = runner->isInDie();
+      if (!relives.keepGoing(world)) break;
       const double planBegin = cpuSeconds();
       autoplay.beforeFrame();
       const double planSeconds = cpuSeconds() - planBegin;
@@ -150,7 +161,7 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
     state.counters["worst_frame_ms"] = worst * 1000;
     state.counters["worst_map_frame_ms"] = worstMapFrame * 1000;
     state.counters["worst_frame_number"] = worstAt;
-    state.counters["deaths_relived"] = deaths;
+    state.counters["deaths_relived"] = relives.deaths;
     if (const GameUILayer* ui = GameScene::shareUILayer()) {
       state.counters["hits_taken"] = ui->getTally().hurtCount;
       state.counters["bonus_bars_filled"] = ui->getBonusCount();
@@ -319,16 +330,10 @@ void BM_DensestMapTenMinutes(benchmark::State& state) {
     AutoPlayer autoplay;
     ObjectPeaks firstMinute, lastMinute;
     double worst = 0, memoryAfterFirst = 0;
-    int frames = 0, deaths = 0;
-    bool wasDead = false;
+    int frames = 0;
+    Relives relives;
     for (; frames < kRunFrames; ++frames) {
-      Player* runner = Player::sharePlayer();
-      if (!runner || GameScene::shareGameLayer() != world) break;
-      if (runner->isInDie()) {
-        deaths += !wasDead;
-        reliveIfDead(*runner);
-      }
-      wasDead = runner->isInDie();
+      if (!relives.keepGoing(world)) break;
       autoplay.beforeFrame();
       const double begin = cpuSeconds();
       frame();
@@ -346,7 +351,7 @@ void BM_DensestMapTenMinutes(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     state.counters["maps_chained"] = world->getMapCount();
-    state.counters["deaths_relived"] = deaths;
+    state.counters["deaths_relived"] = relives.deaths;
     state.counters["worst_frame_ms"] = worst * 1000;
     state.counters["rss_after_first_min_mb"] = memoryAfterFirst;
     state.counters["rss_at_end_mb"] = residentMegabytes();
