@@ -55,9 +55,8 @@ void AutoPlayer::beforeFrame() {
   if (world->getCartoonState() != GameLayer::kRunning) return;
   // Dead, frozen or rushing: nothing the buttons could change.
   if (runner->isInDie() || runner->isInFly()) return;
-  run::liveStandingHazards(hazards_);
-  const bool jump = planner_.shouldPress(runner->getBody(), runner->currentWorld(),
-                                         world->getMapCount(), hazards_);
+  // Asked first: the defence against traps stands in only where the jumps planned do not.
+  const bool jump = shouldJump(*runner, *world);
   if (isDefenceDue(*runner)) {
     tap("btn_att");
     ++defencesPressed_;
@@ -74,6 +73,14 @@ bool AutoPlayer::isDefenceDue(const Player& runner) const {
   // Defending spares the runner a trap (not a chaser) for as long as it lasts.
   return !planner_.keepsClearOfHazards() && runner.isCanBeHurt() &&
          isLiveTrapAhead(run::runnerRect(at), runner.getBody().dropSpeed);
+}
+
+bool AutoPlayer::shouldJump(const Player& runner, const GameLayer& world) {
+  if (reach_.shouldPress(runner, world)) return true;
+  if (reach_.isReaching()) return false;
+  run::liveStandingHazards(hazards_);
+  return planner_.shouldPress(runner.getBody(), runner.currentWorld(), world.getMapCount(),
+                              hazards_);
 }
 
 void AutoPlayer::tap(const std::string& name) {

@@ -3,15 +3,17 @@
 // buttons (touches at their centres, queued before the frame that delivers them). Jumps are
 // planned with JumpPlanner over the solid rectangles ahead, clear of the chasers and traps where
 // it can; the defence goes up for a missile within its reach, and for a trap about to be met where
-// no jump keeps clear of it. Used
-// by --autoplay, the benchmarks and the soak runs. One instance follows one run after another.
+// no jump keeps clear of it. Used by --autoplay, the benchmarks and the soak runs. One instance
+// follows one run after another.
 
 #include <string>
 #include <vector>
 
 #include "run/EnemyRules.h"
 #include "run/JumpPlanner.h"
+#include "run_ui/GiftReach.h"
 
+class GameLayer;
 class Player;
 
 class AutoPlayer {
@@ -33,8 +35,12 @@ class AutoPlayer {
   /// the jumps planned do not keep clear, a live trap the runner is about to run into.
   bool isDefenceDue(const Player& runner) const;
 
+  /// Whether to jump now: for a drink or phone floating near, else for the ground ahead.
+  bool shouldJump(const Player& runner, const GameLayer& world);
+
   run::JumpPlanner planner_;
   std::vector<run::StandingHazard> hazards_;
+  GiftReach reach_;
   int jumpsPressed_ = 0;
   int defencesPressed_ = 0;
 };
