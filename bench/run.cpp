@@ -191,8 +191,8 @@ BENCHMARK(BM_OneMinuteOfRunningDrawn)
     ->Unit(benchmark::kMillisecond);
 
 /// How long the autoplayer lasts in an endless run without a relive, over 20 runs whose clocks
-/// (and so whose maps) differ: the median and the shortest, in seconds of running. Until the
-/// drinks float in, the stamina drain ends every run of a new player by its 107th second.
+/// (and so whose maps) differ: the median and the shortest, in seconds of running (at most ten
+/// minutes), the hits taken and the runs that filled the bonus bar.
 void BM_AutoplaySurvival(benchmark::State& state) {
   constexpr int kRuns = 20, kLimit = 60 * 60 * 10;
   for (auto _ : state) {
@@ -213,7 +213,7 @@ void BM_AutoplaySurvival(benchmark::State& state) {
         frame();
       }
       const GameUILayer* ui = GameScene::shareUILayer();
-      if (ui && ui->getStamina() > 0) ++fellOrLeftBehind;
+      if (frames < kLimit && ui && ui->getStamina() > 0) ++fellOrLeftBehind;
       if (ui) {
         hits.push_back(ui->getTally().hurtCount);
         bonusBarsFilled += ui->getBonusCount() > 0;
@@ -224,7 +224,7 @@ void BM_AutoplaySurvival(benchmark::State& state) {
     std::sort(seconds.begin(), seconds.end());
     state.counters["median_s"] = (seconds[kRuns / 2 - 1] + seconds[kRuns / 2]) / 2;
     state.counters["shortest_s"] = seconds.front();
-    state.counters["deaths_not_by_stamina"] = fellOrLeftBehind;
+    state.counters["deaths_not_by_stamina"] = fellOrLeftBehind;  // hits, falls, left behind
     std::sort(hits.begin(), hits.end());
     if (!hits.empty()) state.counters["median_hits"] = hits[hits.size() / 2];
     state.counters["runs_filling_the_bonus_bar"] = bonusBarsFilled;

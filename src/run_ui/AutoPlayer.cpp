@@ -53,6 +53,7 @@ void AutoPlayer::beforeFrame() {
   const Player* runner = Player::sharePlayer();
   if (!world || !runner || !GameScene::shareUILayer() || director.isPaused()) return;
   if (world->getCartoonState() != GameLayer::kRunning) return;
+  if (isLifeOver(*world, *runner)) return;
   // Dead, frozen or rushing: nothing the buttons could change.
   if (runner->isInDie() || runner->isInFly()) return;
   // Asked first: the defence against traps stands in only where the jumps planned do not.
@@ -65,6 +66,13 @@ void AutoPlayer::beforeFrame() {
     tap("btn_jump");
     ++jumpsPressed_;
   }
+}
+
+bool AutoPlayer::isLifeOver(const GameLayer& world, const Player& runner) {
+  if (&world != lifeWorld_ || runner.isInDie()) lifeFrames_ = 0;
+  lifeWorld_ = &world;
+  ++lifeFrames_;
+  return lifeFrameLimit_ > 0 && lifeFrames_ > lifeFrameLimit_;
 }
 
 bool AutoPlayer::isDefenceDue(const Player& runner) const {

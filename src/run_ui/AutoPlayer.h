@@ -21,6 +21,10 @@ class AutoPlayer {
   /// Before each frame: looks at the run (if one is on screen and running) and presses.
   void beforeFrame();
 
+  /// Plays each life for at most `seconds` of running, then leaves the runner to itself, so that
+  /// runs end; 0 (the default) plays every life for as long as it can.
+  void setLifeSeconds(int seconds) { lifeFrameLimit_ = seconds * 60; }
+
   int jumpsPressed() const { return jumpsPressed_; }
   int defencesPressed() const { return defencesPressed_; }
   const run::JumpPlanner& planner() const { return planner_; }
@@ -35,6 +39,9 @@ class AutoPlayer {
   /// the jumps planned do not keep clear, a live trap the runner is about to run into.
   bool isDefenceDue(const Player& runner) const;
 
+  /// Counts the frames the runner has lived since it was last dead (or since this world began);
+  /// true once they pass the life's limit.
+  bool isLifeOver(const GameLayer& world, const Player& runner);
   /// Whether to jump now: for a drink or phone floating near, else for the ground ahead.
   bool shouldJump(const Player& runner, const GameLayer& world);
 
@@ -43,4 +50,7 @@ class AutoPlayer {
   GiftReach reach_;
   int jumpsPressed_ = 0;
   int defencesPressed_ = 0;
+  int lifeFrameLimit_ = 0;
+  int lifeFrames_ = 0;
+  const GameLayer* lifeWorld_ = nullptr;
 };

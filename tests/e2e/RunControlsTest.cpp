@@ -82,7 +82,8 @@ TEST_F(RunControls, AutoplayCrossesTheFirstMapsThroughTheLessons) {
 // Past the tutorial the autoplayer picks endless mode, starts a run from the ready screen (an
 // energy unit), jumps by the HUD's button and takes the relive board's offer when it falls.
 TEST_F(RunControls, AutoplayGoesOnFromTheTutorialIntoAnEndlessRunAndRelives) {
-  const nlohmann::json state = play(9000, "--autoplay");
+  // Each life is left to itself after 30 s: the autoplayer alone would outlast the test.
+  const nlohmann::json state = play(9000, "--autoplay --autoplay-life 30");
   ASSERT_TRUE(state.is_object());
   EXPECT_EQ(state["savedKeys"]["isTeached"], true);
   EXPECT_EQ(state["savedKeys"]["bloodNum"], 9) << "one run started from the ready screen";
