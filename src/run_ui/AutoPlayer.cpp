@@ -53,6 +53,10 @@ void AutoPlayer::beforeFrame() {
   const Player* runner = Player::sharePlayer();
   if (!world || !runner || !GameScene::shareUILayer() || director.isPaused()) return;
   if (world->getCartoonState() != GameLayer::kRunning) return;
+  if (world->getIsInGoldScene()) {
+    throwPillows();
+    return;
+  }
   if (isLifeOver(*world, *runner)) return;
   // Dead, frozen or rushing: nothing the buttons could change.
   if (runner->isInDie() || runner->isInFly()) return;
@@ -81,6 +85,16 @@ bool AutoPlayer::isDefenceDue(const Player& runner) const {
   // Defending spares the runner a trap (not a chaser) for as long as it lasts.
   return !planner_.keepsClearOfHazards() && runner.isCanBeHurt() &&
          isLiveTrapAhead(run::runnerRect(at), runner.getBody().dropSpeed);
+}
+
+void AutoPlayer::throwPillows() {
+  GameUILayer* ui = GameScene::shareUILayer();
+  const engine::ui::Widget* screen = ui->getWidgetByName("btn_screen");
+  if (!screen || !screen->isVisible() || !screen->isTouchEnabled()) return;
+  if (framesToNextThrow_-- > 0) return;
+  framesToNextThrow_ = kFramesBetweenThrows - 1;
+  tap("btn_screen");
+  ++pillowTaps_;
 }
 
 bool AutoPlayer::shouldJump(const Player& runner, const GameLayer& world) {

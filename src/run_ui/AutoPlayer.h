@@ -3,8 +3,9 @@
 // buttons (touches at their centres, queued before the frame that delivers them). Jumps are
 // planned with JumpPlanner over the solid rectangles ahead, clear of the chasers and traps where
 // it can; the defence goes up for a missile within its reach, and for a trap about to be met where
-// no jump keeps clear of it. Used by --autoplay, the benchmarks and the soak runs. One instance
-// follows one run after another.
+// no jump keeps clear of it; in the bonus stage it taps the screen as fast as a keen thumb would.
+// Used by --autoplay, the benchmarks and the soak runs. One instance follows one run after
+// another.
 
 #include <string>
 #include <vector>
@@ -27,10 +28,13 @@ class AutoPlayer {
 
   int jumpsPressed() const { return jumpsPressed_; }
   int defencesPressed() const { return defencesPressed_; }
+  int pillowTaps() const { return pillowTaps_; }
   const run::JumpPlanner& planner() const { return planner_; }
 
   /// The touch id the autoplayer's taps use (fingers of a touch screen start at 1).
   static constexpr int kTouchId = 90;
+  /// Frames from one tap to the next in the bonus stage: ten throws a second.
+  static constexpr int kFramesBetweenThrows = 6;
 
  private:
   /// A tap on the HUD widget `name`: down and up in the same frame.
@@ -38,6 +42,8 @@ class AutoPlayer {
   /// Whether to defend before this frame: a flying missile the defence would turn away, or, where
   /// the jumps planned do not keep clear, a live trap the runner is about to run into.
   bool isDefenceDue(const Player& runner) const;
+  /// The bonus stage: pelts the boss, a tap on the screen every few frames.
+  void throwPillows();
 
   /// Counts the frames the runner has lived since it was last dead (or since this world began);
   /// true once they pass the life's limit.
@@ -53,4 +59,6 @@ class AutoPlayer {
   int lifeFrameLimit_ = 0;
   int lifeFrames_ = 0;
   const GameLayer* lifeWorld_ = nullptr;
+  int pillowTaps_ = 0;
+  int framesToNextThrow_ = 0;
 };
