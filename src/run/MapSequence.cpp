@@ -103,15 +103,9 @@ void setOnlyMap(std::string file) {
 }
 
 MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random) {
-  if (!onlyMap().empty()) {
+  if (in.inGold || !onlyMap().empty()) {
     MapChoice out;
-    out.file = onlyMap();
-    out.endlessTheme = in.endlessTheme;
-    return out;
-  }
-  if (in.inGold) {
-    MapChoice out;
-    out.file = "map/map0Pass0.tmx";
+    out.file = in.inGold ? "map/map0Pass0.tmx" : onlyMap();
     out.endlessTheme = in.endlessTheme;
     return out;
   }

@@ -37,8 +37,8 @@ struct MapRandom {
 /// draw a theme where a new stretch of maps begins; nothing else touches the generator.
 MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random);
 
-/// From now on every choice (the bonus stage's too) is `file`, with the theme and scenery left as
-/// they are; an empty name goes back to the game's own order. For benchmarks and tools that play
+/// From now on every choice outside the bonus stage is `file`, with the theme and scenery left as
+/// they are; an empty name goes back to the game's own order. For benchmarks and tests that play
 /// one map over and over; process-wide, like the run's globals.
 void setOnlyMap(std::string file);
 

@@ -165,17 +165,18 @@ TEST(MapSequence, TheBonusStageAlwaysRunsOnTheFirstMapOfSetZero) {
   EXPECT_EQ(random.reseeds, 0);
 }
 
-TEST(MapSequence, OneMapSetAsTheOnlyOneComesEveryTimeUntilCleared) {
+TEST(MapSequence, OneMapSetAsTheOnlyOneComesEveryTimeOutsideTheBonusStageUntilCleared) {
   struct Case {
     const char* what;
     int gameMode;
     bool isTeached, inGold;
+    const char* only;  ///< what comes while the only map is set
   };
   const Case cases[] = {
-      {"a level", 1, true, false},
-      {"the tutorial", 2, false, false},
-      {"an endless run", 2, true, false},
-      {"the bonus stage", 2, true, true},
+      {"a level", 1, true, false, "map/map1Pass7.tmx"},
+      {"the tutorial", 2, false, false, "map/map1Pass7.tmx"},
+      {"an endless run", 2, true, false, "map/map1Pass7.tmx"},
+      {"the bonus stage keeps its map", 2, true, true, "map/map0Pass0.tmx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,7 +192,7 @@ TEST(MapSequence, OneMapSetAsTheOnlyOneComesEveryTimeUntilCleared) {
     for (int n = 0; n < 12; ++n) {
       in.mapCount = n;
       const MapChoice only = run::chooseNextMap(in, random.source());
-      EXPECT_EQ(only.file, "map/map1Pass7.tmx");
+      EXPECT_EQ(only.file, c.only);
       EXPECT_EQ(only.endlessTheme, 2) << "the theme stays";
       EXPECT_FALSE(only.changeScenery);
     }

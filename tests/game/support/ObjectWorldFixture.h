@@ -38,12 +38,12 @@ class ObjectWorldFixture : public RunWorldFixture {
 
   /// Shows the run and steps until the runner stands at its place on the screen, on a floor at
   /// 128 that runs without a gap for the rest of the test. The maps the world chains from then on
-  /// are the plain first map, with nothing but coins: no lesson stops the run, no object but the
-  /// test's meets the runner.
+  /// are a plain first map (not the bonus stage's), with nothing but coins: no lesson stops the
+  /// run, no object but the test's meets the runner.
   void startRun() {
     showRun();
     untilRunning();
-    run::setOnlyMap("map/map0Pass0.tmx");
+    run::setOnlyMap("map/map3Pass0.tmx");
     engine::Ptr<engine::TMXTiledMap> floor = engine::TMXTiledMap::createWithXML(
         mapXml({}, R"(<object id="1" x="-2000" y="640" width="100000" height="128"/>)"),
         "map/test_floor.tmx");
