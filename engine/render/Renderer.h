@@ -89,9 +89,11 @@ class Renderer {
   void drawQuad(Texture* texture, const std::array<Vec2, 4>& uv, const Affine& toWorld, Size size,
                 Color4B color);
   /// Draws triangles (pixel positions), straight copies where they make upright rectangles.
-  void drawGeometry(SDL_Texture* texture, Size texels, const SDL_Vertex* vertices, int vertexCount,
-                    const int* indices, int indexCount);
-  void drawCopy(SDL_Texture* texture, const QuadCopy& copy);
+  /// `opaque`: the texture has no transparent pixel (Texture::isOpaque).
+  void drawGeometry(SDL_Texture* texture, bool opaque, Size texels, const SDL_Vertex* vertices,
+                    int vertexCount, const int* indices, int indexCount);
+  /// An unfaded straight copy of an opaque texture replaces the pixels below; the rest blend.
+  void drawCopy(SDL_Texture* texture, const QuadCopy& copy, bool opaque = false);
   /// The upload of `texture`, set to blend by alpha.
   SDL_Texture* upload(Texture* texture);
 

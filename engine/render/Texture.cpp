@@ -17,6 +17,18 @@ std::unordered_set<Texture*>& texturesWithUploads() {
   return set;
 }
 
+// Whether every pixel of an ARGB8888 surface has full alpha (stops at the first that has not).
+bool allOpaque(const SDL_Surface* surface) {
+  static_assert(Texture::kPixelFormat == SDL_PIXELFORMAT_ARGB8888, "alpha is the top byte");
+  for (int row = 0; row < surface->h; ++row) {
+    const auto* pixel = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((pixel[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key) {
@@ -31,6 +43,7 @@ Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key) {
   texture->surface_ = rgba;
   texture->width_ = rgba->w;
   texture->height_ = rgba->h;
+  texture->opaque_ = allOpaque(rgba);
   texture->key_ = std::move(key);
   return texture;
 }

@@ -33,6 +33,9 @@ class Texture : public Ref {
   Size contentSize() const { return {float(width_), float(height_)}; }
   /// The asset path the texture was loaded from, or empty.
   const std::string& key() const { return key_; }
+  /// Every pixel is fully opaque (a photo, a room's back wall): drawn unfaded, it replaces what is
+  /// below instead of blending with it, which the software renderer does several times faster.
+  bool isOpaque() const { return opaque_; }
   /// Pixels in kPixelFormat, owned by the texture.
   SDL_Surface* surface() const { return surface_; }
   /// Whether sdlTexture(renderer) has its upload already.
@@ -52,6 +55,7 @@ class Texture : public Ref {
   SDL_Texture* uploaded_ = nullptr;
   SDL_Renderer* uploadedFor_ = nullptr;
   int width_ = 0, height_ = 0;
+  bool opaque_ = false;
   std::string key_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/render/OffscreenTarget.h"
@@ -262,6 +263,34 @@ TEST_F(RendererTest, TexturedQuadsUseTheSourceRectangleAndTheTint) {
   EXPECT_EQ(at({1, 25}), kWhite);
   EXPECT_EQ(at({49, 25}), kWhite);
   expectNear(at({75, 25}), {0, 0, 128, 255});
+}
+
+TEST(TextureOpacity, OnlyPicturesWithoutAnyTransparentPixelAreOpaque) {
+  const uint8_t opaque[] = {255, 0, 0, 255, 0, 255, 0, 255};
+  const uint8_t oneSeeThrough[] = {255, 0, 0, 255, 0, 255, 0, 254};
+  EXPECT_TRUE(Texture::createWithPixels(2, 1, opaque)->isOpaque());
+  EXPECT_FALSE(Texture::createWithPixels(2, 1, oneSeeThrough)->isOpaque());
+  // A picture without an alpha channel (a JPEG) is opaque.
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_TRUE(rgb);
+  EXPECT_TRUE(Texture::createWithSurface(rgb)->isOpaque());
+}
+
+TEST_F(RendererTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded) {
+  Ptr<Texture> blue =
+      Texture::createWithPixels(1, 1, std::array<uint8_t, 4>{0, 0, 255, 255}.data());
+  ASSERT_TRUE(blue && blue->isOpaque());
+  const struct {
+    uint8_t opacity;
+    Color4B shown;
+  } cases[] = {{255, kBlue}, {128, {127, 0, 128, 255}}, {0, kRed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.opacity));
+    renderer->beginFrame(kRed);
+    renderer->drawTexture(blue, {0, 0, 1, 1}, false, Affine::translation(40, 15), {20, 20},
+                          {255, 255, 255, c.opacity});
+    expectNear(at({50, 25}), c.shown);
+  }
 }
 
 TEST_F(RendererTest, TextureOutlivesTheRendererItWasDrawnWith) {
