@@ -265,21 +265,36 @@ TEST_F(RendererTest, TexturedQuadsUseTheSourceRectangleAndTheTint) {
   expectNear(at({75, 25}), {0, 0, 128, 255});
 }
 
-TEST(TextureOpacity, OnlyPicturesWithoutAnyTransparentPixelAreOpaque) {
-  const uint8_t opaque[] = {255, 0, 0, 255, 0, 255, 0, 255};
-  const uint8_t oneSeeThrough[] = {255, 0, 0, 255, 0, 255, 0, 254};
-  EXPECT_TRUE(Texture::createWithPixels(2, 1, opaque)->isOpaque());
-  EXPECT_FALSE(Texture::createWithPixels(2, 1, oneSeeThrough)->isOpaque());
+TEST(TextureOpacity, ARectangleIsOpaqueWhenNoneOfItsPixelsIsSeeThrough) {
+  // 2 × 2, all opaque but the bottom right texel (alpha 254: an atlas frame with a soft edge).
+  const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 254};
+  Ptr<Texture> atlas = Texture::createWithPixels(2, 2, pixels);
+  ASSERT_TRUE(atlas);
+  const struct {
+    SDL_Rect rect;
+    bool opaque;
+  } cases[] = {
+      {{0, 0, 2, 1}, true},  {{0, 0, 2, 2}, false},  {{0, 0, 1, 2}, true}, {{1, 0, 1, 2}, false},
+      {{1, 1, 1, 1}, false}, {{-5, -5, 6, 7}, true},  // clipped to the texture: the left column
+      {{2, 0, 1, 1}, false},                          // outside it
+  };
+  for (int pass = 0; pass < 2; ++pass) {  // the second asks the kept answers
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x"
+                                      << c.rect.h << " pass " << pass);
+      EXPECT_EQ(atlas->isOpaqueWithin(c.rect), c.opaque);
+    }
+  }
   // A picture without an alpha channel (a JPEG) is opaque.
   SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
   ASSERT_TRUE(rgb);
-  EXPECT_TRUE(Texture::createWithSurface(rgb)->isOpaque());
+  EXPECT_TRUE(Texture::createWithSurface(rgb)->isOpaqueWithin({0, 0, 3, 2}));
 }
 
 TEST_F(RendererTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded) {
   Ptr<Texture> blue =
       Texture::createWithPixels(1, 1, std::array<uint8_t, 4>{0, 0, 255, 255}.data());
-  ASSERT_TRUE(blue && blue->isOpaque());
+  ASSERT_TRUE(blue && blue->isOpaqueWithin({0, 0, 1, 1}));
   const struct {
     uint8_t opacity;
     Color4B shown;
