@@ -94,6 +94,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--screenshot", true, parseScreenshot},
       {"--dump-state", true, path(&HostOptions::dumpStatePath)},
       {"--frame-times", true, path(&HostOptions::frameTimesPath)},
+      {"--map", true, path(&HostOptions::mapPath)},
   };
   return table;
 }
@@ -230,6 +231,8 @@ std::string usageText(const std::string& program) {
          "  --dump-state PATH     write the state as JSON at exit\n"
          "  --autoplay            the game plays its runs by itself (jumps and defends)\n"
          "  --frame-times PATH    write every frame's work time and screen at exit\n"
+         "  --map FILE.tmx        play this map over and over in an endless run (docs/maps.md);\n"
+         "                        a map the game cannot play stops it with exit code 1\n"
          "  --help                show this text\n";
 }
 

@@ -38,6 +38,7 @@ struct HostOptions {
   std::string dumpStatePath;
   bool autoplay = false;       ///< the game plays its runs by itself, pressing the HUD's buttons
   std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
+  std::string mapPath;         ///< --map: an endless run on this map file, over and over
 };
 
 /// Outcome of parsing: the options, or the reason they were refused (for one line before usage).

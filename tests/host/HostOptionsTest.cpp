@@ -42,7 +42,9 @@ TEST(HostOptions, EveryOptionReachesItsField) {
                                         "--screenshot=20:b:c.png",
                                         "--dump-state",
                                         "s.json",
-                                        "--autoplay"});
+                                        "--autoplay",
+                                        "--map",
+                                        "my maps/a.tmx"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const host::HostOptions& o = parsed.options;
   EXPECT_EQ(o.assetsDir, "/a");
@@ -56,6 +58,7 @@ TEST(HostOptions, EveryOptionReachesItsField) {
   EXPECT_EQ(o.frames, 120u);
   EXPECT_TRUE(o.fixedStep);
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.mapPath, "my maps/a.tmx");
   EXPECT_EQ(o.clockStart, 1772357400);
   EXPECT_EQ(o.recordPath, "r.txt");
   EXPECT_EQ(o.replayPath, "p.txt");
