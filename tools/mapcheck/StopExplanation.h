@@ -1,9 +1,9 @@
 #pragma once
 // Says in a few words where and why no runner gets across a map, for the map's maker: "gap at
-// x 1830-2110 (280 points) too wide for a double jump". The search says how the runner that got
-// furthest ended (it fell, was held back, lost its stamina, found nothing to land on); this reads
-// the map around that place for the obstacle and measures it against what the runner's jumps can
-// do, worked out with the game's own physics.
+// x 1024-2048 (1024 points) too wide for a double jump (at most 913 from floor at 128)". The search
+// says how the runner that got furthest ended (it fell, was held back, lost its stamina, found
+// nothing to land on); this reads the map around that place for the obstacle and measures it
+// against what the runner's jumps can do, worked out with the game's own physics.
 
 #include <string>
 

@@ -11,9 +11,10 @@
 // loses and the coins a perfect run takes, and per set the smallest margin, the costliest map and
 // the coins. With --min-coin-share, a map whose perfect run takes less than that share of its coins
 // is a problem too: coin lines belong on the paths a runner takes. Any file may be given: each
-// problem is one line naming the map, where and why ("gap at x 1830-2110 (280 points) too wide
-// for a double jump", a picture that disagrees with the collision, an object type the game makes
-// nothing of, a file it cannot read). Exits 1 when there is any, 2 on bad arguments.
+// problem is one line naming the map, where and why ("gap at x 1024-2048 (1024 points) too wide
+// for a double jump (at most 913 from floor at 128)", a picture that disagrees with the collision,
+// an object type the game makes nothing of, a file it cannot read). Exits 1 when there is any, 2 on
+// bad arguments.
 
 #include <algorithm>
 #include <array>
