@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test build deps bench fuzz format contact layouts tour clean
+.PHONY: run test build deps bench soak determinism-hashes fuzz format contact layouts tour clean
 
 run: build
 	./build/flatmate-dash $(ARGS)
@@ -28,6 +28,11 @@ SOAK_MINUTES ?= 10
 SOAK_BUILD ?= build
 soak: build
 	/usr/bin/python3 bench/soak.py --minutes $(SOAK_MINUTES) --binary $(SOAK_BUILD)/flatmate-dash
+
+# After a change meant to alter how the game plays (a rule, the autoplay): the determinism test's
+# hashes, regenerated from the release build; commit tests/determinism/autoplay.hashes with it.
+determinism-hashes: build
+	/usr/bin/python3 tools/determinism/state_hashes.py --write --game build/flatmate-dash
 
 fuzz: deps
 	cmake --preset fuzz -DFD_FUZZ_SECONDS=$${FUZZ_SECONDS:-60}

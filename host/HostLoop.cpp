@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/render/Renderer.h"
+#include "host/StateDump.h"
 
 namespace host {
 
@@ -15,7 +19,8 @@ HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
       waitsForLoads_(options.headless || options.fixedStep),
       screenshots_(options.screenshots),
       taken_(options.screenshots.size(), false),
-      frameTimesPath_(options.frameTimesPath) {
+      frameTimesPath_(options.frameTimesPath),
+      stateLog_(options.stateLog) {
   // Waiting alone is not enough: a load that finishes within the frame that asked for it would
   // complete in that frame on a fast machine and in the next on a slow one.
   if (waitsForLoads_) engine::holdBackgroundCompletionsForWaits(true);
@@ -64,6 +69,7 @@ bool HostLoop::beforeTick(uint64_t tick) {
 
 bool HostLoop::afterTick(uint64_t tick, double seconds) {
   ticks_ = tick;
+  if (stateLog_.every && tick % stateLog_.every == 0) logState(tick);
   if (clock_) clock_->advance(seconds);
   if (replay_) replay_->advance(seconds);
   return !frameLimit_ || tick < *frameLimit_;
@@ -107,6 +113,15 @@ bool HostLoop::writeFrameTimes() {
   if (frameTimesPath_.empty() || frameTimes_.write(frameTimesPath_, error)) return true;
   fail(error);
   return false;
+}
+
+void HostLoop::logState(uint64_t tick) {
+  if (!stateLogFile_.is_open()) stateLogFile_.open(stateLog_.path, std::ios::trunc);
+  // Flushed line by line: a soak that crashes keeps every line up to the crash.
+  stateLogFile_ << collectState(tick).dump() << std::endl;
+  if (stateLogFile_) return;
+  fail("cannot write the state log " + stateLog_.path + ": " + std::strerror(errno));
+  stateLog_.every = 0;  // one error line, not one per interval
 }
 
 void HostLoop::record(const ReplayEvent& event) {

@@ -1,9 +1,11 @@
 #pragma once
 // The host's side of the platform loop: plays the replay, records input, takes the screenshots,
-// moves the injected clock on with the frames and stops after --frames. At a fixed step (headless
+// moves the injected clock on with the frames, logs the state every few frames (--state-log) and
+// stops after --frames. At a fixed step (headless
 // or --fixed-step) it lets every background load finish before each frame, so that a run repeats
 // frame for frame however fast the machine is.
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +61,7 @@ class HostLoop : public engine::LoopObserver {
  private:
   void fail(const std::string& message);
   void record(const ReplayEvent& event);
+  void logState(uint64_t tick);
 
   engine::Application& app_;
   std::optional<uint64_t> frameLimit_;
@@ -67,6 +70,8 @@ class HostLoop : public engine::LoopObserver {
   std::vector<bool> taken_;
   std::string frameTimesPath_;
   FrameTimeLog frameTimes_;
+  StateLogRequest stateLog_;
+  std::ofstream stateLogFile_;  ///< opened at the first line
   std::unique_ptr<ReplayPlayer> replay_;
   std::unique_ptr<InputRecorder> recorder_;
   std::shared_ptr<engine::ManualClock> clock_;

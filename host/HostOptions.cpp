@@ -42,14 +42,28 @@ std::string parseClock(const std::string& value, HostOptions& o) {
   return o.clockStart ? std::string() : "expected an ISO time, e.g. 2026-03-01T09:30:00";
 }
 
-std::string parseScreenshot(const std::string& value, HostOptions& o) {
+// "N:PATH" with a positive tick number N; the path may hold colons of its own.
+std::string parseTickAndPath(const std::string& value, uint64_t& tick, std::string& path,
+                             const char* what) {
   const size_t colon = value.find(':');
   if (colon == std::string::npos) return "expected N:PATH";
-  auto frame = parseNumber<uint64_t>(std::string_view(value).substr(0, colon));
-  if (!frame || *frame == 0) return "expected N:PATH with a positive frame number N";
+  auto n = parseNumber<uint64_t>(std::string_view(value).substr(0, colon));
+  if (!n || *n == 0) return std::string("expected N:PATH with a positive ") + what + " N";
   if (colon + 1 == value.size()) return "expected N:PATH with a file path";
-  o.screenshots.push_back({*frame, value.substr(colon + 1)});
+  tick = *n;
+  path = value.substr(colon + 1);
   return {};
+}
+
+std::string parseScreenshot(const std::string& value, HostOptions& o) {
+  ScreenshotRequest shot;
+  std::string error = parseTickAndPath(value, shot.frame, shot.path, "frame number");
+  if (error.empty()) o.screenshots.push_back(std::move(shot));
+  return error;
+}
+
+std::string parseStateLog(const std::string& value, HostOptions& o) {
+  return parseTickAndPath(value, o.stateLog.every, o.stateLog.path, "number of frames");
 }
 
 // Applies an option's value to the options; returns the reason it is refused, or "".
@@ -94,6 +108,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--screenshot", true, parseScreenshot},
       {"--dump-state", true, path(&HostOptions::dumpStatePath)},
       {"--frame-times", true, path(&HostOptions::frameTimesPath)},
+      {"--state-log", true, parseStateLog},
       {"--map", true, path(&HostOptions::mapPath)},
   };
   return table;
@@ -231,6 +246,7 @@ std::string usageText(const std::string& program) {
          "  --dump-state PATH     write the state as JSON at exit\n"
          "  --autoplay            the game plays its runs by itself (jumps and defends)\n"
          "  --frame-times PATH    write every frame's work time and screen at exit\n"
+         "  --state-log N:PATH    append the state as one JSON line every N frames\n"
          "  --map FILE.tmx        play this map over and over in an endless run (docs/maps.md);\n"
          "                        a map the game cannot play stops it with exit code 1\n"
          "  --help                show this text\n";

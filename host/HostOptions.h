@@ -16,6 +16,13 @@ struct ScreenshotRequest {
   bool operator==(const ScreenshotRequest&) const = default;
 };
 
+/// A state log: the state as one JSON line at the end of every `every`-th tick, appended to `path`.
+struct StateLogRequest {
+  uint64_t every = 0;  ///< 0: no log
+  std::string path;
+  bool operator==(const StateLogRequest&) const = default;
+};
+
 /// The host's sound preference (--host-sound), as the game's host bridge reports it.
 enum class HostSound { Off = 0, On = 1, Keep = 2 };
 
@@ -38,6 +45,7 @@ struct HostOptions {
   std::string dumpStatePath;
   bool autoplay = false;       ///< the game plays its runs by itself, pressing the HUD's buttons
   std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
+  StateLogRequest stateLog;    ///< --state-log N:PATH
   std::string mapPath;         ///< --map: an endless run on this map file, over and over
 };
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -94,6 +96,29 @@ TEST_F(HostLoopTest, ReplayQueuesEventsOfTheirTickAndLifecycleGoesToTheApp) {
   EXPECT_TRUE(loop.beforeTick(4));
   EXPECT_EQ(app.foregrounds, 1);
   EXPECT_EQ(loop.exitCode(), 0);
+}
+
+TEST_F(HostLoopTest, TheStateLogHasOneLineEveryFewTicksAndAnUnwritableOneFailsOnce) {
+  options.stateLog = {3, file("state.jsonl")};
+  {
+    HostLoop loop(app, options);
+    for (uint64_t tick = 1; tick <= 7; ++tick) loop.afterTick(tick, 1.0 / 60);
+    EXPECT_EQ(loop.exitCode(), 0);
+  }
+  std::ifstream log(file("state.jsonl"));
+  std::vector<uint64_t> ticks;
+  for (std::string line; std::getline(log, line);)
+    ticks.push_back(nlohmann::json::parse(line).at("ticks").get<uint64_t>());
+  EXPECT_EQ(ticks, (std::vector<uint64_t>{3, 6}));
+
+  options.stateLog = {1, file("no-such-dir/state.jsonl")};
+  HostLoop loop(app, options);
+  testing::internal::CaptureStderr();
+  for (uint64_t tick = 1; tick <= 3; ++tick) loop.afterTick(tick, 1.0 / 60);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(loop.exitCode(), 1);
+  EXPECT_NE(errors.find("no-such-dir/state.jsonl"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("state.jsonl"), errors.rfind("state.jsonl")) << errors;
 }
 
 TEST_F(HostLoopTest, ScreenshotsAreSavedOnTheirTickAndFailuresReported) {

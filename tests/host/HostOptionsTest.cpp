@@ -42,6 +42,8 @@ TEST(HostOptions, EveryOptionReachesItsField) {
                                         "--screenshot=20:b:c.png",
                                         "--dump-state",
                                         "s.json",
+                                        "--state-log",
+                                        "300:log:1.jsonl",
                                         "--autoplay",
                                         "--map",
                                         "my maps/a.tmx"});
@@ -66,6 +68,7 @@ TEST(HostOptions, EveryOptionReachesItsField) {
   const std::vector<host::ScreenshotRequest> shots = {{10, "/tmp/a.png"}, {20, "b:c.png"}};
   EXPECT_EQ(o.screenshots, shots);
   EXPECT_EQ(o.dumpStatePath, "s.json");
+  EXPECT_EQ(o.stateLog, (host::StateLogRequest{300, "log:1.jsonl"}));
 }
 
 TEST(HostOptions, RefusesUnknownOptionsAndBadValues) {
@@ -85,6 +88,9 @@ TEST(HostOptions, RefusesUnknownOptionsAndBadValues) {
       {"--screenshot", "10"},
       {"--screenshot", "0:a.png"},
       {"--screenshot", "10:"},
+      {"--state-log", "s.jsonl"},
+      {"--state-log", "0:s.jsonl"},
+      {"--state-log", "300:"},
       {"--clock", "yesterday"},
       {"--clock", "2026-13-01T00:00:00"},
       {"--clock", "2026-03-01T24:00:00"},
@@ -104,9 +110,10 @@ TEST(HostOptions, HelpIsNotAnError) {
   EXPECT_TRUE(parsed.ok);
   EXPECT_TRUE(parsed.helpRequested);
   const std::string usage = host::usageText("flatmate-dash");
-  for (const char* option : {"--assets", "--data-dir", "--window", "--fullscreen", "--verbose",
-                             "--host-sound", "--headless", "--frames", "--fixed-step", "--clock",
-                             "--record", "--replay", "--screenshot", "--dump-state", "--autoplay"})
+  for (const char* option :
+       {"--assets", "--data-dir", "--window", "--fullscreen", "--verbose", "--host-sound",
+        "--headless", "--frames", "--fixed-step", "--clock", "--record", "--replay", "--screenshot",
+        "--dump-state", "--autoplay", "--state-log"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
