@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -81,9 +80,11 @@ TEST_F(PlayedMapRun, TheRunPlaysTheMapMakersFileOverAndOver) {
     EXPECT_EQ(dump["savedKeys"]["isTeached"] == true, tutored)
         << "the tutorial is skipped, not finished";
     // Once for every map after the first plain floor.
-    const std::regex leftOut(file.string() + ": \"item\" object [0-9]+ of type 99 makes nothing");
-    const auto found = std::distance(std::sregex_iterator(errors.begin(), errors.end(), leftOut),
-                                     std::sregex_iterator());
+    std::istringstream lines(errors);
+    int found = 0;
+    for (std::string line; std::getline(lines, line);)
+      found += line.find(file.string() + ": \"item\" object ") != std::string::npos &&
+               line.find(" of type 99 makes nothing") != std::string::npos;
     EXPECT_EQ(found, dump["run"]["mapCount"].get<int>() - 1) << errors;
   }
 }
