@@ -1,14 +1,25 @@
 #include "menus/HelpLayer.h"
 
+#include <algorithm>
+
 #include "app/GBKToUTF8.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "menus/MenuKeys.h"
 #include "menus/PopupBoard.h"
 #include "texts/DailyTexts.h"
 
 using namespace engine;
 using engine::ui::TouchEventType;
+
+namespace {
+constexpr float kKeyStep = 15;  // percent of the page one key press scrolls: a few lines
+constexpr float kScrollSeconds = 0.2f;
+}  // namespace
 
 Ptr<HelpLayer> HelpLayer::create() {
   return createWith<HelpLayer>();
@@ -28,7 +39,22 @@ bool HelpLayer::init() {
     content->setText(text);
   }
   popup::closeOnBackKey(this, [this] { close(); });
+  Director::instance().getKeyboardDispatcher().addKeyHandler(this, [this](int key, bool pressed) {
+    if (!pressed) return;
+    if (menuKeyFor(key) == MenuKey::Down) turnPage(kKeyStep);
+    if (menuKeyFor(key) == MenuKey::Up) turnPage(-kKeyStep);
+  });
   return true;
+}
+
+void HelpLayer::turnPage(float step) {
+  auto* page = dynamic_cast<ui::ScrollView*>(getWidgetByName("scroll_help"));
+  if (!page) return;
+  const float range = page->getInnerContainerSize().height - page->getContentSize().height;
+  if (range <= 0) return;
+  // The page's y runs from −range (its top in view, 0 %) to 0 (its bottom in view, 100 %).
+  const float shown = 100 * (1 + page->getInnerContainer()->getPositionY() / range);
+  page->scrollToPercentVertical(std::clamp(shown + step, 0.0f, 100.0f), kScrollSeconds);
 }
 
 void HelpLayer::callBack(Ref* sender, TouchEventType type) {

@@ -1,5 +1,6 @@
 #pragma once
 // The help panel: a page of questions and answers about playing, slid into place when it opens.
+// The page scrolls under a finger or the mouse, and by Up / Down (a controller's d-pad).
 
 #include "engine/ui/TouchGroup.h"
 
@@ -12,5 +13,7 @@ class HelpLayer : public engine::ui::TouchGroup {
 
  private:
   void close();
+  /// Scrolls the page by `step` percent of its length (down for a positive step).
+  void turnPage(float step);
   engine::ui::Widget* panel = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/ImageView.h"
 #include "menus/PopupBoard.h"
 
 using namespace engine;
@@ -24,6 +25,15 @@ constexpr int kCycleDays = 7;
 
 std::string stampName(int day) {
   return "img_sign_" + std::to_string(day);
+}
+
+/// Lights the cell of the cycle's day `today` (the reward a claim gives) and dims the others.
+void markToday(ui::TouchGroup& board, int today) {
+  for (int day = 0; day < kCycleDays; ++day)
+    if (auto* cell =
+            dynamic_cast<ui::ImageView*>(board.getWidgetByName("img_day_" + std::to_string(day))))
+      cell->loadTexture(day == today ? "kit_cell_gold.png" : "kit_cell.png",
+                        ui::TextureResType::Plist);
 }
 
 bool isClaimKey(int keycode) {
@@ -83,6 +93,7 @@ bool SignLayer::prepareToday() {
   const int shown = store.getIntegerForKey(keys::continueDays) % kCycleDays;
   for (int day = 0; day < shown; ++day)
     if (ui::Widget* stamp = getWidgetByName(stampName(day))) stamp->setVisible(true);
+  markToday(*this, shown);
   resetDailyTasks();
   return true;
 }

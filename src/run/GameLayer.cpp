@@ -224,7 +224,7 @@ void GameLayer::check(float) {
   if (player) player->setLevelPassed();
   scheduleOnce(
       "gameOver", [this](float dt) { gameOver(dt); }, 0);
-  saveAndAdd("task4", 1);
+  saveAndAdd(keys::task4, 1);
 }
 
 void GameLayer::doInGameOver() {
@@ -244,6 +244,7 @@ bool GameLayer::checkTarget2And3(int type, int value) {
 
 void GameLayer::gameOver(float) {
   unschedule("gameOver");
+  OverLayer_type = 1;  // level won: the results pay and record it as a level, not as endless
   if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
 }
 

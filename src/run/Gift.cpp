@@ -167,7 +167,7 @@ void Gift::startEffect() {
       if (hud) hud->addPower(kPowerDrinkStamina);
       break;
     case run::ItemEffect::Phone:
-      // STAND-IN(temporary tasks): GameUILayer::createTemporaryTask() offers a task here.
+      if (hud) hud->createTemporaryTask();
       break;
   }
 }

@@ -56,6 +56,11 @@ nlohmann::json hudState(const GameUILayer& ui) {
       {"jumpsMade", tally.jumpsMade},
       {"hurtCount", tally.hurtCount},
       {"isTeaching", ui.getIsTeaching()},
+      {"taskIndex", ui.getTasks().taskIndex},
+      {"tasksDone", ui.getTasks().tasksDone},
+      {"taskSeconds", ui.getTasks().taskSeconds},
+      {"pillowThrows", ui.getPillows().pillowThrows},
+      {"pillowLevel", ui.getPillows().pillowLevel},
   };
 }
 

@@ -16,10 +16,16 @@ void AutoPlayer::beforeFrame() {
   // Dead, frozen or rushing: nothing the buttons could change.
   if (runner->isInDie() || runner->isInFly()) return;
   // STAND-IN(missiles): a missile within the defence's reach taps "btn_att" here.
-  if (planner_.shouldPress(runner->getBody(), runner->currentWorld(), world->getMapCount())) {
+  if (shouldJump(*runner, *world)) {
     tap("btn_jump");
     ++jumpsPressed_;
   }
+}
+
+bool AutoPlayer::shouldJump(const Player& runner, const GameLayer& world) {
+  if (reach_.shouldPress(runner, world)) return true;
+  if (reach_.isReaching()) return false;
+  return planner_.shouldPress(runner.getBody(), runner.currentWorld(), world.getMapCount());
 }
 
 void AutoPlayer::tap(const std::string& name) {

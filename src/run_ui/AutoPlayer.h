@@ -7,6 +7,10 @@
 #include <string>
 
 #include "run/JumpPlanner.h"
+#include "run_ui/GiftReach.h"
+
+class GameLayer;
+class Player;
 
 class AutoPlayer {
  public:
@@ -23,6 +27,10 @@ class AutoPlayer {
   /// A tap on the HUD widget `name`: down and up in the same frame.
   void tap(const std::string& name);
 
+  /// Whether to jump now: for a drink or phone floating near, else for the ground ahead.
+  bool shouldJump(const Player& runner, const GameLayer& world);
+
   run::JumpPlanner planner_;
+  GiftReach reach_;
   int jumpsPressed_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "run_ui/GameUILayer.h"
 
-#include <cstdio>
+#include <cstdlib>
 
 #include "app/GameMode.h"
 #include "app/Global.h"
@@ -9,6 +9,7 @@
 #include "app/SkillTable.h"
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Clock.h"
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,24 +18,21 @@
 #include "run/GameScene.h"
 #include "run/Player.h"
 #include "run/RunGlobals.h"
+#include "run_ui/FloatingGifts.h"
 #include "run_ui/HudControls.h"
+#include "run_ui/HudFormat.h"
 #include "run_ui/HudRules.h"
 #include "run_ui/ReliveBoard.h"
 
 using namespace engine;
 using engine::ui::TouchEventType;
 using engine::ui::Widget;
+using run_ui::formatted;
 
 namespace {
 
 int savedInt(const std::string& key) {
   return KeyValueStore::instance().getIntegerForKey(key);
-}
-
-std::string formatted(const char* format, int value) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 template <class T>
@@ -55,7 +53,6 @@ constexpr int kLowStaminaPercent = 20;
 constexpr Color3B kStaminaTint{255, 255, 255};
 constexpr Color3B kLowStaminaTint{255, 106, 80};
 constexpr float kDrainSeconds = 1.0f;
-constexpr int kDrinkEvery = 200;
 
 }  // namespace
 
@@ -118,6 +115,9 @@ void GameUILayer::findWidgets() {
   second0 = as<ui::LabelAtlas>(widget("second0"));
   const char* handNames[] = {"hand0", "hand1", "handEffect0", "handEffect1", "clickScreen"};
   for (int i = 0; i < 5; ++i) hands[i] = widget(handNames[i]);
+  tasks.findWidgets(*this);
+  pillows.findWidgets(*this);
+  popups.findWidgets(*this);
 }
 
 void GameUILayer::hookButtons() {
@@ -253,11 +253,11 @@ void GameUILayer::addEnergy(float points) {
 
 void GameUILayer::countHurt() {
   ++tally.hurtCount;
-  if (taskNoHurt > 0) taskNoHurt = 2;
+  tasks.countHurt();
 }
 
 void GameUILayer::countDeflection() {
-  if (taskDefences > 0) ++taskDefences;
+  tasks.countDefence();
 }
 
 // --- offers -------------------------------------------------------------------------------------
@@ -383,9 +383,14 @@ bool GameUILayer::countDistance(float frameTime) {
 
 void GameUILayer::floatGiftsIn() {
   if (!isEndless() || !Global::instance().isTeached || isInGold()) return;
-  // STAND-IN(items): the drink (Gift::create(15)) at (1300, 450) and the phone (Gift::create(16))
-  // at (1400, 400) join the world layer here and swing and bob their way across the screen.
-  if (tally.distance % (kDrinkEvery * (drinksFloated + 1)) == 0) ++drinksFloated;
+  GameLayer* world = GameScene::shareGameLayer();
+  if (!world) return;
+  if (floating_gifts::isDrinkDue(tally.distance, drinksFloated)) {
+    ++drinksFloated;
+    floating_gifts::floatIn(*world, floating_gifts::kDrink, floating_gifts::kDrinkStart);
+  }
+  if (floating_gifts::isPhoneDue(tally.distance, tasks.isRunning()))
+    floating_gifts::floatIn(*world, floating_gifts::kPhone, floating_gifts::kPhoneStart);
 }
 
 bool GameUILayer::drainStamina(float frameTime) {
@@ -418,7 +423,12 @@ void GameUILayer::stepEndlessTimers(float frameTime) {
       if (GameLayer* world = GameScene::shareGameLayer()) world->clearEnemyInScreen();
     }
   }
-  // STAND-IN(temporary tasks): the running task takes its step here.
+  if (const int reward = tasks.step(frameTime)) payTaskReward(reward);
+}
+
+void GameUILayer::payTaskReward(int reward) {
+  setAddScorePanel(ScorePopups::kTaskReward, reward);
+  addScore(static_cast<float>(reward));
 }
 
 void GameUILayer::stepBonusCountdown(float frameTime) {
@@ -463,26 +473,61 @@ void GameUILayer::setPowerAndBonusProgressVisible(int pillowBar) {
   const int hidden = 1 - shown;
   if (imgPower[hidden]) imgPower[hidden]->setVisible(false);
   if (imgPower[shown]) imgPower[shown]->setVisible(true);
-  if (progressBarPower[shown]) progressBarPower[shown]->setPercent(0);
-  if (labelPower[shown]) labelPower[shown]->setText("0");
-  if (shown == 0) bonusEnergy = 0;
-  // The pillow throws of the bonus stage start again from 0 with the pillow bar.
+  if (shown == 1) {
+    pillows.startStage();
+    return;
+  }
+  if (progressBarPower[0]) progressBarPower[0]->setPercent(0);
+  if (labelPower[0]) labelPower[0]->setText("0");
+  bonusEnergy = 0;
 }
 
 void GameUILayer::setTimePanelVisible(int panel) {
   if (timePanel[0]) timePanel[0]->setVisible(panel == 0);
-  if (timePanel[1]) timePanel[1]->setVisible(panel == 1 && taskIndex > 0);
+  if (timePanel[1]) timePanel[1]->setVisible(panel == 1 && tasks.isRunning());
   if (imgPower[2]) imgPower[2]->setVisible(panel != 0);
 }
 
 void GameUILayer::setTimePanel_Time(int which, int seconds) {
   if (which == 0) bonusSeconds = seconds;
-  // STAND-IN(temporary tasks): which 1 sets the task's seconds.
+  if (which == 1) tasks.setSeconds(seconds);
 }
 
 void GameUILayer::setHandVisible(bool visible) {
   for (Widget* hand : hands)
     if (hand) hand->setVisible(visible);
+}
+
+// --- temporary tasks, pillows and pop-ups ------------------------------------------------------
+
+void GameUILayer::createTemporaryTask() {
+  const Player* runner = Player::sharePlayer();
+  if (isInGold() || (runner && runner->getDeathBlessingState() == 1) || !isEndless() ||
+      tasks.isRunning())
+    return;
+  srand48(static_cast<long>(engine::clock().now()));
+  tasks.start(tasks.rowForDraw(lrand48()));
+}
+
+void GameUILayer::throwPillow() {
+  if (GameLayer* world = GameScene::shareGameLayer())
+    PillowThrow::launch(*world, [] {
+      if (GameUILayer* hud = GameScene::shareUILayer()) hud->callBackThrowPillow();
+    });
+  const PillowThrow::Earned earned = pillows.count();
+  setAddScorePanel(ScorePopups::kPillow, earned.points);
+  addScore(static_cast<float>(earned.points));
+  if (earned.bonus == 0) return;
+  addScore(static_cast<float>(earned.bonus));
+  setAddScorePanel(ScorePopups::kPillowBonus, earned.bonus);
+}
+
+void GameUILayer::callBackThrowPillow() {
+  if (GameLayer* world = GameScene::shareGameLayer()) PillowThrow::land(*world);
+}
+
+void GameUILayer::setAddScorePanel(int kind, int value) {
+  popups.show(kind, value);
 }
 
 // --- presses ------------------------------------------------------------------------------------
@@ -526,12 +571,12 @@ void GameUILayer::released(Widget* button) {
     if (isInGold()) return;
     if (imgJump) imgJump->setOpacity(kIconOpacity);
     if (runner) runner->jumpEnd();
-    if (taskJumps > 0) ++taskJumps;
+    tasks.countJump();
     ++tally.jumpsMade;
   } else if (button == btnPause) {
     if (GameScene* scene = Global::instance().gameScene) scene->pauseCallBack(nullptr);
   } else if (button == btnScreen) {
-    // STAND-IN(bonus stage): a pillow throw.
+    throwPillow();
   } else if (button == btnAtt) {
     if (imgAtt) imgAtt->setOpacity(kIconOpacity);
   } else {

@@ -10,12 +10,16 @@
 
 #include <string>
 
+#include "app/Global.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TouchGroup.h"
 #include "run/RunTally.h"
+#include "run_ui/PillowThrow.h"
+#include "run_ui/ScorePopups.h"
+#include "run_ui/TemporaryTasks.h"
 
 class GameUILayer : public engine::ui::TouchGroup {
  public:
@@ -68,6 +72,16 @@ class GameUILayer : public engine::ui::TouchGroup {
   void setTimePanel_Time(int which, int seconds);
   void setHandVisible(bool visible);
 
+  /// A phone was eaten: starts a temporary task, unless the bonus stage or the rush of the death
+  /// blessing runs, the run is not endless or a task already runs.
+  void createTemporaryTask();
+  /// What a release of "btn_screen" does in the bonus stage: a pillow flies at the boss and pays.
+  void throwPillow();
+  /// A thrown pillow has reached the boss.
+  void callBackThrowPillow();
+  /// A score pop-up of `kind` (ScorePopups::Kind) showing `value`.
+  void setAddScorePanel(int kind, int value);
+
   /// One handler for every button of the layout (touch-began and touch-ended).
   void callBack(engine::Ref* sender, engine::ui::TouchEventType type);
   /// A key or controller button went down or up (SDL keycodes, controller buttons as in
@@ -105,11 +119,9 @@ class GameUILayer : public engine::ui::TouchGroup {
   /// A lesson is over: the run goes on with its action, kind 0 a jump, kind 1 a defence.
   void exitTeach(int kind);
 
-  // The temporary tasks' counters: 0 while no such task runs (see the task code).
-  int taskJumps = 0;
-  int taskDefences = 0;
-  int taskNoHurt = 0;
-  int taskIndex = 0;
+  TemporaryTasks& getTasks() { return tasks; }
+  const TemporaryTasks& getTasks() const { return tasks; }
+  const PillowThrow& getPillows() const { return pillows; }
 
  private:
   void findWidgets();
@@ -125,6 +137,7 @@ class GameUILayer : public engine::ui::TouchGroup {
   bool drainStamina(float frameTime);
   void stepEndlessTimers(float frameTime);
   void stepBonusCountdown(float frameTime);
+  void payTaskReward(int reward);
   void pressed(engine::ui::Widget* button);
   void released(engine::ui::Widget* button);
   void takeOffer(int index);
@@ -155,6 +168,9 @@ class GameUILayer : public engine::ui::TouchGroup {
   float secondTimer = 0, centisecondTimer = 0;
   int centisecondCounter = 0;
   bool isTeaching = false;
+  TemporaryTasks tasks{Global::instance().temporaryTaskTemplates};
+  PillowThrow pillows;
+  ScorePopups popups;
 
   engine::ui::Button* btnJump = nullptr;
   engine::ui::Button* btnAtt = nullptr;

@@ -61,6 +61,9 @@ TEST_F(RunControls, KeysAndTapsOnTheJumpButtonJumpAndAreCounted) {
   ASSERT_TRUE(run.is_object());
   EXPECT_EQ(run["hud"]["jumpsMade"], 4);
   EXPECT_GT(run["hud"]["distance"], 0);
+  for (const char* member :
+       {"taskIndex", "tasksDone", "taskSeconds", "pillowThrows", "pillowLevel"})
+    EXPECT_EQ(run["hud"][member], 0) << member << ": nothing started in the tutorial";
 }
 
 // A first launch is the tutorial: the autoplayer answers each lesson (its jumps are the lessons')

@@ -11,8 +11,10 @@
 #include "app/TaskTemplateManager.h"
 #include "engine/base/Clock.h"
 #include "engine/input/KeyboardDispatcher.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
 #include "menus/AboutLayer.h"
 #include "menus/HelpLayer.h"
 #include "menus/OptionLayer.h"
@@ -75,6 +77,16 @@ class DailyBoardsTest : public GameTestEnvironment {
   static bool stampShown(SignLayer& board, int day) {
     return board.getWidgetByName("img_sign_" + std::to_string(day))->isVisible();
   }
+  /// The cycle's days whose cell is lit as the one a claim pays.
+  static std::set<int> daysMarkedToday(SignLayer& board) {
+    std::set<int> marked;
+    for (int day = 0; day < 7; ++day) {
+      auto* cell = dynamic_cast<engine::ui::ImageView*>(
+          board.getWidgetByName("img_day_" + std::to_string(day)));
+      if (cell && cell->getPictureName() == "kit_cell_gold.png") marked.insert(day);
+    }
+    return marked;
+  }
   /// A claim by tap on a fresh board of today; the board goes away soon after.
   void claimToday() {
     engine::Ptr<SignLayer> board = openSignIn();
@@ -125,6 +137,7 @@ TEST_F(DailyBoardsTest, SevenDaysInARowThenTheCycleStartsAgain) {
     ASSERT_TRUE(board->isWaitingForClaim()) << day;
     for (int stamp = 0; stamp < 7; ++stamp)
       EXPECT_EQ(stampShown(*board, stamp), stamp < day % 7) << day << " " << stamp;
+    EXPECT_EQ(daysMarkedToday(*board), std::set<int>{day % 7}) << day;
     tap(centreOf(board->getWidgetByName("btn_lingqu")));
     EXPECT_EQ(store().getIntegerForKey(keysOfDay[day]) - before, amounts[day]) << day;
     frames(40);
@@ -321,6 +334,38 @@ TEST_F(DailyBoardsTest, EveryPanelClosesByItsButtonOrTheBackKeyOnce) {
       EXPECT_FALSE(isOnScreen(panel.get())) << name << (byKey ? " by key" : " by button");
     }
   }
+}
+
+// Players without a finger or a mouse read the whole help page: Up and Down scroll it a few lines
+// at a time and stop at its ends.
+TEST_F(DailyBoardsTest, UpAndDownScrollTheHelpPageBetweenItsEnds) {
+  engine::Ptr<HelpLayer> help = HelpLayer::create();
+  ASSERT_TRUE(help);
+  screen->addChild(help, 10001);
+  frames(15);
+  auto* page = dynamic_cast<engine::ui::ScrollView*>(help->getWidgetByName("scroll_help"));
+  ASSERT_NE(page, nullptr);
+  const float range = page->getInnerContainerSize().height - page->getContentSize().height;
+  ASSERT_GT(range, 0);
+  auto pageY = [page] { return page->getInnerContainer()->getPositionY(); };
+  auto press = [this](int key, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      director().getKeyboardDispatcher().queueKey(key, true);
+      director().getKeyboardDispatcher().queueKey(key, false);
+      frames(20);  // the scroll's glide is over
+    }
+  };
+  EXPECT_FLOAT_EQ(pageY(), -range) << "the page opens at its top";
+  press(SDLK_UP);
+  EXPECT_FLOAT_EQ(pageY(), -range) << "nothing above the top";
+  press(SDLK_DOWN);
+  EXPECT_NEAR(pageY(), -range * 0.85f, 1);
+  press(SDLK_s);
+  EXPECT_NEAR(pageY(), -range * 0.7f, 1);
+  press(SDLK_UP);
+  EXPECT_NEAR(pageY(), -range * 0.85f, 1);
+  press(SDLK_DOWN, 10);
+  EXPECT_NEAR(pageY(), 0, 0.5f) << "the last answer in view, and no further";
 }
 
 class SettingsTest : public DailyBoardsTest {

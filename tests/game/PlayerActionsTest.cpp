@@ -40,7 +40,7 @@ TEST_F(PlayerActionsTest, AHitCostsItsDamageOnlyWhenTheStaminaIsAboveIt) {
 
 TEST_F(PlayerActionsTest, AShieldedHitCostsNothingAndSpendsTheShield) {
   startRun();
-  ui()->taskNoHurt = 1;  // a no-hurt task is running
+  ui()->getTasks().taskNoHurt = 1;  // a no-hurt task is running
   runner()->setShieldFromItem(1);
   runner()->doInProtect();
   engine::Sprite* shield = runner()->getShieldSprite();
@@ -51,7 +51,7 @@ TEST_F(PlayerActionsTest, AShieldedHitCostsNothingAndSpendsTheShield) {
   runner()->hurt(2, 1);
   EXPECT_EQ(ui()->getStamina(), before);
   EXPECT_EQ(ui()->getTally().hurtCount, 0);
-  EXPECT_EQ(ui()->taskNoHurt, 1) << "a blocked hit is no hit";
+  EXPECT_EQ(ui()->getTasks().taskNoHurt, 1) << "a blocked hit is no hit";
   EXPECT_EQ(runner()->getShieldFromItem(), 2);
   EXPECT_EQ(runner()->getShieldFromButton(), 2);
   EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{soundPath("music/balkBow.ogg")});
@@ -62,7 +62,7 @@ TEST_F(PlayerActionsTest, AShieldedHitCostsNothingAndSpendsTheShield) {
   const int later = ui()->getStamina();
   runner()->hurt(2, 1);  // the next one hurts
   EXPECT_EQ(ui()->getStamina(), later - 15);
-  EXPECT_EQ(ui()->taskNoHurt, 2);
+  EXPECT_EQ(ui()->getTasks().taskNoHurt, 2);
 }
 
 TEST_F(PlayerActionsTest, ADeathBlessingTurnsTheFirstDeathIntoARushThatEndsInDeath) {

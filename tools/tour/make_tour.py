@@ -8,6 +8,10 @@ A launch N-name.txt may come with N-name.save.json, {"key": int, ...}: those sav
 written into the save just before that launch, standing in for progress the tour cannot play
 yet (the tutorial's end, for the hub's launch).
 
+A launch may also name options of its own for the game in a comment line of its script,
+`# launch options: --autoplay`: they are added to that launch's command line (the autoplayer
+plays the runs a replay cannot, such as one long enough to set a record).
+
 Fails (exit 1) when a launch fails (a replay line naming its problem), when a screen asked for a
 widget its layout lacks (the state dump's missingWidgets), or when a picture is missing or blank.
 """
@@ -17,6 +21,7 @@ import html
 import json
 import os
 import re
+import shlex
 import sqlite3
 import subprocess
 import sys
@@ -27,6 +32,7 @@ from PIL import Image
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLOCK = "2026-12-25T12:00:00"
 SHOT = re.compile(r"^\s*\d+\s+screenshot\s+(\S+)\s*$")
+OPTIONS = re.compile(r"^\s*#\s*launch options:(.*)$")
 
 
 def launches(folder=HERE):
@@ -38,6 +44,12 @@ def launches(folder=HERE):
 def pictures_named(script):
     with open(script, encoding="utf-8") as f:
         return [m.group(1) for m in map(SHOT.match, f) if m]
+
+
+def launch_options(script):
+    """The game options the script's `# launch options:` lines ask for."""
+    with open(script, encoding="utf-8") as f:
+        return [word for m in map(OPTIONS.match, f) if m for word in shlex.split(m.group(1))]
 
 
 def blank(path):
@@ -100,6 +112,7 @@ def play(game, script, save, out):
         "--dump-state",
         state,
         "--verbose",
+        *launch_options(script),
     ]
     run = subprocess.run(command, cwd=out, capture_output=True, text=True)
     problems = [f"{name}: {line}" for line in run.stderr.splitlines() if line.startswith("error")]

@@ -14,6 +14,7 @@ TOP = 722  # the middle of the top bar's readouts
 THUMB_AREA_W, THUMB_AREA_H = 520, 600
 THUMB_ICON = 124  # the icons' centres, in from the bottom corner of their area
 OFFERS = (("rush", 470), ("shield", 330), ("deathrush", 190))  # props 0, 1, 2 and their heights
+TASK_PANEL = (560, 132)
 
 # The texts of the nine temporary tasks (the task table's own words), one label each.
 TASK_TEXTS = [
@@ -101,21 +102,42 @@ def offer(index, prop, y):
     )
 
 
-def time_panel(index, children):
+def time_panel(index, children, frame_name="kit_bar_task_frame.png", size=(240, 56), y=600):
+    w, h = size
     return kit.image(
         f"timePanel{index}",
-        "kit_bar_task_frame.png",
+        frame_name,
         640,
-        600,
-        width=240,
-        height=56,
+        y,
+        width=w,
+        height=h,
         visible=False,
         children=children,
     )
 
 
+def task_panel():
+    """The running temporary task on a dark pill below the top bar: its time left (or defences
+    made / needed) in big figures over the text of the task, which reads at a glance even on a
+    small phone. The texts live in the panel, so the panel hides them when the task ends."""
+    w, h = TASK_PANEL
+    figures_y = h - 40
+    figures_x = w / 2
+    figures = [
+        kit.number("minute1", "00", figures_x - 18, figures_y, "yellow", anchorX=1),
+        kit.number("colon1", ":", figures_x, figures_y, "yellow"),
+        kit.number("slash1", "/", figures_x, figures_y, "yellow", visible=False),
+        kit.number("second1", "00", figures_x + 18, figures_y, "yellow", anchorX=0),
+    ]
+    texts = [
+        kit.label(f"taskContent{i}", text, w / 2, 36, font="title", scale=0.75, visible=False)
+        for i, text in enumerate(TASK_TEXTS)
+    ]
+    return time_panel(1, figures + texts, "kit_counter.png", TASK_PANEL, y=566)
+
+
 def pop_up(index, w, h, x, y):
-    number = kit.number(f"tips_addScore_num{index}", "0", w / 2, h / 2 + 2, "green", "small")
+    number = kit.number(f"tips_addScore_num{index}", "0", w / 2, h / 2 + 6, "green")
     return kit.image(
         f"tips_addScore{index}",
         "kit_ribbon_small.png",
@@ -149,20 +171,7 @@ def layout():
             kit.number("second0", "00", 140, 28, "yellow", "small", anchorX=0),
         ],
     )
-    task_panel = time_panel(
-        1,
-        [
-            kit.number("minute1", "00", 100, 28, size="small", anchorX=1),
-            kit.number("colon1", ":", 120, 28, size="small"),
-            kit.number("slash1", "/", 120, 28, size="small", visible=False),
-            kit.number("second1", "00", 140, 28, size="small", anchorX=0),
-        ],
-    )
-    tasks = [
-        kit.label(f"taskContent{i}", text, 640, 548, font="small", visible=False)
-        for i, text in enumerate(TASK_TEXTS)
-    ]
-    pop_ups = [pop_up(i, 200, 52, 420, 350) for i in range(3)] + [pop_up(3, 240, 60, 800, 600)]
+    pop_ups = [pop_up(i, 240, 80, 420, 350) for i in range(3)] + [pop_up(3, 300, 90, 800, 600)]
     hint = [
         kit.image("handEffect0", "kit_glow.png", 520, 300, width=128, height=128, visible=False),
         kit.image("handEffect1", "kit_glow.png", 760, 300, width=128, height=128, visible=False),
@@ -195,9 +204,7 @@ def layout():
         ),
     ]
     offers = [offer(i, prop, y) for i, (prop, y) in enumerate(OFFERS)]
-    widgets = (
-        thumbs + [pause] + readouts + offers + [countdown, task_panel] + tasks + pop_ups + hint
-    )
+    widgets = thumbs + [pause] + readouts + offers + [countdown, task_panel()] + pop_ups + hint
     return kit.layout([without_empty_names(w) for w in widgets + [screen]])
 
 

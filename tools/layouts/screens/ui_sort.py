@@ -2,20 +2,34 @@
 of the list around the player on the right."""
 import kit
 
-ROW_W, ROW_H, ROW_SCALE = 900, 120, 0.66
+ROW_W, ROW_H = 900, 120
+# Five rows down the right side; everything in a row is drawn at ROW_SCALE, so the sizes below
+# are chosen for the screen: ranks and names about 28 points high, scores 46 (a third of that
+# on a phone a third the size).
+ROW_SCALE = 0.8
+ROW_STEP = 110  # from one row's centre to the next, on screen
+SLOT_SCALE_X = 1.3  # the rank's slot widens to hold "10000"
 
 
 def rank_row(r):
     kids = [
-        kit.image(f"NumBg{r}", "kit_slot.png", 80, ROW_H / 2, scale=0.85),
-        kit.number(f"label_rank_{r}", "9999", 80, ROW_H / 2, "white", "small", scale=0.9),
-        kit.image(f"icon_{r}", "kit_portrait1.png", 220, ROW_H / 2, scale=0.75),
-        kit.image(f"gender_{r}", "kit_dot_off.png", 285, 30, scale=1.2),
-        kit.label(f"label_name_{r}", "Abcdefgh", 320, ROW_H / 2, tint="ink", anchorX=0),
-        kit.number(f"label_score_{r}", "123456", 760, ROW_H / 2, "gold", "large"),
+        kit.image(f"NumBg{r}", "kit_slot.png", 96, ROW_H / 2, scaleX=SLOT_SCALE_X, scaleY=0.85),
+        kit.number(f"label_rank_{r}", "10000", 96, ROW_H / 2, "white", "small", scale=1.3),
+        kit.image(f"icon_{r}", "kit_portrait1.png", 250, ROW_H / 2, scale=0.75),
+        kit.image(f"gender_{r}", "kit_dot_off.png", 312, 30, scale=1.2),
+        kit.label(
+            f"label_name_{r}",
+            "Abcdefgh",
+            345,
+            ROW_H / 2,
+            tint="ink",
+            anchorX=0,
+            scale=1.1,
+        ),
+        kit.number(f"label_score_{r}", "500000", 760, ROW_H / 2, "gold", "large"),
     ]
-    y = 640 - r * (ROW_H * ROW_SCALE + 14)
-    return kit.image(f"img_{r}", "kit_row.png", 830, y, scale=ROW_SCALE, children=kids)
+    y = 680 - r * ROW_STEP
+    return kit.image(f"img_{r}", "kit_row.png", 850, y, scale=ROW_SCALE, children=kids)
 
 
 def layout():

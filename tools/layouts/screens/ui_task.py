@@ -3,6 +3,9 @@ bar and count, the reward, and the claim button or the row's state."""
 import kit
 
 ROW_W, ROW_H = 900, 120
+# The bar is drawn a little taller than the kit's, so the count on it can be body text (30 points
+# high, 10 on a phone a third the size) with room above and below.
+BAR_SCALE_Y = 1.3
 
 
 def task_row(s):
@@ -10,8 +13,8 @@ def task_row(s):
         kit.image(f"icon{s}_0", "kit_task_level.png", 64, ROW_H / 2),
         kit.image(f"icon{s}_1", "kit_task_energy.png", 64, ROW_H / 2),
         kit.label(f"content{s}", "通关闯关累计3次", 125, 86, font="plain", tint="ink", anchorX=0),
-        kit.bar(f"progressBar{s}", "task", 305, 40, 50),
-        kit.label(f"count{s}", "0/3", 305, 40, font="small", zOrder=2),
+        kit.bar(f"progressBar{s}", "task", 305, 38, 50, scaleY=BAR_SCALE_Y),
+        kit.label(f"count{s}", "1499/3000", 305, 38, zOrder=2),
         kit.image(f"bonusIcon{s}_0", "kit_icon_coin.png", 530, ROW_H / 2, scale=0.6),
         kit.image(f"bonusIcon{s}_1", "kit_icon_diamond.png", 530, ROW_H / 2, scale=0.6),
         kit.number(f"bonusCount{s}", "1500", 620, ROW_H / 2, "gold", "small"),
