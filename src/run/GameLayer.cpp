@@ -14,6 +14,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "presentation/SideResources.h"
 #include "run/BackgroundLayer.h"
+#include "run/BonusStageRules.h"
+#include "run/Boss.h"
 #include "run/GameScene.h"
 #include "run/MapObjects.h"
 #include "run/MapSequence.h"
@@ -22,9 +24,12 @@
 #include "run/RoomGround.h"
 #include "run/RunGlobals.h"
 #include "run/RunObjectLists.h"
+#include "run/SceneryTable.h"
 #include "run/SolidRects.h"
 #include "run/TeachPoint.h"
+#include "run/WhiteFlash.h"
 #include "run_ui/GameUILayer.h"
+#include "run_ui/OverLayer.h"
 
 using namespace engine;
 
@@ -108,7 +113,7 @@ void GameLayer::runnerEnters() {
 }
 
 void GameLayer::startEndlessRun() {
-  // STAND-IN(bosses): the bonus stage's four bosses are made here once they exist.
+  createBosses();
   KeyValueStore& store = KeyValueStore::instance();
   const int blessing = store.getIntegerForKey(keys::awordIndex);
   if (blessing >= 1 && blessing <= 3) {
@@ -244,8 +249,7 @@ bool GameLayer::checkTarget2And3(int type, int value) {
 
 void GameLayer::gameOver(float) {
   unschedule("gameOver");
-  OverLayer_type = 1;  // level won: the results pay and record it as a level, not as endless
-  if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
+  doLight(kLightWin);  // the level ends as won once the screen is white
 }
 
 void GameLayer::doShaky() {
@@ -268,4 +272,100 @@ void GameLayer::createMissile(TMXTiledMap* map) {
 
 void GameLayer::clearEnemyInScreen() {
   run::clearScreen(mapContainer->getPositionX());
+}
+
+// --- the bonus stage ----------------------------------------------------------------------------
+
+void GameLayer::createBosses() {
+  static_assert(sizeof(bosses) / sizeof(bosses[0]) == Boss::kFigureCount);
+  for (int i = 0; i < Boss::kFigureCount; ++i) {
+    if (bosses[i]) continue;
+    Ptr<Boss> boss = Boss::create();
+    boss->createBoss(i);
+    boss->setVisible(false);
+    addChild(boss);
+    bosses[i] = boss.get();
+  }
+}
+
+Boss* GameLayer::getBoss(int index) const {
+  return run::isBossIndex(index) ? bosses[index] : nullptr;
+}
+
+void GameLayer::changeInGold() {
+  if (inGold || !player || player->isInDie()) return;
+  inGold = true;
+  if (GameUILayer* ui = GameScene::shareUILayer()) ui->setDefenceAndJumpBtnVisible(false);
+  player->doFly(0.5f);
+  player->createBalkBowEffect();
+  goldEntryMapCount = mapCount;
+  if (BackgroundLayer* far = GameScene::shareBackgroundLayer())
+    far->toChangeScene(run::kBonusSceneSet);
+  doLight(kLightEnterGold);
+}
+
+void GameLayer::changeOutGold() {
+  if (!inGold) return;
+  inGold = false;
+  Global& global = Global::instance();
+  if (Boss* boss = getBoss(global.nextBossIndex)) boss->setVisible(false);
+  global.nextBossIndex = run::bossAfter(global.nextBossIndex);
+  if (GameUILayer* ui = GameScene::shareUILayer()) {
+    ui->setPowerAndBonusProgressVisible(0);
+    ui->setTimePanelVisible(1);
+    ui->setHandVisible(false);
+    ui->setScreenBtnVisible(false);
+  }
+  if (BackgroundLayer* far = GameScene::shareBackgroundLayer()) far->toChangeScene(global.sceneSet);
+  if (player) {
+    player->doFly(1.0f);
+    player->createBalkBowEffect();
+  }
+  doLight(kLightLeaveGold);
+}
+
+void GameLayer::doLight(float k) {
+  clearEnemyInScreen();
+  const run::WhiteFlashPlan plan = run::whiteFlashPlan(k, reducesFlashes());
+  if (Ptr<Sprite> flash = run::createWhiteFlash()) {
+    addChild(flash, kFlashZ, kFlashTag);
+    flash->runAction(run::whiteFlashActions(plan));
+  }
+  // The world acts while the white hides it, whether or not there is a flash to see.
+  const bool bonusStage = plan.bonusStage;
+  runAction(Sequence::create(DelayTime::create(plan.doneAt), CallFunc::create([this, bonusStage] {
+                               if (bonusStage)
+                                 isLightDoneOfEnterGold();
+                               else
+                                 isLightDoneWin();
+                             })));
+}
+
+void GameLayer::isLightDoneOfEnterGold() {
+  mapContainer->setPositionX(run::worldJumpX(goldEntryMapCount, mapCount));
+  if (player)
+    player->setPositionX(run::runnerXAfterJump(mapContainer->getPositionX(), player->isInFly()));
+  GameUILayer* ui = GameScene::shareUILayer();
+  if (!inGold) {
+    if (ui) ui->setDefenceAndJumpBtnVisible(true);
+    return;
+  }
+  if (ui) ui->setPowerAndBonusProgressVisible(1);
+  if (Boss* boss = getBoss(Global::instance().nextBossIndex)) boss->setVisible(true);
+  runAction(Sequence::create(DelayTime::create(kBonusStartDelay),
+                             CallFunc::create([this] { timeToStart(); })));
+}
+
+void GameLayer::timeToStart() {
+  GameUILayer* ui = GameScene::shareUILayer();
+  if (!ui) return;
+  ui->setScreenBtnVisible(true);
+  ui->setTimePanel_Time(0, 7);
+  ui->setTimePanelVisible(0);
+  ui->setHandVisible(true);
+}
+
+void GameLayer::isLightDoneWin() {
+  OverLayer_type = OverLayer::kLevelWon;
+  if (GameScene* scene = GameScene::shareGameScene()) scene->gameOver();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The world of a run: the scrolling map container with the live maps and the runner. It plays the
 // runner's entry cartoon, brings the runner in, lays maps end to end as the world scrolls, keeps
-// the solid rectangles of the live maps and watches the level's distance goal.
+// the solid rectangles of the live maps and watches the level's distance goal. In an endless run
+// it also holds the bonus stage's bosses and switches into and out of the bonus stage behind a
+// white flash; a won level ends behind one too.
 
 #include <span>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "run/RunTally.h"
 #include "run/SolidRects.h"
 
+class Boss;
 class Player;
 
 class GameLayer : public engine::Layer {
@@ -22,6 +25,13 @@ class GameLayer : public engine::Layer {
   enum CartoonState { kCartoonNotStarted = 0, kCartoonPlaying = 1, kCartoonOver = 2, kRunning = 3 };
   /// Which of the two map slots holds the newest map (lastSlot).
   enum LastSlot { kOnlySlotA = 0, kSlotBNewest = 1, kSlotANewest = 2 };
+  /// The white flash sprite's z and tag in this layer.
+  static constexpr int kFlashZ = 9999;
+  static constexpr int kFlashTag = 1998;
+  /// Flash kinds of doLight (any other value is the victory flash, held that many seconds).
+  static constexpr float kLightEnterGold = 1, kLightLeaveGold = 2, kLightWin = 0;
+  /// From the entry flash's white to the player's first tap, in seconds.
+  static constexpr float kBonusStartDelay = 1.3f;
 
   static engine::Ptr<GameLayer> create();
   bool init() override;
@@ -72,11 +82,32 @@ class GameLayer : public engine::Layer {
   /// Shakes the world (the runner was hit).
   void doShaky();
 
+  // The bonus stage of an endless run.
+  /// The bonus bar is full: the world switches into the bonus stage (not for a dead runner).
+  void changeInGold();
+  /// The bonus countdown is over: back to the ordinary run.
+  void changeOutGold();
+  /// A white flash of kind `k` (kLightEnterGold, kLightLeaveGold, or the victory flash held `k`
+  /// seconds); the screen is cleared of enemies and missiles as it starts.
+  void doLight(float k);
+  /// The flash into or out of the bonus stage is at its fullest: the world jumps so that a map
+  /// begins at the left edge, and the stage's boss appears (entering) or the buttons return.
+  void isLightDoneOfEnterGold();
+  /// The victory flash is white: the level ends as won.
+  void isLightDoneWin();
+  /// The bonus stage is the player's: the tap targets, the countdown and the tapping hint.
+  void timeToStart();
+  int getGoldEntryMapCount() const { return goldEntryMapCount; }
+  /// Boss `index` (0…3) of an endless run, or null.
+  Boss* getBoss(int index) const;
+
  private:
   void startEntryCartoon();
   void runnerEnters();
   /// An endless run begins: a start blessing's rush, or the props on offer.
   void startEndlessRun();
+  /// The four bosses, hidden until their bonus stage.
+  void createBosses();
   void scrollAndChain();
   engine::Ptr<engine::TMXTiledMap> loadMap(const std::string& file);
 
@@ -91,6 +122,8 @@ class GameLayer : public engine::Layer {
   std::vector<engine::Rect> moveRects;
   int cartoonState = kCartoonNotStarted;
   bool inGold = false;
+  int goldEntryMapCount = 0;
+  Boss* bosses[4] = {};  ///< children of this layer
   bool target2Met = false, target3Met = false;
   bool goalPassed = false;
   const RunTally* tally = nullptr;

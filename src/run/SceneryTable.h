@@ -9,6 +9,9 @@ namespace run {
 
 enum class SceneryDepth { Far, Near };
 
+/// The scenery set of the bonus stage's party room.
+inline constexpr int kBonusSceneSet = 4;
+
 struct SceneryStrip {
   int set;  ///< 1…3 ordinary running, 4 the bonus stage
   SceneryDepth depth;

@@ -13,6 +13,10 @@ void AutoPlayer::beforeFrame() {
   const Player* runner = Player::sharePlayer();
   if (!world || !runner || !GameScene::shareUILayer() || director.isPaused()) return;
   if (world->getCartoonState() != GameLayer::kRunning) return;
+  if (world->getIsInGoldScene()) {
+    throwPillows();
+    return;
+  }
   // Dead, frozen or rushing: nothing the buttons could change.
   if (runner->isInDie() || runner->isInFly()) return;
   // STAND-IN(missiles): a missile within the defence's reach taps "btn_att" here.
@@ -20,6 +24,16 @@ void AutoPlayer::beforeFrame() {
     tap("btn_jump");
     ++jumpsPressed_;
   }
+}
+
+void AutoPlayer::throwPillows() {
+  GameUILayer* ui = GameScene::shareUILayer();
+  const engine::ui::Widget* screen = ui->getWidgetByName("btn_screen");
+  if (!screen || !screen->isVisible() || !screen->isTouchEnabled()) return;
+  if (framesToNextThrow_-- > 0) return;
+  framesToNextThrow_ = kFramesBetweenThrows - 1;
+  tap("btn_screen");
+  ++pillowTaps_;
 }
 
 bool AutoPlayer::shouldJump(const Player& runner, const GameLayer& world) {

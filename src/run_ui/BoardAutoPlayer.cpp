@@ -1,5 +1,11 @@
 #include "run_ui/BoardAutoPlayer.h"
 
+#include <algorithm>
+
+#include "app/BloodTool.h"
+#include "app/GameMode.h"
+#include "app/Global.h"
+#include "app/LevelIndex.h"
 #include "app/SavedKeys.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -25,11 +31,21 @@ T* find(Node& node) {
   return nullptr;
 }
 
-/// Whether a tap on `widget` would reach it now: shown, touchable, grown to full size.
+/// Whether a tap on `widget` would reach it now: shown, touchable, popped up (not at scale 0).
 bool canTap(Node& root, const ui::Widget& widget) {
   const Size size = widget.getContentSize();
   const Vec2 centre = widget.convertToWorldSpace({size.width / 2, size.height / 2});
-  return widget.getScale() >= 1 && widget.canBeHit(centre) && root.isRunning();
+  return widget.canBeHit(centre) && root.isRunning();
+}
+
+int energy() {
+  return KeyValueStore::instance().getIntegerForKey(keys::bloodNum);
+}
+
+/// The level a player who plays them in order takes next: the highest unlocked one that exists.
+int nextLevel() {
+  const int playable = static_cast<int>(Global::instance().levelTaskTemplates.size());
+  return std::clamp(readLevelIndex(), 1, std::max(playable, 1));
 }
 
 }  // namespace
@@ -69,15 +85,18 @@ bool BoardAutoPlayer::answerRelive(Node& scene) {
 
 bool BoardAutoPlayer::answerResults(Node& scene) {
   OverLayer* results = find<OverLayer>(scene);
-  if (!results) return false;
-  if (resultsCounted != results) {
+  if (!results) {
+    resultsCounted = nullptr;  // the next results are new even where they reuse its memory
+    return false;
+  }
+  if (resultsCounted != results) {  // new results: a moment to look at them first
     resultsCounted = results;
     ++runsOver;
+    return true;
   }
   if (OverWin* panels = find<OverWin>(*results))
     return tapNamed(*panels, "btn_fenshu") || tapNamed(*panels, "btn_jinbi");
-  const bool energy = KeyValueStore::instance().getIntegerForKey(keys::bloodNum) > 0;
-  if (energy && (tapNamed(*results, "ResultBtnJiXu") || tapNamed(*results, "SuccessBtnJiXu")))
+  if (energy() > 0 && (tapNamed(*results, "ResultBtnJiXu") || tapNamed(*results, "SuccessBtnJiXu")))
     return true;
   // No energy (or no next level): back to the menus once the results are all shown.
   if (results->getKind() != OverLayer::kLevelLost && !results->getBonusShown()) return false;
@@ -86,9 +105,35 @@ bool BoardAutoPlayer::answerResults(Node& scene) {
 
 bool BoardAutoPlayer::answerMenus(Node& scene) {
   if (GameScene::shareGameScene()) return false;
-  // The day's sign-in reward first (its board covers the mode menu), then endless mode, then start.
-  return tapNamed(scene, "btn_lingqu") || tapNamed(scene, "btn_mod_jinji") ||
-         tapNamed(scene, "btn_start");
+  // The day's sign-in reward first: its board covers the mode menu.
+  if (tapNamed(scene, "btn_lingqu")) return true;
+  // A new record's ranking: a good look at it, its panel, then the way out to the ready screen.
+  if (ui::Widget* rank = ui::findWidgetByName(&scene, "label_show_rank")) {
+    if (rankingSeen != rank) {
+      rankingSeen = rank;
+      wait = kRankingPatience;
+      return false;
+    }
+    return tapNamed(scene, "btn_show") || tapNamed(scene, "btn_close");
+  }
+  rankingSeen = nullptr;
+  if (tapNamed(scene, energy() > 0 ? "btn_mod_jinji" : "btn_mod_chuangguan")) return true;
+  if (ui::findWidgetByName(&scene, "btn_level_1")) return answerLevelMap(scene);
+  return answerReadyScreen(scene);
+}
+
+bool BoardAutoPlayer::answerLevelMap(Node& scene) {
+  // Full of energy again: back to the mode menu, which picks endless mode.
+  if (energy() >= BloodTool::kCap) return tapNamed(scene, "btn_return");
+  return tapNamed(scene, "btn_level_" + std::to_string(nextLevel()));
+}
+
+bool BoardAutoPlayer::answerReadyScreen(Node& scene) {
+  // An endless run cannot start without energy: back to the mode menu, which picks the levels.
+  if (Global::instance().gameMode == GameMode::kEndless && energy() <= 0 &&
+      ui::findWidgetByName(&scene, "btn_start"))
+    return tapNamed(scene, "btn_return");
+  return tapNamed(scene, "btn_start");
 }
 
 bool BoardAutoPlayer::tapNamed(Node& root, const std::string& name) {

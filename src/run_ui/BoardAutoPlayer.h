@@ -1,10 +1,11 @@
 #pragma once
 // The part of --autoplay that answers the boards and screens between the runs, as a player would:
 // it taps each lesson's button once the lesson takes a press, relives up to three times in a run
-// and then gives up, closes the results' panels and goes on to the next run while energy lasts,
-// else leaves for the ready screen, where it presses start (again and again: energy comes back
-// with time). On the mode menu it claims the day's sign-in reward and picks endless mode. So one
-// autoplayed launch runs for hours.
+// and then gives up, closes the results' panels and goes on to the next run (or the next level)
+// while energy lasts. Endless runs cost energy and levels do not, so it plays endless runs while
+// it has energy and, once it has none, the levels: on the level map always the highest unlocked
+// one, until the energy has come back to full. On the mode menu it claims the day's sign-in reward
+// first; a ranking it is shown it closes. So one autoplayed launch runs for hours.
 
 #include <string>
 
@@ -21,6 +22,8 @@ class BoardAutoPlayer {
   static constexpr int kRelivesPerRun = 3;
   /// Frames between two taps on the menus, so that every screen shows for a moment.
   static constexpr int kMenuPatience = 45;
+  /// Frames it looks at a ranking it is shown before it closes it.
+  static constexpr int kRankingPatience = 360;
   /// The touch id of its taps (fingers of a touch screen start at 1).
   static constexpr int kTouchId = 91;
 
@@ -35,6 +38,8 @@ class BoardAutoPlayer {
   bool answerRelive(engine::Node& scene);
   bool answerResults(engine::Node& scene);
   bool answerMenus(engine::Node& scene);
+  bool answerLevelMap(engine::Node& scene);
+  bool answerReadyScreen(engine::Node& scene);
   /// A tap at the centre of `widget`: down and up before the same frame.
   void tap(const engine::ui::Widget& widget);
   /// Taps the widget named `name` under `root` when it can be hit; false when it cannot.
@@ -45,4 +50,5 @@ class BoardAutoPlayer {
   int runsOver = 0;
   int wait = 0;  ///< frames before the next tap on a menu or the results
   const void* resultsCounted = nullptr;
+  const void* rankingSeen = nullptr;
 };

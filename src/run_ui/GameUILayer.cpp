@@ -240,7 +240,7 @@ void GameUILayer::addEnergy(float points) {
     bonusEnergy = 0;  // points past the top are lost
     if (Global::instance().isTeached) {
       if (minute0) minute0->setText("07");
-      // STAND-IN(bonus stage): the world switches into it here (GameLayer::changeInGold).
+      if (GameLayer* world = GameScene::shareGameLayer()) world->changeInGold();
       ++bonusCount;
     }
   }
@@ -447,7 +447,7 @@ void GameUILayer::stepBonusCountdown(float frameTime) {
     secondTimer = 0;
     if (bonusSeconds == 4) setHandVisible(false);
     if (bonusSeconds < 0) {
-      // STAND-IN(bonus stage): the world leaves it here (GameLayer::changeOutGold).
+      if (GameLayer* world = GameScene::shareGameLayer()) world->changeOutGold();
       clearCount = 3;
     }
   }
@@ -594,7 +594,7 @@ void GameUILayer::onKey(int keycode, bool down) {
   Widget* button = nullptr;
   switch (hudControlForKey(keycode)) {
     case HudControl::Jump:
-      button = btnJump;
+      button = jumpKeyButton(down);
       break;
     case HudControl::Defend:
       button = btnAtt;
@@ -612,6 +612,17 @@ void GameUILayer::onKey(int keycode, bool down) {
       return;
   }
   pressButton(button, down);
+}
+
+Widget* GameUILayer::jumpKeyButton(bool down) {
+  Widget* now = isPressable(btnScreen) ? static_cast<Widget*>(btnScreen) : btnJump;
+  if (down) {
+    jumpKeyDownOn = now;
+    return now;
+  }
+  Widget* held = jumpKeyDownOn ? jumpKeyDownOn : now;
+  jumpKeyDownOn = nullptr;
+  return held;
 }
 
 void GameUILayer::pressButton(Widget* button, bool down) {

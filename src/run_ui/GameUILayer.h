@@ -144,6 +144,9 @@ class GameUILayer : public engine::ui::TouchGroup {
   bool isOfferShown(int index) const;
   /// A button's press as the layout's widget would get it (keys, controller, autoplay).
   void pressButton(engine::ui::Widget* button, bool down);
+  /// The button the jump key presses: the bonus stage's tap target while it shows, else the jump
+  /// button. A release lifts the button its press went down on.
+  engine::ui::Widget* jumpKeyButton(bool down);
   bool isRunning() const;
   bool isEndless() const;
   bool isInGold() const;
@@ -168,6 +171,7 @@ class GameUILayer : public engine::ui::TouchGroup {
   float secondTimer = 0, centisecondTimer = 0;
   int centisecondCounter = 0;
   bool isTeaching = false;
+  engine::ui::Widget* jumpKeyDownOn = nullptr;  ///< what the held jump key pressed
   TemporaryTasks tasks{Global::instance().temporaryTaskTemplates};
   PillowThrow pillows;
   ScorePopups popups;

@@ -3,6 +3,7 @@
 // the runner themselves: they press the layout's buttons, as a finger would.
 //
 //   Space, Up, W            jump ("btn_jump"; press and release)    controller A
+//                           (in the bonus stage: "btn_screen", a pillow throw)
 //   Down, S, X, Left Ctrl   defend ("btn_att")                       controller B, X
 //   P                       pause ("btn_pause"; Escape is the back key and pauses too)
 //                                                                    controller Start

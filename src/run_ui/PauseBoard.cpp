@@ -1,7 +1,5 @@
 #include "run_ui/PauseBoard.h"
 
-#include <SDL_keycode.h>
-
 #include "app/LoadMode.h"
 #include "app/SavedKeys.h"
 #include "app/Screens.h"
@@ -12,6 +10,7 @@
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/GUIReader.h"
+#include "run_ui/BoardKeys.h"
 
 using namespace engine;
 
@@ -39,13 +38,13 @@ bool PauseBoard::init() {
   return true;
 }
 
-// Return and the back key press "Button1". The back key goes to the handler added last, so while
-// the board is up it reaches the board and not the run's pause.
+// Return, the back key and the controller's A and B press "Button1". The back key goes to the
+// handler added last, so while the board is up it reaches the board and not the run's pause.
 void PauseBoard::listenForKeys() {
   KeyboardDispatcher& keys = Director::instance().getKeyboardDispatcher();
   auto pressContinue = [this] { callBack(getWidgetByName("Button1"), ui::TouchEventType::Ended); };
   keys.addKeyHandler(this, [pressContinue](int keycode, bool pressed) {
-    if (pressed && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER)) pressContinue();
+    if (pressed && boardAnswerForKey(keycode) != BoardAnswer::kNone) pressContinue();
   });
   keys.addBackKeyHandler(this, pressContinue);
 }

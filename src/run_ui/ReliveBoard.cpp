@@ -1,7 +1,5 @@
 #include "run_ui/ReliveBoard.h"
 
-#include <SDL_keycode.h>
-
 #include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/SavedKeys.h"
@@ -14,6 +12,7 @@
 #include "run/GameScene.h"
 #include "run/Player.h"
 #include "run/RunGlobals.h"
+#include "run_ui/BoardKeys.h"
 #include "run_ui/GameUILayer.h"
 #include "run_ui/OverLayer.h"
 
@@ -45,12 +44,16 @@ bool ReliveBoard::init() {
 
 void ReliveBoard::listenForKeys() {
   KeyboardDispatcher& keys = Director::instance().getKeyboardDispatcher();
-  keys.addKeyHandler(this, [this](int keycode, bool pressed) {
-    if (pressed && (keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER))
-      callBack(getWidgetByName("btn_fuhuo"), ui::TouchEventType::Ended);
+  auto press = [this](const char* button) {
+    callBack(getWidgetByName(button), ui::TouchEventType::Ended);
+  };
+  keys.addKeyHandler(this, [press](int keycode, bool pressed) {
+    if (!pressed) return;
+    const BoardAnswer answer = boardAnswerForKey(keycode);
+    if (answer != BoardAnswer::kNone)
+      press(answer == BoardAnswer::kYes ? "btn_fuhuo" : "btn_close");
   });
-  keys.addBackKeyHandler(
-      this, [this] { callBack(getWidgetByName("btn_close"), ui::TouchEventType::Ended); });
+  keys.addBackKeyHandler(this, [press] { press("btn_close"); });
 }
 
 void ReliveBoard::callBack(Ref* sender, ui::TouchEventType type) {
@@ -58,6 +61,9 @@ void ReliveBoard::callBack(Ref* sender, ui::TouchEventType type) {
   if (type != ui::TouchEventType::Ended || answered || !button) return;
   answered = true;
   playSound(kButtonSound);
+  // Neither button takes touches once answered (the board may still be shrinking away).
+  for (const char* name : {"btn_close", "btn_fuhuo"})
+    if (ui::Widget* each = getWidgetByName(name)) each->setTouchEnabled(false);
   if (button->getName() == "btn_fuhuo")
     getCallback();
   else
@@ -78,8 +84,6 @@ void ReliveBoard::reliveCallBack() {
 }
 
 void ReliveBoard::giveUp() {
-  for (const char* name : {"btn_close", "btn_fuhuo"})
-    if (ui::Widget* button = getWidgetByName(name)) button->setTouchEnabled(false);
   OverLayer_type =
       Global::instance().gameMode == GameMode::kLevel ? OverLayer::kLevelLost : OverLayer::kEndless;
   if (GameScene* run = GameScene::shareGameScene()) run->gameOver();

@@ -1,7 +1,8 @@
 #pragma once
 // The relive board over a fallen runner ("gui/ui_fuhuo.json"): relive ("btn_fuhuo") and run on
 // with full stamina, or give up ("btn_close") for the results. Relives are free; "price0" marks
-// the first one of the game, "price1" every later one. Return relives, the back key gives up.
+// the first one of the game, "price1" every later one. Return (or a controller's A) relives, the
+// back key (or B) gives up.
 // The world already stands still (the runner's death stopped it); the board pauses nothing.
 
 #include "engine/ui/TouchGroup.h"
@@ -21,6 +22,8 @@ class ReliveBoard : public engine::ui::TouchGroup {
   /// Marks the first relive as used, resumes the engine and brings the runner back at full
   /// stamina.
   void reliveCallBack();
+  /// A button was pressed: the board takes no more answers.
+  bool isAnswered() const { return answered; }
 
  private:
   void giveUp();

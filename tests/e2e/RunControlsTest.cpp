@@ -9,6 +9,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "engine/storage/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +36,26 @@ class RunControls : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     std::ifstream in(state);
     return nlohmann::json::parse(in, nullptr, false);
+  }
+  /// A returning player's save: the first launch's values, the tutorial done, `energy` units held.
+  void writeReturningSave(int energy) const {
+    play(5, "");  // writes the first-run values
+    engine::KeyValueStore save;
+    ASSERT_TRUE(save.open(dir / "save"));
+    save.setBoolForKey("isTeached", true);
+    save.setIntegerForKey("bloodNum", energy);
+    save.setIntegerForKey("preTime", 0x7fffffff);  // in the future: the countdown starts at launch
+    save.close();
+  }
+  /// The screens of a --frame-times file, each once per visit, in order.
+  static std::vector<std::string> screensVisited(const fs::path& frameTimes) {
+    std::vector<std::string> screens;
+    std::ifstream in(frameTimes);
+    for (std::string line; std::getline(in, line);) {
+      const std::string screen = line.substr(line.rfind('\t') + 1);
+      if (screens.empty() || screens.back() != screen) screens.push_back(screen);
+    }
+    return screens;
   }
   std::string write(const std::string& name, const std::string& text) const {
     const fs::path path = dir / name;
@@ -90,6 +113,47 @@ TEST_F(RunControls, AutoplayGoesOnFromTheTutorialIntoAnEndlessRunAndRelives) {
   EXPECT_EQ(state["scene"], "GameScene");
   ASSERT_TRUE(state["run"].is_object());
   EXPECT_GT(state["run"]["hud"]["jumpsMade"], 0);
+}
+
+// Without energy for an endless run the autoplayer plays the levels, which are free: level 1 from
+// the level map; won, back to the map (which gives the energy unit back) and on to level 2; won
+// again, it spends that unit to go straight on to level 3.
+TEST_F(RunControls, AutoplayWithoutEnergyPlaysTheLevelsOneAfterAnother) {
+  writeReturningSave(0);
+  const fs::path frameTimes = dir / "frames.txt";
+  const nlohmann::json state = play(7000, "--autoplay --frame-times '" + frameTimes.string() + "'");
+  ASSERT_TRUE(state.is_object());
+  const std::vector<std::string> run = {"LoadLayer", "GameScene", "LoadLayer", "OverLayer"};
+  std::vector<std::string> expected = {"StartScene", "ChooseModLayer", "ChooseLevelLayer",
+                                       "MainScene"};
+  expected.insert(expected.end(), run.begin(), run.end());  // level 1
+  expected.insert(expected.end(), {"ChooseLevelLayer", "MainScene"});
+  expected.insert(expected.end(), run.begin(), run.end());      // level 2
+  expected.insert(expected.end(), {"LoadLayer", "GameScene"});  // level 3
+  EXPECT_EQ(screensVisited(frameTimes), expected);
+  const nlohmann::json& saved = state["savedKeys"];
+  EXPECT_EQ(saved["levelindex"], 3);
+  EXPECT_GE(saved["pingXing1"], 1);
+  EXPECT_GE(saved["pingXing2"], 1);
+  EXPECT_EQ(saved["bloodNum"], 0) << "level 1's unit back, spent on going on after level 2";
+}
+
+// With energy the autoplayer plays endless runs, and from a run's results it goes straight on to
+// the next one (an energy unit each) without the menus in between. (The frames leave room for
+// long runs: the autoplayer drinks and dodges.)
+TEST_F(RunControls, AutoplayGoesFromAnEndlessRunsResultsIntoTheNextRun) {
+  writeReturningSave(2);
+  const fs::path frameTimes = dir / "frames.txt";
+  const nlohmann::json state =
+      play(30000, "--autoplay --frame-times '" + frameTimes.string() + "'");
+  ASSERT_TRUE(state.is_object());
+  const std::vector<std::string> expected = {"StartScene", "ChooseModLayer", "MainScene",
+                                             "LoadLayer",  "GameScene",      "LoadLayer",
+                                             "OverLayer",  "LoadLayer",      "GameScene"};
+  std::vector<std::string> visited = screensVisited(frameTimes);
+  ASSERT_GE(visited.size(), expected.size()) << "the first run is still going on";
+  visited.resize(expected.size());
+  EXPECT_EQ(visited, expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "menus/LoadLayer.h"
 #include "run/GameLayer.h"
+#include "run/RunGlobals.h"
 #include "run/RunObjectLists.h"
 #include "run/TSprite.h"
 #include "tests/game/support/GameTestEnvironment.h"
@@ -153,6 +154,29 @@ TEST_F(GameSceneTest, ALostLevelStillReportsItsTargetsAndAPassedOneIsNotCountedT
   EXPECT_EQ(global.runStars, 2);  // the goal and the score target
   won->gameOver();
   EXPECT_EQ(global.runStars, 2);
+}
+
+// Passing the goal ends the run for the results of a won level, whatever kind of result the last
+// run left behind.
+TEST_F(GameSceneTest, PassingTheDistanceGoalLeadsToTheResultsOfAWonLevel) {
+  Global& global = Global::instance();
+  global.gameMode = 1;
+  global.levelIndex = 1;
+  OverLayer_type = 0;  // an endless run ended before
+  RunTally tally;
+  engine::Ptr<GameScene> run = show();
+  run->callBack_splash();
+  GameScene::shareGameLayer()->setTally(&tally);
+  tally.distance = 251;
+  GameScene::shareGameLayer()->check(kFrame);
+  LoadLayer* loading = nullptr;
+  for (int frame = 0; frame < 600 && !loading; ++frame) {
+    frames(1);
+    loading = dynamic_cast<LoadLayer*>(runningLayer());
+  }
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->getLoadMode(), LoadMode::kToResults);
+  EXPECT_EQ(OverLayer_type, 1);
 }
 
 }  // namespace

@@ -361,12 +361,11 @@ TEST_F(OverLayerTest, TheAutoplayerRelivesThreeTimesThenGivesUp) {
     engine::Ptr<ReliveBoard> board = ReliveBoard::create();
     ASSERT_TRUE(board);
     director().getRunningScene()->addChild(board);
-    for (int i = 0;
-         i < 200 && board->getParent() && board->getWidgetByName("btn_close")->isTouchEnabled();
-         ++i) {
+    for (int i = 0; i < 200 && !board->isAnswered(); ++i) {
       player.beforeFrame();
       frames(1);
     }
+    frames(15);  // a relived board shrinks away
     relived.push_back(board->getParent() == nullptr);
     if (board->getParent()) board->removeFromParent();
   }

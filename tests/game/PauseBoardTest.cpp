@@ -1,5 +1,6 @@
 #include "run_ui/PauseBoard.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 
 #include "app/LoadMode.h"
@@ -108,8 +109,11 @@ TEST_F(PauseBoardTest, TheOtherButtonsLeaveTheRunThroughTheLoadingScreen) {
   }
 }
 
-TEST_F(PauseBoardTest, ReturnAndTheBackKeyContinueAndOnlyOnePressCounts) {
-  for (int key : {SDLK_RETURN, SDLK_ESCAPE}) {
+TEST_F(PauseBoardTest, ReturnTheBackKeyAndTheControllersAAndBContinueAndOnlyOnePressCounts) {
+  using engine::KeyboardDispatcher;
+  for (int key : {int(SDLK_RETURN), int(SDLK_ESCAPE),
+                  KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A),
+                  KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_B)}) {
     SCOPED_TRACE(key);
     ASSERT_NE(openBoard(), nullptr);
     audio->clear();

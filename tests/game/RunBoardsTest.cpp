@@ -1,4 +1,5 @@
 // The boards over a running run: the relive board and the tutorial's lessons.
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 
 #include "app/GameMode.h"
@@ -60,6 +61,8 @@ TEST_F(RunBoardsTest, ARelivingRunnerRunsOnWithFullStaminaAndTheBoardShrinksAway
     shown->callBack(shown->getWidgetByName("btn_fuhuo"), TouchEventType::Began);
     EXPECT_TRUE(runner()->isInDie()) << "touch-ended only";
     shown->callBack(shown->getWidgetByName("btn_fuhuo"), TouchEventType::Ended);
+    EXPECT_FALSE(shown->getWidgetByName("btn_fuhuo")->isTouchEnabled()) << "answered";
+    EXPECT_FALSE(shown->getWidgetByName("btn_close")->isTouchEnabled());
     shown->callBack(shown->getWidgetByName("btn_close"), TouchEventType::Ended);  // too late
     frames(1);
     EXPECT_FALSE(runner()->isInDie());
@@ -74,18 +77,25 @@ TEST_F(RunBoardsTest, ARelivingRunnerRunsOnWithFullStaminaAndTheBoardShrinksAway
   }
 }
 
-TEST_F(RunBoardsTest, ReturnRelivesAndTheBackKeyGivesUp) {
-  startRun();
-  runner()->doDie();
-  ASSERT_NE(board<ReliveBoard>(), nullptr);
-  key(SDLK_RETURN, true);
-  EXPECT_FALSE(runner()->isInDie());
-  frames(90);
-  runner()->doDie();
-  ASSERT_NE(board<ReliveBoard>(), nullptr);
-  key(SDLK_ESCAPE, true);
-  frames(1);
-  EXPECT_EQ(GameScene::shareGameScene(), nullptr) << "the results replaced the run";
+TEST_F(RunBoardsTest, ReturnOrTheControllersARelivesTheBackKeyOrBGivesUp) {
+  using engine::KeyboardDispatcher;
+  const struct {
+    int key;
+    bool relives;
+  } cases[] = {{SDLK_RETURN, true},
+               {KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A), true},
+               {SDLK_ESCAPE, false},
+               {KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_B), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    startRun();
+    runner()->doDie();
+    ASSERT_NE(board<ReliveBoard>(), nullptr);
+    key(c.key, true);
+    frames(1);
+    EXPECT_EQ(runner() && !runner()->isInDie(), c.relives);
+    EXPECT_EQ(GameScene::shareGameScene() == nullptr, !c.relives) << "the results replaced the run";
+  }
   EXPECT_EQ(OverLayer_type, 0);
 }
 

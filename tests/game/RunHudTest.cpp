@@ -122,6 +122,10 @@ TEST_F(RunHudTest, TheBonusBarNeedsMoreThan4000ThenMoreThan5000) {
   ui()->addEnergy(250);
   EXPECT_EQ(ui()->getBonusCount(), 1);
   EXPECT_FLOAT_EQ(ui()->getBonusEnergy(), 0) << "points past the top are lost";
+  ASSERT_TRUE(world()->getIsInGoldScene());
+  ui()->addEnergy(6000);
+  EXPECT_FLOAT_EQ(ui()->getBonusEnergy(), 0) << "the bar stands still in the bonus stage";
+  world()->changeOutGold();
   ui()->addEnergy(5000);
   EXPECT_EQ(ui()->getBonusCount(), 1);
   EXPECT_FLOAT_EQ(ui()->getBonusEnergyMax(), 5000);

@@ -2,7 +2,6 @@
 // maps and their solid rectangles, the order of scrolling and running within a frame, the
 // standstill of a dead runner's world and the pace of map chaining.
 
-#include "menus/LoadLayer.h"
 #include "run_ui/GameUILayer.h"
 #include "run_ui/ReliveBoard.h"
 #include "tests/game/support/RunWorldFixture.h"
@@ -104,12 +103,7 @@ TEST_F(RunWorldTest, ADeathWaitsOnTheReliveBoardAndGivingUpLeadsToTheResults) {
   ASSERT_NE(board, nullptr);
   board->callBack(board->getWidgetByName("btn_close"), engine::ui::TouchEventType::Ended);
   frames(2);
-  engine::Scene* next = director().getRunningScene();
-  ASSERT_NE(next, nullptr);
-  ASSERT_EQ(next->getChildrenCount(), 1u);
-  auto* loading = dynamic_cast<LoadLayer*>(next->getChildren().front().get());
-  ASSERT_NE(loading, nullptr);
-  EXPECT_EQ(loading->getLoadMode(), LoadMode::kToResults);
+  EXPECT_EQ(loadingScreenMode(), LoadMode::kToResults);
   EXPECT_EQ(OverLayer_type, 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "menus/LoadLayer.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
 #include "run/Player.h"
@@ -44,6 +45,13 @@ class RunWorldFixture : public GameTestEnvironment {
   }
 
   static GameLayer* world() { return GameScene::shareGameLayer(); }
+  /// The loading screen's mode when it is the running scene's only layer, else −1.
+  static int loadingScreenMode() {
+    engine::Scene* scene = director().getRunningScene();
+    if (!scene || scene->getChildrenCount() != 1) return -1;
+    auto* loading = dynamic_cast<LoadLayer*>(scene->getChildren().front().get());
+    return loading ? loading->getLoadMode() : -1;
+  }
   static Player* runner() { return Player::sharePlayer(); }
   static float containerX() { return world()->getMap()->getPositionX(); }
   /// The maps in the container, in arrival order.

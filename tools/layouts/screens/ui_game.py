@@ -54,8 +54,9 @@ def thumb_button(name, icon_name, x, icon_x, colour, symbol):
     )
 
 
-def power_bar(index, kind, y, percent, text, **keys):
-    """ "img_power_N" (the frame) holding "progressBar_powerN" and its percentage "label_power_N"."""
+def power_bar(index, kind, y, percent, text, icon=None, **keys):
+    """ "img_power_N" (the frame) holding "progressBar_powerN" and its percentage "label_power_N",
+    and the bar's icon at its left, which comes and goes with the bar."""
     w, h = kit.BARS[kind]
     fill = kit.widget(
         "LoadingBar",
@@ -66,13 +67,16 @@ def power_bar(index, kind, y, percent, text, **keys):
         percent=percent,
     )
     percentage = kit.number(f"label_power_{index}", text, w - 8, h / 2, size="small", anchorX=1)
+    children = [fill, percentage]
+    if icon:
+        children.append(kit.image(None, icon, -32, h / 2, scale=0.8))
     return kit.image(
         f"img_power_{index}",
         f"kit_bar_{kind}_frame.png",
         80,
         y,
         anchorX=0,
-        children=[fill, percentage],
+        children=children,
         **keys,
     )
 
@@ -155,8 +159,7 @@ def layout():
     defend_symbol = kit.image(None, "kit_glyph_defend.png", 80, 85, scale=1.4)
     pause = kit.button("btn_pause", 1206, 694, kind="round", colour="blue", glyph="pause")
     readouts = [
-        kit.image(None, "kit_icon_energy.png", 48, TOP, scale=0.8),
-        power_bar(2, "stamina", TOP, 100, "100"),
+        power_bar(2, "stamina", TOP, 100, "100", icon="kit_icon_energy.png"),
         power_bar(0, "bonus", 668, 0, "0"),
         power_bar(1, "pillow", 668, 0, "0", visible=False),
         kit.image(None, "kit_task_distance.png", 590, TOP, scale=0.7),
