@@ -25,12 +25,14 @@ using engine::ui::TouchEventType;
 
 namespace {
 
-// Pictures of the rows: the kit's portraits stand for the players' faces, its dots, tinted, for
-// the gender marks, its plain and gold rows for the others' and the player's own backgrounds.
+// Pictures of the rows: the kit's portraits stand for the players' faces, its white gender
+// glyphs, tinted pink or blue, for the gender marks, its plain and gold rows for the others' and
+// the player's own backgrounds.
 std::string portraitFrame(int face) {
   return "kit_portrait" + std::to_string(face + 1) + ".png";
 }
-constexpr const char* kGenderFrame = "kit_dot_on.png";  // tinted pink or blue
+constexpr Color3B kFemaleTint{255, 120, 170};
+constexpr Color3B kMaleTint{90, 160, 255};
 
 void loadFrame(ui::Widget* widget, const std::string& frame) {
   if (auto* image = dynamic_cast<ui::ImageView*>(widget))
@@ -109,8 +111,8 @@ void SortLayer::fillRow(int row) {
   if (name) name->setText(shownName);
   loadFrame(getWidgetByName("icon_" + r), portraitFrame(face));
   if (ui::Widget* gender = getWidgetByName("gender_" + r)) {
-    loadFrame(gender, kGenderFrame);
-    gender->setColor(female ? Color3B{255, 120, 170} : Color3B{90, 160, 255});
+    loadFrame(gender, female ? "kit_glyph_female.png" : "kit_glyph_male.png");
+    gender->setColor(female ? kFemaleTint : kMaleTint);
   }
   loadFrame(getWidgetByName("img_" + r), isPlayer ? "kit_row_gold.png" : "kit_row.png");
   loadFrame(getWidgetByName("NumBg" + r), "kit_slot.png");

@@ -50,7 +50,6 @@ void TemporaryTasks::start(int row) {
   const bool countsDefences = t.taskKind == kDefences;
   setShown(colon, !countsDefences);
   setShown(slash, countsDefences);
-  if (countsDefences) setText(second, formatted("%d", t.targetCount));
   for (int i = 0; i < kTextCount; ++i) setShown(texts[i], i == row - 1);
   setShown(panel, true);
   switch (t.taskKind) {
@@ -59,11 +58,17 @@ void TemporaryTasks::start(int row) {
       break;
     case kDefences:
       taskDefences = 1;
+      showDefences();
       break;
     default:
       taskNoHurt = 1;
       break;
   }
+}
+
+void TemporaryTasks::showDefences() {
+  setText(minute, formatted("%d", taskDefences - 1));
+  setText(second, formatted("%d", task().targetCount));
 }
 
 void TemporaryTasks::showTimeLeft() {
@@ -108,7 +113,7 @@ int TemporaryTasks::stepJumps(float frameTime) {
 }
 
 int TemporaryTasks::stepDefences() {
-  setText(minute, formatted("%d", taskDefences - 1));
+  showDefences();
   if (taskDefences - 1 < task().targetCount) return 0;
   const int reward = succeed();
   finish();

@@ -50,6 +50,8 @@ class TemporaryTasks {
   /// The timed tasks' clock: true once a second has passed.
   bool secondPassed(float frameTime);
   void showTimeLeft();
+  /// Defences made over defences needed.
+  void showDefences();
   int stepJumps(float frameTime);
   int stepDefences();
   int stepNoHurt(float frameTime);

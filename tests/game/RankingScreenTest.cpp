@@ -4,6 +4,7 @@
 #include "app/RankLadder.h"
 #include "app/SceneWithLayer.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "menus/SortLayer.h"
@@ -33,6 +34,9 @@ class RankingScreenTest : public GameTestEnvironment {
   }
   static std::string atlasText(SortLayer* screen, const std::string& name) {
     return dynamic_cast<engine::ui::LabelAtlas*>(screen->getWidgetByName(name))->getText();
+  }
+  static std::string pictureOf(SortLayer* screen, const std::string& name) {
+    return dynamic_cast<engine::ui::ImageView*>(screen->getWidgetByName(name))->getPictureName();
   }
   static std::string nameIn(SortLayer* screen, int row) {
     return dynamic_cast<engine::ui::Label*>(
@@ -97,6 +101,41 @@ TEST_F(RankingScreenTest, WhereThePlayersRowSits) {
     }
     engine::Director::reset();
   }
+}
+
+// The player's row wears the current character's face (the fourth shares the first's) and its
+// gold background; a row's gender mark follows its face: the second character, and the third
+// face among the others, are women.
+TEST_F(RankingScreenTest, RowsShowFacesWithTheirGenderMarksAndThePlayersCharacter) {
+  struct Case {
+    int role;
+    const char *face, *mark;
+  };
+  const Case cases[] = {{1, "kit_portrait1.png", "kit_glyph_male.png"},
+                        {2, "kit_portrait2.png", "kit_glyph_female.png"},
+                        {3, "kit_portrait3.png", "kit_glyph_male.png"},
+                        {4, "kit_portrait1.png", "kit_glyph_male.png"}};
+  for (const Case& c : cases) {
+    Global::instance().currentRole = c.role;
+    SortLayer* screen = open(99999, 10000);  // the player in the fourth row
+    EXPECT_EQ(pictureOf(screen, "img_show_icon"), c.face) << c.role;
+    for (int row = 0; row < 5; ++row) {
+      const std::string r = std::to_string(row);
+      const std::string face = pictureOf(screen, "icon_" + r);
+      const std::string mark = pictureOf(screen, "gender_" + r);
+      if (row == 3) {
+        EXPECT_EQ(face, c.face) << c.role;
+        EXPECT_EQ(mark, c.mark) << c.role;
+        EXPECT_EQ(pictureOf(screen, "img_" + r), "kit_row_gold.png") << c.role;
+        continue;
+      }
+      EXPECT_EQ(mark, face == "kit_portrait3.png" ? "kit_glyph_female.png" : "kit_glyph_male.png")
+          << face;
+      EXPECT_EQ(pictureOf(screen, "img_" + r), "kit_row.png") << row;
+    }
+    engine::Director::reset();
+  }
+  Global::instance().currentRole = 1;
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ TEST_F(ScoreBonusesTest, EveryMissileTurnedAwayByOnePressCountsForADefenceTask) 
   tasks().start(4);  // 5 defences
   EXPECT_FALSE(hudWidget("colon1")->isVisible());
   EXPECT_TRUE(hudWidget("slash1")->isVisible());
+  EXPECT_EQ(textOf("minute1"), "0");
   EXPECT_EQ(textOf("second1"), "5");
   addMap({{"fire", 1, 0, 160}, {"fire", 1, 0, 160}, {"fire", 1, 0, 160}}, atScreenX(1400));
   ASSERT_EQ(fireList->size(), 3u);

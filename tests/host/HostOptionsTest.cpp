@@ -45,6 +45,8 @@ TEST(HostOptions, EveryOptionReachesItsField) {
                                         "--state-log",
                                         "300:log:1.jsonl",
                                         "--autoplay",
+                                        "--autoplay-life",
+                                        "45",
                                         "--map",
                                         "my maps/a.tmx"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
@@ -60,6 +62,7 @@ TEST(HostOptions, EveryOptionReachesItsField) {
   EXPECT_EQ(o.frames, 120u);
   EXPECT_TRUE(o.fixedStep);
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.autoplayLifeSeconds, 45);
   EXPECT_EQ(o.mapPath, "my maps/a.tmx");
   EXPECT_EQ(o.clockStart, 1772357400);
   EXPECT_EQ(o.recordPath, "r.txt");
@@ -91,6 +94,8 @@ TEST(HostOptions, RefusesUnknownOptionsAndBadValues) {
       {"--state-log", "s.jsonl"},
       {"--state-log", "0:s.jsonl"},
       {"--state-log", "300:"},
+      {"--autoplay-life", "0"},
+      {"--autoplay-life", "soon"},
       {"--clock", "yesterday"},
       {"--clock", "2026-13-01T00:00:00"},
       {"--clock", "2026-03-01T24:00:00"},
@@ -113,7 +118,7 @@ TEST(HostOptions, HelpIsNotAnError) {
   for (const char* option :
        {"--assets", "--data-dir", "--window", "--fullscreen", "--verbose", "--host-sound",
         "--headless", "--frames", "--fixed-step", "--clock", "--record", "--replay", "--screenshot",
-        "--dump-state", "--autoplay", "--state-log"})
+        "--dump-state", "--autoplay", "--autoplay-life", "--state-log", "--map"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

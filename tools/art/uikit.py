@@ -169,6 +169,14 @@ def flash():
     return poly(bolt, "#ffffff", SW) + stroke_glyph("M6,12 L12,17 M48,40 L53,46", 4)
 
 
+def gender(female):
+    """A ring with a cross below (female) or an arrow up and right (male), white so that a tint
+    colours it: the ranking's rows mark their players' gender with it."""
+    if female:
+        return stroke_glyph("M28,6 A12,12 0 1,1 27.9,6 Z M28,30 V52 M19,43 H37", 5)
+    return stroke_glyph("M22,22 A12,12 0 1,1 21.9,22 Z M30,26 L48,8 M35,8 H48 V21", 5)
+
+
 GLYPHS = {
     "pause": rect(12, 9, 12, 38, "#ffffff", SW, 4) + rect(32, 9, 12, 38, "#ffffff", SW, 4),
     "play": path("M17,9 L47,28 L17,47 Z", "#ffffff", SW),
@@ -182,6 +190,8 @@ GLYPHS = {
     "music": note(),
     "music_off": note() + slash(),
     "flash": flash(),
+    "female": gender(True),
+    "male": gender(False),
     "help": stroke_glyph("M18,18 Q18,7 28,7 Q39,7 39,17 Q39,25 28,29 V35", 8)
     + circle(28, 47, 5, "#ffffff", SW),
     "info": circle(28, 10, 6, "#ffffff", SW) + stroke_glyph("M22,24 H29 V46 M22,46 H36", 8),

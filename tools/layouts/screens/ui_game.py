@@ -54,9 +54,10 @@ def thumb_button(name, icon_name, x, icon_x, colour, symbol):
     )
 
 
-def power_bar(index, kind, y, percent, text, icon=None, **keys):
-    """ "img_power_N" (the frame) holding "progressBar_powerN" and its percentage "label_power_N",
-    and the bar's icon at its left, which comes and goes with the bar."""
+def power_bar(index, kind, y, percent, text, icon=None, number=None, **keys):
+    """ "img_power_N" (the frame) holding "progressBar_powerN" and, at its right end, its
+    percentage "label_power_N" (or the `number` given instead), and the bar's icon at its left,
+    which comes and goes with the bar."""
     w, h = kit.BARS[kind]
     fill = kit.widget(
         "LoadingBar",
@@ -66,8 +67,9 @@ def power_bar(index, kind, y, percent, text, icon=None, **keys):
         image=kit.frame(f"kit_bar_{kind}_fill.png"),
         percent=percent,
     )
-    percentage = kit.number(f"label_power_{index}", text, w - 8, h / 2, size="small", anchorX=1)
-    children = [fill, percentage]
+    if number is None:
+        number = [kit.number(f"label_power_{index}", text, w - 8, h / 2, size="small", anchorX=1)]
+    children = [fill] + number
     if icon:
         children.append(kit.image(None, icon, -32, h / 2, scale=0.8))
     return kit.image(
@@ -79,6 +81,25 @@ def power_bar(index, kind, y, percent, text, icon=None, **keys):
         children=children,
         **keys,
     )
+
+
+def pillow_bar(y):
+    """The bonus stage's pillow bar: its fill, and after it the pillow level ("label_power_1")."""
+    w, h = kit.BARS["pillow"]
+    pill_w, pill_h = 140, 64
+    level = kit.image(
+        None,
+        "kit_counter.png",
+        w + 12 + pill_w / 2,
+        h / 2,
+        width=pill_w,
+        height=pill_h,
+        children=[
+            kit.label(None, "Lv", 14, pill_h / 2 + 2, anchorX=0),
+            kit.number("label_power_1", "0", 58, pill_h / 2, anchorX=0),
+        ],
+    )
+    return power_bar(1, "pillow", y, 0, "0", number=[level], visible=False)
 
 
 def offer(index, prop, y):
@@ -161,7 +182,7 @@ def layout():
     readouts = [
         power_bar(2, "stamina", TOP, 100, "100", icon="kit_icon_energy.png"),
         power_bar(0, "bonus", 668, 0, "0"),
-        power_bar(1, "pillow", 668, 0, "0", visible=False),
+        pillow_bar(668),
         kit.image(None, "kit_task_distance.png", 590, TOP, scale=0.7),
         kit.number("label_distance", "0", 630, TOP, anchorX=0),
         kit.number("label_score", "0", 1130, TOP, colour="gold", anchorX=1),

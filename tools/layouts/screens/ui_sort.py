@@ -14,9 +14,9 @@ SLOT_SCALE_X = 1.3  # the rank's slot widens to hold "10000"
 def rank_row(r):
     kids = [
         kit.image(f"NumBg{r}", "kit_slot.png", 96, ROW_H / 2, scaleX=SLOT_SCALE_X, scaleY=0.85),
-        kit.number(f"label_rank_{r}", "10000", 96, ROW_H / 2, "white", "small", scale=1.3),
+        kit.number(f"label_rank_{r}", "10000", 96, ROW_H / 2, "white", "small", scale=1.2),
         kit.image(f"icon_{r}", "kit_portrait1.png", 250, ROW_H / 2, scale=0.75),
-        kit.image(f"gender_{r}", "kit_dot_off.png", 312, 30, scale=1.2),
+        kit.image(f"gender_{r}", "kit_glyph_male.png", 308, 32, scale=0.75, color=[90, 160, 255]),
         kit.label(
             f"label_name_{r}",
             "Abcdefgh",
