@@ -31,6 +31,7 @@ std::unique_ptr<engine::Application> makeGameApplication() {
   });
   if (hostOptions().autoplay) {
     auto player = std::make_shared<AutoPlayer>();
+    player->setLifeSeconds(hostOptions().autoplayLifeSeconds);
     auto boards = std::make_shared<BoardAutoPlayer>();
     addFrameDriver([player, boards] {
       player->beforeFrame();

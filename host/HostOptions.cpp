@@ -37,6 +37,13 @@ std::string parseFrames(const std::string& value, HostOptions& o) {
   return {};
 }
 
+std::string parseAutoplayLife(const std::string& value, HostOptions& o) {
+  auto seconds = parseNumber<int>(value);
+  if (!seconds || *seconds <= 0) return "expected a positive number of seconds";
+  o.autoplayLifeSeconds = *seconds;
+  return {};
+}
+
 std::string parseClock(const std::string& value, HostOptions& o) {
   o.clockStart = parseIsoTime(value);
   return o.clockStart ? std::string() : "expected an ISO time, e.g. 2026-03-01T09:30:00";
@@ -102,6 +109,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--frames", true, parseFrames},
       {"--fixed-step", false, flag(&HostOptions::fixedStep)},
       {"--autoplay", false, flag(&HostOptions::autoplay)},
+      {"--autoplay-life", true, parseAutoplayLife},
       {"--clock", true, parseClock},
       {"--record", true, path(&HostOptions::recordPath)},
       {"--replay", true, path(&HostOptions::replayPath)},
@@ -244,6 +252,7 @@ std::string usageText(const std::string& program) {
          "  --screenshot N:PATH   save frame N as a PNG (repeatable)\n"
          "  --dump-state PATH     write the state as JSON at exit\n"
          "  --autoplay            the game plays its runs by itself (jumps and defends)\n"
+         "  --autoplay-life S     with --autoplay, each life is left to itself after S seconds\n"
          "  --frame-times PATH    write every frame's work time and screen at exit\n"
          "  --state-log N:PATH    append the state as one JSON line every N frames\n"
          "  --help                show this text\n";

@@ -43,7 +43,10 @@ struct HostOptions {
   std::string replayPath;
   std::vector<ScreenshotRequest> screenshots;
   std::string dumpStatePath;
-  bool autoplay = false;       ///< the game plays its runs by itself, pressing the HUD's buttons
+  bool autoplay = false;  ///< the game plays its runs by itself, pressing the HUD's buttons
+  /// With autoplay: seconds of running after which a life is left to itself, so that runs end
+  /// (tests, tours, soaks); 0 plays every life as long as it can.
+  int autoplayLifeSeconds = 0;
   std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
   StateLogRequest stateLog;    ///< --state-log N:PATH
 };

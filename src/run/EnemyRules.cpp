@@ -32,6 +32,12 @@ bool isComingDownFromJump(int jumpCount, float dropSpeed) {
   return jumpCount != 0 && dropSpeed > 1.0f;
 }
 
+bool hazardHurts(const StandingHazard& hazard, const engine::Rect& runner, int jumpCount,
+                 float dropSpeed) {
+  if (!hazard.hit.intersectsRect(runner)) return false;
+  return !hazard.isTrap || !isComingDownFromJump(jumpCount, dropSpeed);
+}
+
 const char* chaserArmature(int type) {
   return enemyKind(type) == EnemyKind::Chaser ? kChaserArmatures[type - 1] : nullptr;
 }

@@ -28,6 +28,18 @@ inline constexpr float kTriggerDistance = 500;
 /// faster than 1 point per frame); one rising, standing or landed is hurt.
 bool isComingDownFromJump(int jumpCount, float dropSpeed);
 
+/// A trap or chaser, where it hurts (container coordinates).
+struct StandingHazard {
+  int type = 0;
+  bool isTrap = false;  ///< traps spare a runner coming down from a jump; chasers spare nobody
+  engine::Rect hit;
+};
+
+/// Whether `hazard` hurts a runner whose body is `runner` (`Player::getRect`), with `jumpCount`
+/// presses since its last landing, falling at `dropSpeed`.
+bool hazardHurts(const StandingHazard& hazard, const engine::Rect& runner, int jumpCount,
+                 float dropSpeed);
+
 /// A chaser's armature ("Boss_grumwald" for type 1); null for other types.
 const char* chaserArmature(int type);
 

@@ -52,6 +52,7 @@ bool Fire::initWithType(int type, float distance, float atHeight) {
   phase = run::kMissileWaiting;
   hasWarned = false;
   isBroken = false;
+  isDeflected = false;
   setSpriteFrame(frame);
   setAnchorPoint({0, 0});
   if (fireList) {
@@ -153,6 +154,8 @@ void Fire::die() {
 }
 
 void Fire::deflect() {
+  if (isDeflected || isBroken) return;
+  isDeflected = true;
   stopAllActions();
   unscheduleUpdate();  // no longer tests the runner
   runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));

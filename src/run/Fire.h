@@ -20,7 +20,8 @@ class Fire : public engine::Sprite {
   void startUpdate();
   /// Breaks the missile: a puff where it was, and it is gone.
   void die();
-  /// Deflected by the runner's defence: it spins off up and to the right, harmless.
+  /// Deflected by the runner's defence: it spins off up and to the right, harmless. Once only:
+  /// a missile already spinning away is not turned (nor scored) again.
   void deflect();
   /// The hit rectangle in the map container's coordinates.
   engine::Rect getRect() const;
@@ -31,6 +32,7 @@ class Fire : public engine::Sprite {
   int getPhase() const { return phase; }
   bool getHasWarned() const { return hasWarned; }
   bool getIsBroken() const { return isBroken; }
+  bool getIsDeflected() const { return isDeflected; }
 
  private:
   void showWarning();
@@ -42,5 +44,6 @@ class Fire : public engine::Sprite {
   int phase = 0;
   bool hasWarned = false;
   bool isBroken = false;
+  bool isDeflected = false;
   bool listed = false;
 };

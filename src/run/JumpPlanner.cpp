@@ -10,6 +10,8 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60;
 /// Feet this far below the lowest surface of the world are falling into a gap.
 constexpr float kGapDepth = 8;
+/// Hazards further ahead than this (container x from the runner) lie beyond any plan's reach.
+constexpr float kHazardReach = 2000;
 
 /// On the ground with every jump at hand: gravity's first step since the last landing test.
 bool isStanding(const RunnerBody& body) {
@@ -36,13 +38,15 @@ bool sameBody(const RunnerBody& a, const RunnerBody& b) {
 
 }  // namespace
 
-bool JumpPlanner::shouldPress(const RunnerBody& body, const RunnerWorld& world, int worldVersion) {
+bool JumpPlanner::shouldPress(const RunnerBody& body, const RunnerWorld& world, int worldVersion,
+                              std::span<const StandingHazard> hazards) {
   const bool followable = worldVersion == worldVersion_ && next_ < plan_.size() &&
                           plan_.size() - next_ > kHorizon / 2 && foresaw(body) &&
-                          world.mapMoveTime == planWorld_.mapMoveTime;
+                          world.mapMoveTime == planWorld_.mapMoveTime &&
+                          hazards.size() == hazardCount_;
   if (!followable) {
     worldVersion_ = worldVersion;
-    planFrom(body, world);
+    planFrom(body, world, hazards);
   }
   if (next_ >= plan_.size()) return false;
   return plan_[next_++].press;
@@ -52,7 +56,21 @@ bool JumpPlanner::foresaw(const RunnerBody& body) const {
   return sameBody(plan_[next_].before, body);
 }
 
-bool JumpPlanner::planFrom(const RunnerBody& body, const RunnerWorld& world) {
+bool JumpPlanner::isHurt(const RunnerBody& body) const {
+  const engine::Rect runner = runnerRect(body.position);
+  for (const StandingHazard& hazard : hazards_)
+    if (hazardHurts(hazard, runner, body.jumpCount, body.dropSpeed)) return true;
+  return false;
+}
+
+bool JumpPlanner::planFrom(const RunnerBody& body, const RunnerWorld& world,
+                           std::span<const StandingHazard> hazards) {
+  hazardCount_ = hazards.size();
+  hazards_.clear();
+  for (const StandingHazard& hazard : hazards)
+    if (hazard.hit.maxX() >= body.position.x - 100 &&
+        hazard.hit.minX() <= body.position.x + kHazardReach)
+      hazards_.push_back(hazard);
   solids_.assign(world.solidRects.begin(), world.solidRects.end());
   moves_.assign(world.moveRects.begin(), world.moveRects.end());
   furniture_.assign(world.furnitureRects.begin(), world.furnitureRects.end());
@@ -66,19 +84,26 @@ bool JumpPlanner::planFrom(const RunnerBody& body, const RunnerWorld& world) {
   for (std::size_t i = 0; i < solids_.size(); ++i)
     lowestTop_ = i == 0 ? solids_[i].maxY() : std::min(lowestTop_, solids_[i].maxY());
   ++plansMade_;
-  // A player keeps out of the gaps; only where no other way exists does the runner drop into one
-  // and jump out of it from below.
+  // A player keeps clear of what hurts and out of the gaps. Where no such way exists the runner
+  // drops into a gap and jumps out of it from below; only where even that leaves none does it take
+  // the hit.
   bool found = false;
-  for (bool avoidGaps : {true, false}) {
-    avoidGaps_ = avoidGaps;
-    seen_.clear();
-    steps_ = 0;
-    path_.assign(kHorizon, Frame{false, body});
-    furthest_.clear();
-    found = search(body, 0);
+  for (bool avoidHazards : {true, false}) {
+    if (!avoidHazards && hazards_.empty()) break;  // the same search again
+    for (bool avoidGaps : {true, false}) {
+      avoidHazards_ = avoidHazards;
+      avoidGaps_ = avoidGaps;
+      seen_.clear();
+      steps_ = 0;
+      path_.assign(kHorizon, Frame{false, body});
+      furthest_.clear();
+      found = search(body, 0);
+      if (found) break;
+    }
     if (found) break;
   }
   if (!found) ++plansFailed_;
+  keepsClear_ = found && avoidHazards_;
   plan_ = found ? path_ : furthest_;
   next_ = 0;
   return found;
@@ -105,7 +130,8 @@ bool JumpPlanner::search(const RunnerBody& body, int depth) {
     RunnerBody next = body;
     ++steps_;
     path_[depth] = Frame{press, body};
-    if (stepOnce(next, press, depth) && search(next, depth + 1)) return true;
+    if (stepOnce(next, press, depth) && !(avoidHazards_ && isHurt(next)) && search(next, depth + 1))
+      return true;
   }
   return false;
 }

@@ -1,11 +1,17 @@
 #include "run/MapSequence.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/GameMode.h"
 
 namespace run {
 namespace {
+
+std::string& onlyMap() {
+  static std::string file;
+  return file;
+}
 
 std::string mapFile(int set, int number) {
   char name[40];
@@ -92,10 +98,14 @@ int lastMapNumberOfSet(int set) {
   }
 }
 
+void setOnlyMap(std::string file) {
+  onlyMap() = std::move(file);
+}
+
 MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random) {
-  if (in.inGold) {
+  if (in.inGold || !onlyMap().empty()) {
     MapChoice out;
-    out.file = "map/map0Pass0.tmx";
+    out.file = in.inGold ? "map/map0Pass0.tmx" : onlyMap();
     out.endlessTheme = in.endlessTheme;
     return out;
   }

@@ -55,4 +55,15 @@ void liveFurnitureRects(std::vector<engine::Rect>& out) {
   });
 }
 
+void liveStandingHazards(std::vector<StandingHazard>& out) {
+  out.clear();
+  for (RunObjectList<OtherEnemy>* list : {chaserList, trapList}) {
+    if (!list) continue;
+    list->forEach([&](OtherEnemy& e) {
+      if (e.isSpent() || e.getIsKnocked() || e.getIsDying()) return;
+      out.push_back({e.getEnemyType(), list == trapList, e.getRect()});
+    });
+  }
+}
+
 }  // namespace run

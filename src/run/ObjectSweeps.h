@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "run/EnemyRules.h"
 
 namespace run {
 
@@ -24,5 +25,9 @@ void clearScreen(float containerX);
 /// The blocking rectangles of the furniture still standing (not flung away), into `out` (cleared
 /// first). Callers skip this during the bonus stage, where furniture neither blocks nor carries.
 void liveFurnitureRects(std::vector<engine::Rect>& out);
+
+/// The chasers and traps that can still hurt the runner (not spent, knocked away or cleared),
+/// into `out` (cleared first).
+void liveStandingHazards(std::vector<StandingHazard>& out);
 
 }  // namespace run

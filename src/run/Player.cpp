@@ -395,6 +395,7 @@ void Player::doDefense() {
   const bool defenceLesson = !Global::instance().isTeached && world->getTeachType() == 3;
   if (fireList)
     fireList->forEach([&](Fire& missile) {
+      if (missile.getIsDeflected() || missile.getIsBroken()) return;
       if (!defenceLesson && !missile.getRect().intersectsRect(reach)) return;
       missile.deflect();
       scoreDeflection();

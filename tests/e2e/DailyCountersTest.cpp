@@ -43,7 +43,9 @@ class DailyCounters : public ::testing::Test {
     for (const auto& [key, value] : keys) save.setIntegerForKey(key, value);
   }
   /// One autoplayed launch that replays `script` too; the state dump it leaves.
-  nlohmann::json play(const std::string& script, const std::string& extra = "--autoplay") const {
+  /// Each life of an autoplayed run is left to itself after 30 s, so that the run ends.
+  nlohmann::json play(const std::string& script,
+                      const std::string& extra = "--autoplay --autoplay-life 30") const {
     const std::string state = (dir / "state.json").string();
     std::string command = "'" FD_GAME_BINARY
                           "' --headless --fixed-step --clock 2026-12-25T12:00:00 --data-dir '" +

@@ -105,7 +105,8 @@ TEST_F(RunControls, AutoplayCrossesTheFirstMapsThroughTheLessons) {
 // Past the tutorial the autoplayer picks endless mode, starts a run from the ready screen (an
 // energy unit), jumps by the HUD's button and takes the relive board's offer when it falls.
 TEST_F(RunControls, AutoplayGoesOnFromTheTutorialIntoAnEndlessRunAndRelives) {
-  const nlohmann::json state = play(9000, "--autoplay");
+  // Each life is left to itself after 30 s: the autoplayer alone would outlast the test.
+  const nlohmann::json state = play(9000, "--autoplay --autoplay-life 30");
   ASSERT_TRUE(state.is_object());
   EXPECT_EQ(state["savedKeys"]["isTeached"], true);
   EXPECT_EQ(state["savedKeys"]["bloodNum"], 9) << "one run started from the ready screen";
@@ -139,13 +140,13 @@ TEST_F(RunControls, AutoplayWithoutEnergyPlaysTheLevelsOneAfterAnother) {
 }
 
 // With energy the autoplayer plays endless runs, and from a run's results it goes straight on to
-// the next one (an energy unit each) without the menus in between. (The frames leave room for
-// long runs: the autoplayer drinks and dodges.)
+// the next one (an energy unit each) without the menus in between. (The autoplayer drinks,
+// dodges and defends: each life is left to itself after 30 s, so that the first run ends.)
 TEST_F(RunControls, AutoplayGoesFromAnEndlessRunsResultsIntoTheNextRun) {
   writeReturningSave(2);
   const fs::path frameTimes = dir / "frames.txt";
   const nlohmann::json state =
-      play(30000, "--autoplay --frame-times '" + frameTimes.string() + "'");
+      play(30000, "--autoplay --autoplay-life 30 --frame-times '" + frameTimes.string() + "'");
   ASSERT_TRUE(state.is_object());
   const std::vector<std::string> expected = {"StartScene", "ChooseModLayer", "MainScene",
                                              "LoadLayer",  "GameScene",      "LoadLayer",

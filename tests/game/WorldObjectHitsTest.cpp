@@ -197,4 +197,73 @@ TEST_F(WorldObjectHitsTest, TheGoldTouchDefeatsWhatIsWithinFiveHundredAhead) {
   EXPECT_EQ(timesHurt(), 0);
 }
 
+TEST_F(WorldObjectHitsTest, ADefenceTurnsAMissileAwayOnceAndScoresItOnce) {
+  startRun();
+  addMap({{"fire", 1, 0, 200}}, atScreenX(1400));
+  engine::Ptr<Fire> missile(members(fireList)[0]);
+  until([&] { return missile->getRect().intersectsRect(runner()->getFightRect()); });
+  ASSERT_TRUE(missile->getRect().intersectsRect(runner()->getFightRect()));
+  const float before = hud()->getTally().score;
+  runner()->doDefense();
+  const float afterOne = hud()->getTally().score;
+  EXPECT_TRUE(missile->getIsDeflected());
+  EXPECT_FLOAT_EQ(afterOne - before, 100 * hud()->getScoreRate());
+  runner()->doDefense();  // the missile still spins within reach
+  EXPECT_FLOAT_EQ(hud()->getTally().score, afterOne) << "scored once";
+  frames(60);
+  EXPECT_EQ(timesHurt(), 0);
+  EXPECT_EQ(missile->getParent(), nullptr) << "flung away and gone";
+}
+
+TEST_F(WorldObjectHitsTest, AMissileBeyondTheNextMapSwitchStillFlies) {
+  startRun();
+  const int mapsBefore = world()->getMapCount();
+  // Far along its map: the launch point comes within range after the world has chained a map.
+  engine::TMXTiledMap* map = addMap({{"fire", 1, 2400, 160}}, atScreenX(1280));
+  engine::Ptr<Fire> missile(members(fireList)[0]);
+  map->removeFromParent(true);  // the map goes, as the world's oldest does at a switch
+  until([&] { return missile->getHasWarned(); }, 600);
+  ASSERT_TRUE(missile->getHasWarned());
+  EXPECT_GT(world()->getMapCount(), mapsBefore) << "a map came before the warning";
+  EXPECT_TRUE(costs(untilHurt(), 15)) << "it flew in and hit";
+  EXPECT_EQ(missile->getParent(), nullptr);
+}
+
+TEST_F(WorldObjectHitsTest, TheDefenceLessonsDefenceTurnsAwayEveryMissileWhereverItIs) {
+  struct Case {
+    const char* what;
+    bool tutorialDone;
+    int lesson;  ///< the teach type of the last map made
+    int deflected;
+  };
+  const Case cases[] = {
+      {"the defence lesson", false, 3, 3},
+      {"the jump lesson", false, 0, 1},
+      {"a defence lesson's map after the tutorial", true, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    startRun();
+    // One missile coming at the runner, two still waiting far off the screen; the lesson's teach
+    // point lies far ahead, out of the runner's way.
+    addMap({{"fire", 1, 0, 200},
+            {"fire", 2, 2000, 300},
+            {"fire", 3, 2400, 160},
+            {"help", c.lesson, 5000, 200}},
+           atScreenX(1400));
+    ASSERT_EQ(world()->getTeachType(), c.lesson);
+    std::vector<Fire*> flying = members(fireList);
+    ASSERT_EQ(flying.size(), 3u);
+    until([&] { return flying[0]->getRect().intersectsRect(runner()->getFightRect()); });
+    Global::instance().isTeached = c.tutorialDone;
+    runner()->doDefense();
+    int deflected = 0;
+    for (Fire* missile : flying) deflected += missile->getIsDeflected();
+    EXPECT_EQ(deflected, c.deflected);
+    EXPECT_TRUE(flying[0]->getIsDeflected()) << "the one within reach, always";
+  }
+}
+
 }  // namespace

@@ -44,7 +44,9 @@ TEST(HostOptions, EveryOptionReachesItsField) {
                                         "s.json",
                                         "--state-log",
                                         "300:log:1.jsonl",
-                                        "--autoplay"});
+                                        "--autoplay",
+                                        "--autoplay-life",
+                                        "45"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const host::HostOptions& o = parsed.options;
   EXPECT_EQ(o.assetsDir, "/a");
@@ -58,6 +60,7 @@ TEST(HostOptions, EveryOptionReachesItsField) {
   EXPECT_EQ(o.frames, 120u);
   EXPECT_TRUE(o.fixedStep);
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.autoplayLifeSeconds, 45);
   EXPECT_EQ(o.clockStart, 1772357400);
   EXPECT_EQ(o.recordPath, "r.txt");
   EXPECT_EQ(o.replayPath, "p.txt");
@@ -88,6 +91,8 @@ TEST(HostOptions, RefusesUnknownOptionsAndBadValues) {
       {"--state-log", "s.jsonl"},
       {"--state-log", "0:s.jsonl"},
       {"--state-log", "300:"},
+      {"--autoplay-life", "0"},
+      {"--autoplay-life", "soon"},
       {"--clock", "yesterday"},
       {"--clock", "2026-13-01T00:00:00"},
       {"--clock", "2026-03-01T24:00:00"},
@@ -110,7 +115,7 @@ TEST(HostOptions, HelpIsNotAnError) {
   for (const char* option :
        {"--assets", "--data-dir", "--window", "--fullscreen", "--verbose", "--host-sound",
         "--headless", "--frames", "--fixed-step", "--clock", "--record", "--replay", "--screenshot",
-        "--dump-state", "--autoplay", "--state-log"})
+        "--dump-state", "--autoplay", "--autoplay-life", "--state-log"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -316,9 +316,9 @@ class CrossingSearch {
         hurt(m.hazard, kMissileDamage);
     for (std::size_t h = 0; h < standing_.size(); ++h) {
       const StandingHazard& hazard = standing_[h];
-      if (s.spent & (1u << h) || !hazard.hit.intersectsRect(runner)) continue;
       // A trap spares a runner coming down from a jump and stays live for it.
-      if (hazard.isTrap && run::isComingDownFromJump(body.jumpCount, body.dropSpeed)) continue;
+      if (s.spent & (1u << h) || !run::hazardHurts(hazard, runner, body.jumpCount, body.dropSpeed))
+        continue;
       hurt(h, kStandingHazardDamage);
       if (hazard.type == kStunningTrap) body.isStunned = true, body.stunTime = 0;
       if (hazard.type == kSlowingTrap) body.isSlowed = true, body.slowTime = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "run/EnemyRules.h"
 #include "tools/mapcheck/MapGeometry.h"
 
 namespace mapcheck {
@@ -21,12 +22,7 @@ inline constexpr int kMissileDamage = 15;
 inline constexpr int kStunningTrap = 23;
 inline constexpr int kSlowingTrap = 24;
 
-/// A trap or chaser, where it hurts.
-struct StandingHazard {
-  int type = 0;
-  bool isTrap = false;  ///< traps spare a runner falling after a jump; chasers spare nobody
-  engine::Rect hit;
-};
+using run::StandingHazard;
 
 /// The traps and chasers of `map` placed at container x `mapX`.
 std::vector<StandingHazard> standingHazards(const MapGeometry& map, float mapX);

@@ -10,6 +10,7 @@
 #include "run/Enemy.h"
 #include "run/Fire.h"
 #include "run/Gift.h"
+#include "run/MapSequence.h"
 #include "run/OtherEnemy.h"
 #include "run/RunObjectLists.h"
 #include "run/TeachPoint.h"
@@ -30,11 +31,19 @@ class ObjectWorldFixture : public RunWorldFixture {
     store().setBoolForKey("isSound", true);
   }
 
+  void TearDown() override {
+    run::setOnlyMap({});
+    RunWorldFixture::TearDown();
+  }
+
   /// Shows the run and steps until the runner stands at its place on the screen, on a floor at
-  /// 128 that runs without a gap for the rest of the test.
+  /// 128 that runs without a gap for the rest of the test. The maps the world chains from then on
+  /// are a plain first map (not the bonus stage's), with nothing but coins: no lesson stops the
+  /// run, no object but the test's meets the runner.
   void startRun() {
     showRun();
     untilRunning();
+    run::setOnlyMap("map/map3Pass0.tmx");
     engine::Ptr<engine::TMXTiledMap> floor = engine::TMXTiledMap::createWithXML(
         mapXml({}, R"(<object id="1" x="-2000" y="640" width="100000" height="128"/>)"),
         "map/test_floor.tmx");
@@ -60,7 +69,7 @@ class ObjectWorldFixture : public RunWorldFixture {
         << "\n";
     xml << " <objectgroup name=\"collision\">" << collision << "</objectgroup>\n";
     int id = 2;
-    for (const char* group : {"enemy", "item", "fire"}) {
+    for (const char* group : {"enemy", "item", "fire", "help"}) {
       xml << " <objectgroup name=\"" << group << "\">\n";
       for (const MapObject& o : objects) {
         if (std::string(o.group) != group) continue;
@@ -75,7 +84,8 @@ class ObjectWorldFixture : public RunWorldFixture {
   }
 
   /// Adds a map holding `objects` to the world at container x `mapX`, as the world adds a map:
-  /// its furniture, chasers, traps and items in it, its missiles in the world layer.
+  /// its furniture, chasers, traps, items and lessons ("help") in it, its missiles in the world
+  /// layer.
   engine::TMXTiledMap* addMap(const std::vector<MapObject>& objects, float mapX,
                               bool withMissiles = true) {
     engine::Ptr<engine::TMXTiledMap> map =
@@ -87,6 +97,7 @@ class ObjectWorldFixture : public RunWorldFixture {
     world()->createEnemy(map.get());
     world()->createGold(map.get());
     if (withMissiles) world()->createMissile(map.get());
+    world()->createTeachPoint(map.get());
     return map.get();
   }
 
