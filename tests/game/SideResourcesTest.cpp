@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -36,6 +40,27 @@ TEST(SideResources, BothSidesLoadTheUiKit) {
     EXPECT_NE(std::find(side->images.begin(), side->images.end(), "fonts/kit_title.png"),
               side->images.end());
   }
+}
+
+// A screen's layout draws from atlases it names; one the loading screen did not load is decoded
+// as the screen opens (the mode menu's first frame took 35 ms so). The menus' side lists every
+// atlas any layout names, the run's boards drawing only from the UI kit that both sides list.
+TEST(SideResources, TheMenusLoadEveryAtlasALayoutDrawsFrom) {
+  const std::vector<std::string>& listed = menuResources().atlases;
+  const std::regex atlasName("\"(gui/[A-Za-z0-9_]+)\\.plist\"");
+  int layouts = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(FD_SOURCE_DIR) / "assets/gui")) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("ui_", 0) != 0 || entry.path().extension() != ".json") continue;
+    ++layouts;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator it(text.begin(), text.end(), atlasName), end; it != end; ++it)
+      EXPECT_NE(std::find(listed.begin(), listed.end(), (*it)[1].str()), listed.end())
+          << file << " draws from " << (*it)[1];
+  }
+  EXPECT_GT(layouts, 10);
 }
 
 // Whichever way the loading screen goes, every character's armature is released, so a character
