@@ -240,12 +240,18 @@ TEST_F(RunHudTest, WhileTeachingOnlyThePauseButtonReacts) {
   EXPECT_EQ(ui()->getTally().jumpsMade, 0);
   EXPECT_FALSE(runner()->isInDefence());
   audio->clear();
-  tapWidget("btn_pause");
-  EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{soundPath(GameScene::kPauseSound)});
-  audio->clear();
   key(SDLK_ESCAPE, true);  // the back key
   key(SDLK_ESCAPE, false);
   EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{soundPath(GameScene::kPauseSound)});
+  EXPECT_TRUE(engine::Director::instance().isPaused());
+  key(SDLK_RETURN, true);  // the pause board's continue
+  key(SDLK_RETURN, false);
+  frames(30);
+  ASSERT_FALSE(engine::Director::instance().isPaused());
+  audio->clear();
+  tapWidget("btn_pause");
+  EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{soundPath(GameScene::kPauseSound)});
+  EXPECT_TRUE(engine::Director::instance().isPaused());
 }
 
 TEST_F(RunHudTest, StartOffersLastAboutAHundredFrames) {

@@ -18,6 +18,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/GUIReader.h"
 
 class GameTestEnvironment : public ::testing::Test {
  protected:
@@ -40,6 +41,8 @@ class GameTestEnvironment : public ::testing::Test {
     engine::ArmatureDataManager::instance().removeAll();
     engine::SpriteFrameCache::instance().removeSpriteFrames();
     engine::TextureCache::instance().removeAllTextures();
+    // A layout read by one test must not stand in for a file another test's assets lack.
+    engine::ui::GUIReader::instance().purge();
     engine::FileUtils::instance().setAssetRoot("");
     engine::AudioEngine::instance().end();
     store().close();
