@@ -266,4 +266,25 @@ TEST_F(WorldObjectHitsTest, TheDefenceLessonsDefenceTurnsAwayEveryMissileWhereve
   }
 }
 
+TEST_F(WorldObjectHitsTest, NothingTriggersHurtsOrBlocksInTheBonusStage) {
+  startRun();
+  world()->changeInGold();
+  ASSERT_TRUE(world()->getIsInGoldScene());
+  // The flash, the world's jump to the bonus map and the entry rush: then the player may tap.
+  until([] { return hud()->getWidgetByName("btn_screen")->isVisible() && !runner()->isInFly(); },
+        200);
+  ASSERT_FALSE(runner()->isInFly());
+  // A trap, a roommate and a fridge in the runner's way, as a map made in the stage could hold.
+  const float ahead = runner()->getPositionX() + 400;
+  addMap({{"enemy", 22, 0, 128}, {"enemy", 3, 400, 128}, {"enemy", 14, 800, 128}}, ahead);
+  OtherEnemy* trap = members(trapList)[0];
+  OtherEnemy* chaser = members(chaserList)[0];
+  frames(150);
+  ASSERT_TRUE(world()->getIsInGoldScene()) << "the stage lasts longer than the test";
+  EXPECT_FALSE(trap->isTriggered());
+  EXPECT_FALSE(chaser->isTriggered());
+  EXPECT_EQ(timesHurt(), 0);
+  EXPECT_GT(runner()->getPositionX(), ahead + 800 + 100) << "not held by the fridge";
+}
+
 }  // namespace
