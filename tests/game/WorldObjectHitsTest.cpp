@@ -2,6 +2,9 @@
 // whatever the runner does, missiles break on a rush and hurt a live runner once, coins score and
 // count, and the rush's magnet draws in the map's items near the runner.
 
+#include <set>
+
+#include "engine/armature/ArmatureDataManager.h"
 #include "run_ui/GameUILayer.h"
 #include "tests/game/support/ObjectWorldFixture.h"
 
@@ -285,6 +288,29 @@ TEST_F(WorldObjectHitsTest, NothingTriggersHurtsOrBlocksInTheBonusStage) {
   EXPECT_FALSE(chaser->isTriggered());
   EXPECT_EQ(timesHurt(), 0);
   EXPECT_GT(runner()->getPositionX(), ahead + 800 + 100) << "not held by the fridge";
+}
+
+TEST_F(WorldObjectHitsTest, AHitBlinksTheRunnerRedAndTheGoldTouchShimmersForAsLongAsItLasts) {
+  engine::ArmatureDataManager::instance().addArmatureFileInfo("player/Player_mirelda.ExportJson");
+  startRun();
+  engine::Node* figure = runner()->getArmature();
+  ASSERT_NE(figure, nullptr);
+  const engine::Color3B white = engine::Color3B::white();
+  addMap({{"enemy", 21, 0, 128}}, atScreenX(1000));
+  ASSERT_NE(untilHurt(), -1);
+  frames(4);
+  EXPECT_LT(figure->getColor().g, 160) << "red";
+  frames(30);
+  EXPECT_EQ(figure->getColor(), white) << "and back";
+  runner()->doInChangeIntoGold(3);
+  std::set<int> blues;  // the shimmer goes between two golds
+  for (int frame = 0; frame < 60; ++frame, frames(1)) blues.insert(figure->getColor().b);
+  EXPECT_LT(*blues.begin(), 120);
+  EXPECT_GT(blues.size(), 10u);
+  until([] { return !isChangeIntoGold; }, 400);
+  ASSERT_FALSE(isChangeIntoGold);
+  frames(1);
+  EXPECT_EQ(figure->getColor(), white) << "the gold touch is over";
 }
 
 }  // namespace
