@@ -60,6 +60,11 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
     logError("cannot open a window: no display was found (--headless runs without one)");
     return nullptr;
   }
+  // SDL's software renderer hands each finished picture to the window. X11 takes it as it is
+  // (shared memory); otherwise SDL passes it through a second, OpenGL renderer, which on a machine
+  // without a GPU (Mesa's software GL) costs about as much as drawing the frame did.
+  if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Game controllers, through SDL's own mapping database; without them the game still plays.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     logWarning(std::string("no game controllers: ") + SDL_GetError());

@@ -120,7 +120,7 @@ SDL_Texture* Renderer::upload(Texture* texture) {
   return sdlTexture;
 }
 
-void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy) {
+void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture) {
   const SDL_Color& c = copy.color;
   if (!texture) {
     // An opaque fill replaces what is below: no need to blend it pixel by pixel.
@@ -133,15 +133,20 @@ void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy) {
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   if (copy.flip == SDL_FLIP_NONE && copy.angle == 0) {
+    SDL_SetTextureBlendMode(texture, c.a == 255 && picture && picture->isOpaqueWithin(copy.source)
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(sdl_, texture, &copy.source, &copy.destination);
-  } else {
+  } else {  // turned and mirrored copies always blend
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(sdl_, texture, &copy.source, &copy.destination, copy.angle, nullptr,
                       static_cast<SDL_RendererFlip>(copy.flip));
   }
 }
 
-void Renderer::drawGeometry(SDL_Texture* texture, Size texels, const SDL_Vertex* vertices,
+void Renderer::drawGeometry(Texture* picture, SDL_Texture* texture, const SDL_Vertex* vertices,
                             int vertexCount, const int* indices, int indexCount) {
+  const Size texels = picture ? picture->contentSize() : Size{};
   std::vector<int>& pending = scratchIndices();
   pending.clear();
   auto flush = [&] {
@@ -149,6 +154,7 @@ void Renderer::drawGeometry(SDL_Texture* texture, Size texels, const SDL_Vertex*
     if (texture) {  // the vertex colours carry the tint
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(sdl_, texture, vertices, vertexCount, pending.data(), int(pending.size()));
     pending.clear();
@@ -158,7 +164,7 @@ void Renderer::drawGeometry(SDL_Texture* texture, Size texels, const SDL_Vertex*
     if (quad) {
       if (auto copy = straightCopyOf(vertices, *quad, int(texels.width), int(texels.height))) {
         flush();  // what came before stays below
-        if (copy->color.a > 0) drawCopy(texture, *copy);
+        if (copy->color.a > 0) drawCopy(texture, *copy, picture);
         t += 6;
         continue;
       }
@@ -198,7 +204,7 @@ void Renderer::drawQuad(Texture* texture, const std::array<Vec2, 4>& uv, const A
       return;
     }
   }
-  drawGeometry(sdlTexture, texture ? texture->contentSize() : Size{}, vertices, 4, kQuadIndices, 6);
+  drawGeometry(texture, sdlTexture, vertices, 4, kQuadIndices, 6);
 }
 
 void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated,
@@ -228,8 +234,8 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
     converted[i].color = toSdl(vertices[i].color);
     converted[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
   }
-  drawGeometry(sdlTexture, texture ? texture->contentSize() : Size{}, converted.data(),
-               int(converted.size()), indices.data(), int(indices.size()));
+  drawGeometry(texture, sdlTexture, converted.data(), int(converted.size()), indices.data(),
+               int(indices.size()));
 }
 
 void Renderer::pushClip(const Rect& worldRect) {

@@ -88,10 +88,13 @@ class Renderer {
   /// of `texture`, or filled with `color` when texture is null.
   void drawQuad(Texture* texture, const std::array<Vec2, 4>& uv, const Affine& toWorld, Size size,
                 Color4B color);
-  /// Draws triangles (pixel positions), straight copies where they make upright rectangles.
-  void drawGeometry(SDL_Texture* texture, Size texels, const SDL_Vertex* vertices, int vertexCount,
-                    const int* indices, int indexCount);
-  void drawCopy(SDL_Texture* texture, const QuadCopy& copy);
+  /// Draws triangles (pixel positions) of `picture` (uploaded as `texture`; both null for colour),
+  /// straight copies where they make upright rectangles.
+  void drawGeometry(Texture* picture, SDL_Texture* texture, const SDL_Vertex* vertices,
+                    int vertexCount, const int* indices, int indexCount);
+  /// An unfaded straight copy of an opaque rectangle of `picture` replaces the pixels below; the
+  /// rest blend.
+  void drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture = nullptr);
   /// The upload of `texture`, set to blend by alpha.
   SDL_Texture* upload(Texture* texture);
 

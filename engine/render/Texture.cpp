@@ -17,6 +17,20 @@ std::unordered_set<Texture*>& texturesWithUploads() {
   return set;
 }
 
+// Whether every pixel of `rect` of an ARGB8888 surface has full alpha (stops at the first that has
+// not).
+bool allOpaque(const SDL_Surface* surface, const SDL_Rect& rect) {
+  static_assert(Texture::kPixelFormat == SDL_PIXELFORMAT_ARGB8888, "alpha is the top byte");
+  for (int row = rect.y; row < rect.y + rect.h; ++row) {
+    const auto* pixel = reinterpret_cast<const uint32_t*>(
+                            static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch) +
+                        rect.x;
+    for (int x = 0; x < rect.w; ++x)
+      if ((pixel[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key) {
@@ -44,6 +58,18 @@ Ptr<Texture> Texture::createWithPixels(int w, int h, const uint8_t* rgba, std::s
                 size_t(w) * 4);
   }
   return createWithSurface(surface, std::move(key));
+}
+
+bool Texture::isOpaqueWithin(const SDL_Rect& rect) const {
+  const SDL_Rect whole{0, 0, width_, height_};
+  SDL_Rect inside;
+  if (!surface_ || !SDL_IntersectRect(&rect, &whole, &inside)) return false;
+  // Rectangles fit in 16 bits a side: textures are far smaller than 65536 texels.
+  const uint64_t key = uint64_t(inside.x & 0xffff) << 48 | uint64_t(inside.y & 0xffff) << 32 |
+                       uint64_t(inside.w & 0xffff) << 16 | uint64_t(inside.h & 0xffff);
+  auto [known, added] = opaqueRects_.try_emplace(key, false);
+  if (added) known->second = allOpaque(surface_, inside);
+  return known->second;
 }
 
 Texture::~Texture() {

@@ -3,9 +3,11 @@
 // renderer uploads them to an SDL_Texture the first time the texture is drawn.
 
 #include <SDL_pixels.h>
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -33,6 +35,11 @@ class Texture : public Ref {
   Size contentSize() const { return {float(width_), float(height_)}; }
   /// The asset path the texture was loaded from, or empty.
   const std::string& key() const { return key_; }
+  /// Every pixel of `rect` (texels, clipped to the texture) is fully opaque: a photo, a room's back
+  /// wall, a full-screen panel of an atlas. Drawn unfaded, such a rectangle replaces what is below
+  /// instead of blending with it, which the software renderer does several times faster. Each
+  /// rectangle is looked at once (on the main thread) and its answer kept.
+  bool isOpaqueWithin(const SDL_Rect& rect) const;
   /// Pixels in kPixelFormat, owned by the texture.
   SDL_Surface* surface() const { return surface_; }
   /// Whether sdlTexture(renderer) has its upload already.
@@ -52,6 +59,7 @@ class Texture : public Ref {
   SDL_Texture* uploaded_ = nullptr;
   SDL_Renderer* uploadedFor_ = nullptr;
   int width_ = 0, height_ = 0;
+  mutable std::unordered_map<uint64_t, bool> opaqueRects_;
   std::string key_;
 };
 

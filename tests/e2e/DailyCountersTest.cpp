@@ -1,6 +1,6 @@
 // The day's task counters as real runs move them: the game itself plays headless (the autoplayer
-// runs, a replay picks the mode) on a save with some of today's progress, and the counters are
-// read back from the save file once the game has exited.
+// runs, a replay stops it at the results) on a save with some of today's progress, and the
+// counters are read back from the save file once the game has exited.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -97,10 +97,10 @@ TEST_F(DailyCounters, AnEndlessRunCountsItsStartItsPropAndItsMetres) {
 // A level started from the level map counts no run (it spends no energy) and no metres; passing
 // its distance goal counts one level cleared.
 TEST_F(DailyCounters, AClearedLevelCountsOneLevelAndNoRunOrMetres) {
-  prepareSave({{"bloodNum", 0}});  // no energy: the autoplayer goes back after the results
-  const nlohmann::json state = play(
-      "10 wait btn_mod_chuangguan\n10 tap btn_mod_chuangguan\n11 wait btn_level_1\n"
-      "20 tap btn_level_1\n21 wait ButtonBack 300\n30 quit\n");
+  // Without energy the autoplayer plays the highest open level, level 1 here, and goes back
+  // after its results.
+  prepareSave({{"bloodNum", 0}});
+  const nlohmann::json state = play("10 wait ButtonBack 300\n20 quit\n");
   ASSERT_TRUE(state.is_object());
   const nlohmann::json& results = state["results"];
   ASSERT_TRUE(results.is_object()) << "the level did not end in its results";

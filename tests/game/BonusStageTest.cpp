@@ -218,6 +218,11 @@ TEST_F(BonusStageTest, BossesTakeTurnsAcrossRunsOfOneProcess) {
     ui()->addEnergy(4001);  // the bar is full
     ASSERT_LT(untilTapTargetShows(), 200);
     shown.push_back(bossOnShow());
+    // Hidden for the whole run so far, it still runs in place once shown.
+    const Boss* boss = world()->getBoss(Global::instance().nextBossIndex);
+    ASSERT_NE(boss->getArmature(), nullptr);
+    EXPECT_EQ(boss->getArmature()->getAnimation()->getCurrentMovementID(), Boss::kMovement);
+    EXPECT_TRUE(boss->getArmature()->getAnimation()->isPlaying()) << "a loop never completes";
     // The countdown of 7 runs out at its eighth tick, and the boss leaves.
     frames(8 * 61 + 2);
     EXPECT_FALSE(world()->getIsInGoldScene());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/render/OffscreenTarget.h"
@@ -262,6 +263,49 @@ TEST_F(RendererTest, TexturedQuadsUseTheSourceRectangleAndTheTint) {
   EXPECT_EQ(at({1, 25}), kWhite);
   EXPECT_EQ(at({49, 25}), kWhite);
   expectNear(at({75, 25}), {0, 0, 128, 255});
+}
+
+TEST(TextureOpacity, ARectangleIsOpaqueWhenNoneOfItsPixelsIsSeeThrough) {
+  // 2 × 2, all opaque but the bottom right texel (alpha 254: an atlas frame with a soft edge).
+  const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 254};
+  Ptr<Texture> atlas = Texture::createWithPixels(2, 2, pixels);
+  ASSERT_TRUE(atlas);
+  const struct {
+    SDL_Rect rect;
+    bool opaque;
+  } cases[] = {
+      {{0, 0, 2, 1}, true},  {{0, 0, 2, 2}, false},  {{0, 0, 1, 2}, true}, {{1, 0, 1, 2}, false},
+      {{1, 1, 1, 1}, false}, {{-5, -5, 6, 7}, true},  // clipped to the texture: the left column
+      {{2, 0, 1, 1}, false},                          // outside it
+  };
+  for (int pass = 0; pass < 2; ++pass) {  // the second asks the kept answers
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x"
+                                      << c.rect.h << " pass " << pass);
+      EXPECT_EQ(atlas->isOpaqueWithin(c.rect), c.opaque);
+    }
+  }
+  // A picture without an alpha channel (a JPEG) is opaque.
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_TRUE(rgb);
+  EXPECT_TRUE(Texture::createWithSurface(rgb)->isOpaqueWithin({0, 0, 3, 2}));
+}
+
+TEST_F(RendererTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded) {
+  Ptr<Texture> blue =
+      Texture::createWithPixels(1, 1, std::array<uint8_t, 4>{0, 0, 255, 255}.data());
+  ASSERT_TRUE(blue && blue->isOpaqueWithin({0, 0, 1, 1}));
+  const struct {
+    uint8_t opacity;
+    Color4B shown;
+  } cases[] = {{255, kBlue}, {128, {127, 0, 128, 255}}, {0, kRed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.opacity));
+    renderer->beginFrame(kRed);
+    renderer->drawTexture(blue, {0, 0, 1, 1}, false, Affine::translation(40, 15), {20, 20},
+                          {255, 255, 255, c.opacity});
+    expectNear(at({50, 25}), c.shown);
+  }
 }
 
 TEST_F(RendererTest, TextureOutlivesTheRendererItWasDrawnWith) {
