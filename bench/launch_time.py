@@ -1,7 +1,14 @@
 """Process start to the title's first frame: the median of ten launches of the game.
 
-Each launch is headless with a fresh data directory and stops after its first frame (--frames 1),
-so the figure is an upper bound: it also holds the exit. Run after `make build`:
+Each launch is headless and stops after its first frame (--frames 1). With --verbose the host
+says "first frame done" on stderr as that frame ends; the time from starting the process to that
+line is the launch time. A headless frame waits for the pictures asked for before it (so that runs
+repeat), so the title's first frame here is the one that has its background and its title
+pictures in, as a player sees it. The time to the process's exit is shown beside it.
+
+Two kinds of launch, ten of each: a returning player's (one save, made by a launch before the
+timed ones) and a first launch (a fresh data directory every time, so the save is created).
+Run after `make build`:
     /usr/bin/python3 bench/launch_time.py [--game build/flatmate-dash] [--launches 10]
 """
 
@@ -11,17 +18,35 @@ import subprocess
 import tempfile
 import time
 
+FIRST_FRAME_LINE = "first frame done"
 
-def launch_seconds(game):
-    with tempfile.TemporaryDirectory(prefix="fd-launch-") as data:
-        start = time.perf_counter()
-        subprocess.run(
-            [game, "--headless", "--frames", "1", "--data-dir", data],
-            check=True,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
-        return time.perf_counter() - start
+
+def launch(game, data):
+    """Seconds from the start to the first frame's end, and to the exit."""
+    start = time.perf_counter()
+    process = subprocess.Popen(
+        [game, "--headless", "--frames", "1", "--verbose", "--data-dir", data],
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE,
+        text=True,
+    )
+    first_frame = None
+    for line in process.stderr:
+        if first_frame is None and line.strip().endswith(FIRST_FRAME_LINE):
+            first_frame = time.perf_counter() - start
+    if process.wait() != 0 or first_frame is None:
+        raise SystemExit(f"launch_time: {game} did not end its first frame cleanly")
+    return first_frame, time.perf_counter() - start
+
+
+def report(label, times):
+    frames = [t[0] * 1000 for t in times]
+    exits = [t[1] * 1000 for t in times]
+    print(
+        f"{label}: first frame median {statistics.median(frames):.1f} ms "
+        f"(min {min(frames):.1f}, max {max(frames):.1f}); "
+        f"exit median {statistics.median(exits):.1f} ms over {len(times)} launches"
+    )
 
 
 def main():
@@ -29,13 +54,15 @@ def main():
     parser.add_argument("--game", default="build/flatmate-dash")
     parser.add_argument("--launches", type=int, default=10)
     args = parser.parse_args()
-    launch_seconds(args.game)  # the first launch warms the file cache
-    times = [launch_seconds(args.game) for _ in range(args.launches)]
-    print(
-        f"launch to first frame: median {statistics.median(times) * 1000:.1f} ms, "
-        f"min {min(times) * 1000:.1f} ms, max {max(times) * 1000:.1f} ms "
-        f"over {len(times)} launches"
-    )
+    with tempfile.TemporaryDirectory(prefix="fd-launch-") as save:
+        launch(args.game, save)  # makes the save and warms the file cache
+        returning = [launch(args.game, save) for _ in range(args.launches)]
+    first = []
+    for _ in range(args.launches):
+        with tempfile.TemporaryDirectory(prefix="fd-launch-") as fresh:
+            first.append(launch(args.game, fresh))
+    report("returning player", returning)
+    report("first launch", first)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,8 +18,10 @@
 #include "host/HostLoop.h"
 #include "host/HostOptions.h"
 #include "host/HostPaths.h"
+#include "host/PlayedMap.h"
 #include "host/StateDump.h"
 #include "host/WindowSettings.h"
+#include "run/MapSequence.h"
 #include "run_ui/KeyBindings.h"
 
 #ifndef FD_INSTALL_PREFIX
@@ -150,6 +153,20 @@ bool setUpAutomation(const HostOptions& options, HostLoop& loop) {
   return true;
 }
 
+// --map: the run plays the player's map; false (after one line naming it and the reason) when the
+// game could not play it.
+bool setUpPlayedMap(const std::string& program, const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(path, error).lexically_normal();
+  const std::string problem = error ? error.message() : playedMapProblem(file.string());
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: --map %s: %s\n", program.c_str(), path.c_str(), problem.c_str());
+    return false;
+  }
+  run::setPlayedMap(file.string());
+  return true;
+}
+
 int runApplication(const HostOptions& options, const ApplicationFactory& makeApplication) {
   // Read once: its bad lines are reported once, and its fit is written back as the player left it.
   const WindowSettings kept = options.headless ? WindowSettings{} : readWindowSettings(options);
@@ -204,6 +221,7 @@ int runHost(int argc, char** argv, const ApplicationFactory& makeApplication) {
   engine::setVerbose(options.verbose);
   if (!setUpAssets(options))
     return usageError(program, "--assets: no directory " + options.assetsDir);
+  if (!options.mapPath.empty() && !setUpPlayedMap(program, options.mapPath)) return kExitFailure;
   openSave(options);
   // Headless runs must not depend on (or wait for) a sound device.
   if (options.headless)

@@ -69,6 +69,7 @@ bool HostLoop::beforeTick(uint64_t tick) {
 
 bool HostLoop::afterTick(uint64_t tick, double seconds) {
   ticks_ = tick;
+  if (tick == 1) engine::logInfo("first frame done");  // bench/launch_time.py waits for it
   if (stateLog_.every && tick % stateLog_.every == 0) logState(tick);
   if (clock_) clock_->advance(seconds);
   if (replay_) replay_->advance(seconds);

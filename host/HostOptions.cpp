@@ -117,6 +117,7 @@ const std::vector<OptionSpec>& optionTable() {
       {"--dump-state", true, path(&HostOptions::dumpStatePath)},
       {"--frame-times", true, path(&HostOptions::frameTimesPath)},
       {"--state-log", true, parseStateLog},
+      {"--map", true, path(&HostOptions::mapPath)},
   };
   return table;
 }
@@ -255,6 +256,8 @@ std::string usageText(const std::string& program) {
          "  --autoplay-life S     with --autoplay, each life is left to itself after S seconds\n"
          "  --frame-times PATH    write every frame's work time and screen at exit\n"
          "  --state-log N:PATH    append the state as one JSON line every N frames\n"
+         "  --map FILE.tmx        play this map over and over in an endless run (docs/maps.md);\n"
+         "                        a map the game cannot play stops it with exit code 1\n"
          "  --help                show this text\n";
 }
 

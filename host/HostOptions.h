@@ -49,6 +49,7 @@ struct HostOptions {
   int autoplayLifeSeconds = 0;
   std::string frameTimesPath;  ///< --frame-times: every frame's work time and screen, at exit
   StateLogRequest stateLog;    ///< --state-log N:PATH
+  std::string mapPath;         ///< --map: an endless run on this map file, over and over
 };
 
 /// Outcome of parsing: the options, or the reason they were refused (for one line before usage).

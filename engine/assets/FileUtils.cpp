@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fstream>
 #include <iterator>
 
@@ -56,6 +59,35 @@ std::optional<std::string> FileUtils::readText(const std::string& path) const {
 
 std::optional<std::vector<uint8_t>> FileUtils::readBytes(const std::string& path) const {
   return readWhole<std::vector<uint8_t>>(fullPathFor(path));
+}
+
+std::optional<std::string> FileUtils::readRegularFile(const std::string& fullPath, size_t maxBytes,
+                                                      std::string& reason) {
+  struct stat info {};
+  if (stat(fullPath.c_str(), &info) != 0) {
+    reason = errno == ENOENT ? "no such file" : std::strerror(errno);
+    return std::nullopt;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    reason = "a folder, not a file";
+    return std::nullopt;
+  }
+  // Devices and pipes could be read for ever.
+  if (!S_ISREG(info.st_mode)) {
+    reason = "not a regular file";
+    return std::nullopt;
+  }
+  if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+    reason = "larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
+  std::ifstream in(fullPath, std::ios::binary);
+  std::string text(static_cast<size_t>(info.st_size), '\0');
+  if (!in || (!text.empty() && !in.read(text.data(), info.st_size))) {
+    reason = errno ? std::strerror(errno) : "cannot be read";
+    return std::nullopt;
+  }
+  return text;
 }
 
 std::string FileUtils::directoryOf(const std::string& path) {

@@ -25,6 +25,12 @@ class FileUtils {
   std::optional<std::string> readText(const std::string& path) const;
   std::optional<std::vector<uint8_t>> readBytes(const std::string& path) const;
 
+  /// The whole of the regular file at `fullPath` (not resolved in the root) when it is no larger
+  /// than `maxBytes`; otherwise nullopt with the reason ("no such file", "not a regular file",
+  /// "larger than ..."). For files from outside the game, which may be anything.
+  static std::optional<std::string> readRegularFile(const std::string& fullPath, size_t maxBytes,
+                                                    std::string& reason);
+
   /// The folder part of `path` with its trailing slash ("map/a.tmx" → "map/"; "a.tmx" → "").
   static std::string directoryOf(const std::string& path);
   /// `relative` resolved against `directory` as directoryOf gives it; "../" steps are folded and

@@ -83,7 +83,9 @@ class TextureCache {
   std::map<std::string, std::vector<Completion>> pendingCallbacks_;
   std::deque<std::string> toUpload_;  // loaded in the background, by key, oldest first
 
-  BackgroundWorker<std::string, Decoded> worker_{&TextureCache::decode};
+  // Two threads: a screen's pictures decode side by side (the title's background beside its
+  // atlas), and a large one does not hold up the small ones behind it for long.
+  BackgroundWorker<std::string, Decoded> worker_{&TextureCache::decode, 2};
 };
 
 }  // namespace engine

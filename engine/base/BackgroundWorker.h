@@ -1,12 +1,16 @@
 #pragma once
-// One worker thread that turns jobs into results in the order they were posted, for the engine
-// services that load in the background (the texture cache decodes pictures, the armature store
-// parses files). The owner posts jobs and takes the finished results on the main thread, in its
-// own frame hook: the worker never calls back, so completions run where the owner decides.
+// Worker threads that turn jobs into results, handed out in the order the jobs were posted, for
+// the engine services that load in the background (the texture cache decodes pictures, the
+// armature store parses files). The owner posts jobs and takes the finished results on the main
+// thread, in its own frame hook: the workers never call back, so completions run where the owner
+// decides. With several threads a job may finish before one posted earlier; its result then waits
+// for that one, so results always come in posting order, as one thread would give them.
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -17,26 +21,30 @@ namespace engine {
 template <class Job, class Result>
 class BackgroundWorker {
  public:
-  /// `work` runs on the worker thread, one job at a time; it must not touch main-thread state.
-  explicit BackgroundWorker(std::function<Result(Job&)> work) : work_(std::move(work)) {}
-  /// Stops the thread after the job it is on; jobs not started and results not taken are dropped.
+  /// `work` runs on the worker threads, one job at a time on each; it must not touch main-thread
+  /// state, and with `threads` above one it runs on several jobs at once.
+  explicit BackgroundWorker(std::function<Result(Job&)> work, int threads = 1)
+      : work_(std::move(work)), threadCount_(threads < 1 ? 1 : threads) {}
+  /// Stops the threads after the jobs they are on; jobs not started and results not taken are
+  /// dropped.
   ~BackgroundWorker() {
     {
       std::lock_guard lock(mutex_);
       quit_ = true;
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& thread : threads_) thread.join();
   }
   BackgroundWorker(const BackgroundWorker&) = delete;
   BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
-  /// Queues `job`; the thread starts with the first one.
+  /// Queues `job`; the threads start with the first one.
   void post(Job job) {
     {
       std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
-      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+      jobs_.push_back({nextPosted_++, std::move(job)});
+      if (threads_.empty())
+        for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { run(); });
     }
     wake_.notify_one();
   }
@@ -44,10 +52,10 @@ class BackgroundWorker {
   /// that it too arrives in a later frame.
   void postResult(Result result) {
     std::lock_guard lock(mutex_);
-    finished_.push_back(std::move(result));
+    finished_.emplace(nextPosted_++, std::move(result));
   }
-  /// The results finished since the last call, in the order they finished; while results are
-  /// held for waits, only those finished before the last waitUntilIdle. Main thread.
+  /// The results finished since the last call, in posting order; while results are held for
+  /// waits, only those finished before the last waitUntilIdle. Main thread.
   std::vector<Result> takeResults() {
     std::vector<Result> taken;
     std::lock_guard lock(mutex_);
@@ -66,15 +74,17 @@ class BackgroundWorker {
   /// waitForBackgroundLoads). Main thread.
   void waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !working_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && working_ == 0; });
     release();
   }
 
  private:
-  /// Makes every finished result takeable. Called with the mutex held.
+  /// Makes takeable every finished result whose earlier ones are all taken or takeable. Called
+  /// with the mutex held.
   void release() {
-    for (Result& result : finished_) released_.push_back(std::move(result));
-    finished_.clear();
+    for (auto next = finished_.begin(); next != finished_.end() && next->first == nextReleased_;
+         next = finished_.erase(next), ++nextReleased_)
+      released_.push_back(std::move(next->second));
   }
 
   void run() {
@@ -82,29 +92,32 @@ class BackgroundWorker {
     for (;;) {
       wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
       if (quit_) return;
-      Job job = std::move(jobs_.front());
+      auto [number, job] = std::move(jobs_.front());
       jobs_.pop_front();
-      working_ = true;
+      ++working_;
       lock.unlock();
       Result result = work_(job);
       lock.lock();
-      finished_.push_back(std::move(result));
-      working_ = false;
-      if (jobs_.empty()) idle_.notify_all();
+      finished_.emplace(number, std::move(result));
+      --working_;
+      if (jobs_.empty() && working_ == 0) idle_.notify_all();
     }
   }
 
   const std::function<Result(Job&)> work_;
+  const int threadCount_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<Job> jobs_;
-  bool working_ = false;  ///< the thread holds a job taken off `jobs_`
-  std::vector<Result> finished_;
-  std::vector<Result> released_;  ///< finished and takeable
+  std::deque<std::pair<uint64_t, Job>> jobs_;  ///< with their posting numbers
+  int working_ = 0;                            ///< jobs taken off `jobs_`, not finished yet
+  uint64_t nextPosted_ = 0;                    ///< the posting number of the next job or result
+  uint64_t nextReleased_ = 0;                  ///< the posting number released next
+  std::map<uint64_t, Result> finished_;        ///< by posting number
+  std::vector<Result> released_;               ///< finished and takeable, in posting order
   bool holdsForWaits_ = false;
   bool quit_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace engine

@@ -22,9 +22,10 @@ namespace {
 // call returns, which survives the process being killed; fsync happens at checkpoints only.
 // The busy timeout lets a second process wait its turn instead of failing.
 constexpr const char* kWaitForOthers = "PRAGMA busy_timeout=5000;";
+// synchronous comes first: a new save's switch to WAL then syncs less.
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
+    "PRAGMA journal_mode=WAL;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
     " WITHOUT ROWID;";
 

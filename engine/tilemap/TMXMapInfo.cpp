@@ -236,18 +236,19 @@ std::optional<std::string> readAssetFile(const std::string& path) {
 }  // namespace
 
 std::optional<TMXMapInfo> TMXMapInfo::parse(std::string_view text, const std::string& path,
-                                            const FileReader& readFile) {
+                                            const FileReader& readFile, std::string* reason) {
+  auto refuse = [&](const std::string& why) -> std::optional<TMXMapInfo> {
+    logWarning("map " + path + ": " + why);
+    if (reason) *reason = why;
+    return std::nullopt;
+  };
   pugi::xml_document document;
   pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-  if (!parsed) {
-    logWarning("map " + path + ": malformed XML (" + parsed.description() + ")");
-    return std::nullopt;
-  }
+  if (!parsed) return refuse(std::string("malformed XML (") + parsed.description() + ")");
   try {
     return readMap(document, path, readFile ? readFile : FileReader(readAssetFile));
   } catch (ParseError& error) {
-    logWarning("map " + path + ": " + error.reason);
-    return std::nullopt;
+    return refuse(error.reason);
   }
 }
 

@@ -71,9 +71,11 @@ struct TMXMapInfo {
 
   /// Parses the text of the map at asset path `path`; external tilesets are read with `readFile`
   /// (default: FileUtils). Nullopt, with one warning naming the file and the reason, when the map
-  /// is malformed or uses what we do not draw (another orientation, infinite maps, zstd).
+  /// is malformed or uses what we do not draw (another orientation, infinite maps, zstd); the
+  /// reason alone also goes to `reason` when given.
   static std::optional<TMXMapInfo> parse(std::string_view text, const std::string& path,
-                                         const FileReader& readFile = {});
+                                         const FileReader& readFile = {},
+                                         std::string* reason = nullptr);
 
   /// The tileset holding tile id `gid` (flip bits ignored), or null.
   const TMXTilesetInfo* tilesetFor(uint32_t gid) const;

@@ -73,31 +73,36 @@ const std::vector<SavedKey>& allSavedKeys() {
 
 void writeFirstRunValues(engine::KeyValueStore& store) {
   if (store.getBoolForKey(keys::isFirstPlay)) return;
-  store.setIntegerForKey(keys::rank, 10000);
-  store.setBoolForKey(keys::isTeached, false);
-  store.setIntegerForKey(keys::mianfeifuhuo_count, 0);
-  store.setBoolForKey(keys::isMusic, true);
-  store.setBoolForKey(keys::isSound, true);
-  store.setIntegerForKey(keys::playerType, 1);
-  for (int role = 1; role <= 4; ++role) store.setIntegerForKey(keys::isBuyRole(role), role == 1);
-  store.setIntegerForKey(keys::currentMoney, 1000);
-  store.setIntegerForKey(keys::bestLenth, 0);
-  store.setIntegerForKey(keys::bestScore, 0);
-  store.setIntegerForKey(keys::awordIndex, 0);
-  for (int task = 0; task <= 2; ++task) store.setBoolForKey(keys::isGetTask(task), false);
-  store.setIntegerForKey(keys::bloodNum, 10);
-  store.setBoolForKey(keys::isShowButton, true);
-  store.setIntegerForKey(keys::levelindex, 1);
+  std::vector<std::pair<std::string, int32_t>> values = {
+      {keys::rank, 10000}, {keys::isTeached, 0}, {keys::mianfeifuhuo_count, 0},
+      {keys::isMusic, 1},  {keys::isSound, 1},   {keys::playerType, 1},
+  };
+  auto add = [&values](std::string key, int32_t value) {
+    values.emplace_back(std::move(key), value);
+  };
+  for (int role = 1; role <= 4; ++role) add(keys::isBuyRole(role), role == 1);
+  add(keys::currentMoney, 1000);
+  add(keys::bestLenth, 0);
+  add(keys::bestScore, 0);
+  add(keys::awordIndex, 0);
+  for (int task = 0; task <= 2; ++task) add(keys::isGetTask(task), 0);
+  add(keys::bloodNum, 10);
+  add(keys::isShowButton, 1);
+  add(keys::levelindex, 1);
   for (int level = 1; level <= 24; ++level) {
-    store.setIntegerForKey(keys::pingXing(level), 0);
-    store.setIntegerForKey(keys::isFirstPassLevel(level), 0);
+    add(keys::pingXing(level), 0);
+    add(keys::isFirstPassLevel(level), 0);
   }
-  for (int role = 1; role <= 4; ++role) store.setIntegerForKey(keys::contentLevel(role), 1);
-  for (int kind = 1; kind <= 3; ++kind) store.setIntegerForKey(keys::shopCount(kind), 0);
-  store.setIntegerForKey(keys::currentDiamond, 0);
+  for (int role = 1; role <= 4; ++role) add(keys::contentLevel(role), 1);
+  for (int kind = 1; kind <= 3; ++kind) add(keys::shopCount(kind), 0);
+  add(keys::currentDiamond, 0);
   for (int role = 1; role <= 4; ++role)
     for (int slot = keys::EquipSlot::kShoes; slot <= keys::EquipSlot::kOrnament; ++slot)
-      store.setIntegerForKey(keys::equipLevel(slot, role), 1);
-  for (int skill = 0; skill <= 7; ++skill) store.setIntegerForKey(keys::skillLevel(skill), 0);
-  store.setBoolForKey(keys::isFirstPlay, true);
+      add(keys::equipLevel(slot, role), 1);
+  for (int skill = 0; skill <= 7; ++skill) add(keys::skillLevel(skill), 0);
+  add(keys::isFirstPlay, 1);  // last: a first run written at all is written whole
+  // One transaction: a first launch commits once instead of once a key. A save that refuses it
+  // still gets the values key by key, so this session plays with them whatever was kept.
+  if (store.setIntegersForKeys(values)) return;
+  for (const auto& [key, value] : values) store.setIntegerForKey(key, value);
 }

@@ -12,6 +12,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "menus/LoadInstance.h"
+#include "run/MapSequence.h"
 
 using namespace engine;
 
@@ -145,6 +146,14 @@ void StartScene::update(float) {
 void StartScene::leave() {
   playMusic("music/uibgm.ogg", true);
   ArmatureDataManager::instance().removeArmatureFileInfo(kTitleEffectFile);
+  // A map maker (--map) goes straight into an endless run on the map, past the tutorial (for this
+  // launch only: nothing is saved).
+  if (!run::playedMap().empty()) {
+    Global::instance().isTeached = true;
+    Global::instance().gameMode = GameMode::kEndless;
+    openLoading(LoadMode::kIntoRun);
+    return;
+  }
   // A new player goes straight into the tutorial run; a tutored one to the mode menu.
   if (Global::instance().isTeached) {
     openModeMenu();

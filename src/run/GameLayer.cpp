@@ -152,8 +152,8 @@ Ptr<TMXTiledMap> GameLayer::loadMap(const std::string& file) {
 
 void GameLayer::createMap() {
   Global& global = Global::instance();
-  run::MapChoiceInput in{mapCount,          inGold,           global.gameMode,
-                         global.levelIndex, global.isTeached, endlessTheme};
+  run::MapChoiceInput in{mapCount,         inGold,       global.gameMode, global.levelIndex,
+                         global.isTeached, endlessTheme, run::playedMap()};
   run::MapRandom random{[] { srand48(static_cast<long>(engine::clock().now())); },
                         [](int n) { return static_cast<int>(lrand48() % n); }};
   const run::MapChoice choice = run::chooseNextMap(in, random);

@@ -56,6 +56,11 @@ MapChoice levelMap(const MapChoiceInput& in) {
   return out;
 }
 
+std::string& playedMapFile() {
+  static std::string file;
+  return file;
+}
+
 MapChoice endlessMap(const MapChoiceInput& in, const MapRandom& random) {
   const int n = in.mapCount;
   MapChoice out;
@@ -86,6 +91,14 @@ MapChoice endlessMap(const MapChoiceInput& in, const MapRandom& random) {
 
 }  // namespace
 
+void setPlayedMap(std::string file) {
+  playedMapFile() = std::move(file);
+}
+
+const std::string& playedMap() {
+  return playedMapFile();
+}
+
 int lastMapNumberOfSet(int set) {
   switch (set) {
     case 0:
@@ -107,6 +120,13 @@ MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random) {
     MapChoice out;
     out.file = in.inGold ? "map/map0Pass0.tmx" : onlyMap();
     out.endlessTheme = in.endlessTheme;
+    return out;
+  }
+  if (!in.playedMap.empty()) {
+    // The themes and scenery go on as in any endless run; only the maps after the first are the
+    // map maker's.
+    MapChoice out = endlessMap(in, random);
+    if (in.mapCount > 0) out.file = in.playedMap;
     return out;
   }
   if (in.gameMode == GameMode::kLevel) return levelMap(in);

@@ -17,6 +17,7 @@ struct MapChoiceInput {
   int levelIndex = 1;      ///< level mode: 1…24 (anything else plays set 3)
   bool isTeached = false;  ///< the tutorial is finished
   int endlessTheme = 0;    ///< map set of the current endless stretch (0…3)
+  std::string playedMap;   ///< a map maker's file (setPlayedMap), or empty
 };
 
 struct MapChoice {
@@ -32,6 +33,12 @@ struct MapRandom {
   std::function<void()> reseed;
   std::function<int(int n)> draw;  ///< uniform in 0…n − 1
 };
+
+/// A map maker's loop (the host's --map): every run is an endless run whose maps after its first
+/// (plain floor to enter on) are all this file, except the bonus stage's. `file` is a full path.
+void setPlayedMap(std::string file);
+/// The file set by setPlayedMap, or empty: the game's own maps.
+const std::string& playedMap();
 
 /// Picks the next map. Endless runs after the tutorial reseed the generator on every call, then
 /// draw a theme where a new stretch of maps begins; nothing else touches the generator.

@@ -13,12 +13,15 @@
 #include "app/Sound.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/GUIReader.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "run/RunGlobals.h"
+#include "run_ui/BoardKeys.h"
 #include "run_ui/OverWin.h"
 #include "run_ui/ResultsArithmetic.h"
 
@@ -66,8 +69,37 @@ bool OverLayer::init() {
   }
   kind = OverLayer_type;
   findWidgets();
+  listenForKeys();
   overLayer = this;
   return true;
+}
+
+void OverLayer::listenForKeys() {
+  KeyboardDispatcher& keys = Director::instance().getKeyboardDispatcher();
+  keys.addKeyHandler(this, [this](int keycode, bool pressed) {
+    if (!pressed) return;
+    const BoardAnswer answer = boardAnswerForKey(keycode);
+    if (answer == BoardAnswer::kYes) answerYes();
+    if (answer == BoardAnswer::kNo) press(widget("ButtonBack"));
+  });
+  keys.addBackKeyHandler(this, [this] { press(widget("ButtonBack")); });
+}
+
+void OverLayer::answerYes() {
+  for (const auto& child : getChildren())
+    if (auto* panels = dynamic_cast<OverWin*>(child.get())) {
+      panels->pressShownButton();
+      return;
+    }
+  if (kind == kLevelLost) {
+    press(widget("FailBtnAgain"));
+    return;
+  }
+  if (continueButton && continueButton->getScale() >= 1) press(continueButton);
+}
+
+void OverLayer::press(ui::Widget* button) {
+  if (button) callBack(button, ui::TouchEventType::Ended);
 }
 
 void OverLayer::findWidgets() {
@@ -91,7 +123,9 @@ void OverLayer::setUpEndless() {
   showTitle("img_newResult");
   playSound("music/shengli.ogg");
   continueButton = hook("ResultBtnJiXu");
-  if (continueButton) continueButton->setScale(0);
+  continueCost = widget("ResultBtnJiXuCostGroup");
+  for (ui::Widget* w : {continueButton, continueCost})
+    if (w) w->setScale(0);
   totalLabel = widget("ResultCurScore");
   performanceLabel = widget("ResultScoreBiaoxian");
   distanceLabel = widget("ResultScoreJuLi");
@@ -107,7 +141,9 @@ void OverLayer::setUpLevelWon() {
     again->setScale(0);
   }
   continueButton = hook("SuccessBtnJiXu");
-  if (continueButton) continueButton->setScale(0);
+  continueCost = widget("SuccessBtnJiXuCostGroup");
+  for (ui::Widget* w : {continueButton, continueCost})
+    if (w) w->setScale(0);
 
   Global& global = Global::instance();
   // Winning the highest open level opens the next one (there is none after the last).
@@ -241,7 +277,11 @@ void OverLayer::callBack_jinbi() {
     if (totalLabel) totalLabel->setVisible(true);
     pop(totalLabel);
     setLabel(widget("ResultshoujiScore"), coinsEarned);
-    pop(continueButton);
+    popContinue();
+    if (isNewRecord) {  // the ranking it opens is one tap away: say so
+      show("ResultNewRecord", true);
+      pop(widget("ResultNewRecord"));
+    }
     return;
   }
   if (kind != kLevelWon) return;
@@ -251,7 +291,12 @@ void OverLayer::callBack_jinbi() {
   pop(distanceLabel);
   pop(widget("SuccessBtnAgain"));
   // After the last level there is no next one to go on to.
-  if (Global::instance().levelIndex < kLevelCount) pop(continueButton);
+  if (Global::instance().levelIndex < kLevelCount) popContinue();
+}
+
+void OverLayer::popContinue() {
+  pop(continueButton);
+  pop(continueCost);
 }
 
 void OverLayer::callBack(Ref* sender, ui::TouchEventType type) {

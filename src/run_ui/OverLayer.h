@@ -6,6 +6,9 @@
 //
 // Three kinds, chosen by OverLayer_type: an endless run, a won level, a lost level. A lost level
 // shows its numbers at once and pays and records nothing.
+//
+// Keys: Return (or a controller's A) closes the panel shown, then goes on (or, for a lost level,
+// back to the map); the back key (or B) leaves as "ButtonBack" does.
 
 #include <string>
 
@@ -60,6 +63,12 @@ class OverLayer : public engine::ui::TouchGroup {
   void goOn();
   void leave();
   void showNumbers(int total, int performance, int shownDistanceNow);
+  void listenForKeys();
+  /// Return: the panel's button while one is shown, else the way on once it has popped up.
+  void answerYes();
+  void press(engine::ui::Widget* button);
+  /// The way on pops up, with its cost.
+  void popContinue();
   engine::ui::Widget* widget(const std::string& name);
   engine::ui::Button* hook(const std::string& name);
   void setLabel(engine::ui::Widget* label, int value);
@@ -79,6 +88,7 @@ class OverLayer : public engine::ui::TouchGroup {
   engine::ui::Widget* performanceLabel = nullptr;
   engine::ui::Widget* distanceLabel = nullptr;
   engine::ui::Widget* continueButton = nullptr;
+  engine::ui::Widget* continueCost = nullptr;  ///< what going on costs, beside its button
 };
 
 /// The results layer on screen, or null.

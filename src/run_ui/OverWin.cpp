@@ -59,9 +59,12 @@ void OverWin::callBack(Ref* sender, ui::TouchEventType type) {
   if (type != ui::TouchEventType::Ended || finished) return;
   auto* button = dynamic_cast<ui::Widget*>(sender);
   if (!button) return;
+  const bool scoreButton = button->getName() == "btn_fenshu";
+  if (scoreButton && scoreClosing) return;  // one close per panel
   playSound(kButtonSound);
-  if (button->getName() == "btn_fenshu") {
-    button->addTouchEventListener(nullptr);  // one close per panel
+  if (scoreButton) {
+    scoreClosing = true;
+    button->addTouchEventListener(nullptr);
     Ptr<OverWin> self(this);
     if (ui::Widget* panel = getWidgetByName("img_fenshu"))
       panel->runAction(
@@ -71,6 +74,11 @@ void OverWin::callBack(Ref* sender, ui::TouchEventType type) {
     return;
   }
   if (button->getName() == "btn_jinbi") finish();
+}
+
+void OverWin::pressShownButton() {
+  const char* button = kind == kScorePanel ? "btn_fenshu" : "btn_jinbi";
+  callBack(getWidgetByName(button), ui::TouchEventType::Ended);
 }
 
 void OverWin::callBack1() {

@@ -21,6 +21,8 @@ class OverWin : public engine::ui::TouchGroup {
   void callBack1();
 
   int getKind() const { return kind; }
+  /// The shown panel's button pressed by a key (Return): the same as a tap on it.
+  void pressShownButton();
 
  private:
   /// Grows `panel` in, shows `amount` on `label` and turns `rays`; hooks `button`.
@@ -29,5 +31,6 @@ class OverWin : public engine::ui::TouchGroup {
   void finish();
 
   int kind = kScorePanel;
+  bool scoreClosing = false;  ///< the score panel's button was pressed
   bool finished = false;
 };

@@ -165,6 +165,31 @@ TEST(MapSequence, TheBonusStageAlwaysRunsOnTheFirstMapOfSetZero) {
   EXPECT_EQ(random.reseeds, 0);
 }
 
+TEST(MapSequence, APlayedMapFollowsTheFirstPlainFloorOverAndOverWhateverTheModeAndTutorial) {
+  const std::string mine = "/home/maker/maps/mine.tmx";
+  struct Case {
+    const char* name;
+    int gameMode;
+    bool isTeached;
+  } cases[] = {{"endless", 2, true}, {"a new player", 2, false}, {"level mode", 1, true}};
+  for (const Case& c : cases) {
+    MapChoiceInput in;
+    in.gameMode = c.gameMode;
+    in.isTeached = c.isTeached;
+    in.levelIndex = 5;
+    in.playedMap = mine;
+    ScriptedRandom random;
+    random.draws = {2};
+    const std::vector<std::string> files = runOfMaps(in, 25, random);
+    EXPECT_EQ(files[0], mapName(2, 0)) << c.name << ": the run enters on its theme's plain floor";
+    for (int n = 1; n < 25; ++n) EXPECT_EQ(files[n], mine) << c.name << " map " << n;
+    in.mapCount = 20;
+    EXPECT_TRUE(run::chooseNextMap(in, random.source()).changeScenery) << c.name;
+    in.inGold = true;
+    EXPECT_EQ(run::chooseNextMap(in, random.source()).file, mapName(0, 0)) << c.name;
+  }
+}
+
 TEST(MapSequence, OneMapSetAsTheOnlyOneComesEveryTimeOutsideTheBonusStageUntilCleared) {
   struct Case {
     const char* what;

@@ -1,9 +1,13 @@
 #include "run_ui/OverLayer.h"
 
+#include <SDL_gamecontroller.h>
+#include <SDL_keycode.h>
+
 #include "app/BloodTool.h"
 #include "app/LevelIndex.h"
 #include "app/SavedKeys.h"
 #include "app/SceneWithLayer.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
@@ -46,6 +50,14 @@ class OverLayerTest : public GameTestEnvironment {
     return layer.get();
   }
   static int saved(const std::string& key) { return store().getIntegerForKey(key); }
+  /// `keycode` pressed and released `times` times before one frame.
+  static void press(int keycode, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      director().getKeyboardDispatcher().queueKey(keycode, true);
+      director().getKeyboardDispatcher().queueKey(keycode, false);
+    }
+    frames(1);
+  }
   static std::string text(engine::ui::TouchGroup* layer, const char* name) {
     auto* label = dynamic_cast<engine::ui::LabelAtlas*>(layer->getWidgetByName(name));
     return label ? label->getText() : "(no label)";
@@ -240,6 +252,11 @@ TEST_F(OverLayerTest, OnlyAnEndlessBestAbove500CountsAsARecordForTheRanking) {
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->getTotalScore(), c.total);
     EXPECT_EQ(layer->getIsNewRecord(), c.record) << layer->getTotalScore();
+    engine::ui::Widget* badge = layer->getWidgetByName("ResultNewRecord");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible()) << "not before the final numbers";
+    closePanels(layer);
+    EXPECT_EQ(badge->isVisible(), c.record);
   }
 }
 
@@ -302,14 +319,21 @@ TEST_F(OverLayerTest, WithoutEnergyGoingOnChangesNothing) {
   EXPECT_EQ(director().getRunningScene()->getChildren()[0].get(), layer);
 }
 
+// The way on and its cost pop up together after the panels, except after the last level.
 TEST_F(OverLayerTest, AfterTheLastLevelThereIsNoNextToGoOnTo) {
-  Global::instance().levelIndex = 24;
-  Global::instance().runStars = 1;
-  OverLayer* layer = results(OverLayer::kLevelWon, 300, 900);
-  ASSERT_NE(layer, nullptr);
-  closePanels(layer);
-  EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnAgain")->getScale(), 1);
-  EXPECT_EQ(layer->getWidgetByName("SuccessBtnJiXu")->getScale(), 0);
+  for (int level : {23, 24}) {
+    SCOPED_TRACE(level);
+    Global::instance().levelIndex = level;
+    Global::instance().runStars = 1;
+    OverLayer* layer = results(OverLayer::kLevelWon, 300, 900);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getWidgetByName("SuccessBtnJiXuCostGroup")->getScale(), 0);
+    closePanels(layer);
+    const float next = level < 24 ? 1 : 0;
+    EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnAgain")->getScale(), 1);
+    EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnJiXu")->getScale(), next);
+    EXPECT_FLOAT_EQ(layer->getWidgetByName("SuccessBtnJiXuCostGroup")->getScale(), next);
+  }
 }
 
 TEST_F(OverLayerTest, TheStateDumpNamesTheTopBoardAndTheResultsNumbers) {
@@ -326,6 +350,51 @@ TEST_F(OverLayerTest, TheStateDumpNamesTheTopBoardAndTheResultsNumbers) {
   for (int i = 0; i < 600 && !panels(layer); ++i) frames(1);
   EXPECT_EQ(dumpBoards()["board"], "OverWin");
   EXPECT_EQ(dumpBoards()["results"]["bonusShown"], true);
+}
+
+// Keys do what the buttons do: Return (or a controller's A) closes the panel shown and then goes
+// on; the back key (or B) leaves at any moment.
+TEST_F(OverLayerTest, ReturnClosesThePanelsThenGoesOnAndTheBackKeyLeaves) {
+  using engine::KeyboardDispatcher;
+  const int a = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A);
+  const int b = KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_B);
+  for (int yes : {int(SDLK_RETURN), a}) {
+    SCOPED_TRACE(yes);
+    store().setIntegerForKey(keys::bloodNum, 1);
+    store().setIntegerForKey(keys::preTime, getContentSec());
+    OverLayer* layer = results(OverLayer::kEndless, 500, 1000);
+    ASSERT_NE(layer, nullptr);
+    for (int i = 0; i < 600 && !panels(layer); ++i) frames(1);
+    audio->clear();
+    press(yes, 2);  // a second press before the panel has gone closes nothing more
+    EXPECT_EQ(audio->count(engine::AudioCall::Kind::PlayEffect,
+                           FD_BINARY_DIR "/assets/music/jiemiananniu.ogg"),
+              1u);
+    frames(2);
+    ASSERT_NE(panels(layer), nullptr);
+    EXPECT_EQ(panels(layer)->getKind(), OverWin::kCoinPanel) << "the score panel closed";
+    press(yes);
+    frames(3);
+    press(yes);  // the way on is still popping up: not yet
+    EXPECT_EQ(panels(layer), nullptr);
+    EXPECT_EQ(director().getRunningScene()->getChildren()[0].get(), layer);
+    EXPECT_EQ(store().getIntegerForKey(keys::bloodNum), 1);
+    frames(30);
+    press(yes);
+    frames(2);
+    auto* loading = dynamic_cast<LoadLayer*>(director().getRunningScene()->getChildren()[0].get());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getLoadMode(), LoadMode::kIntoRun);
+    EXPECT_EQ(store().getIntegerForKey(keys::bloodNum), 0);
+  }
+  for (int no : {int(SDLK_ESCAPE), b}) {
+    SCOPED_TRACE(no);
+    OverLayer* layer = results(OverLayer::kLevelLost, 500, 1000);
+    ASSERT_NE(layer, nullptr);
+    press(no);
+    frames(2);
+    EXPECT_NE(director().getRunningScene()->getChildren()[0].get(), layer);
+  }
 }
 
 // The autoplayer closes the panels and goes on to the next run while energy lasts, else back to

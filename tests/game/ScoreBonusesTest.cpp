@@ -377,6 +377,41 @@ TEST_F(ScoreBonusesTest, APillowFliesAtTheBossPaysAndLandsInAPuffAndFood) {
   EXPECT_EQ(textOf("label_power_1"), "1") << "the level reached so far";
 }
 
+TEST_F(ScoreBonusesTest, ATaskWaitsThroughTheBonusStageAndPillowsStartEachStageAtNone) {
+  startEndlessRun();
+  tasks().start(7);  // no hurt for 30 seconds
+  const auto untilTapTarget = [] {
+    for (int frame = 0; frame < 300 && !hudWidget("btn_screen")->isVisible(); ++frame) frames(1);
+    ASSERT_TRUE(hudWidget("btn_screen")->isVisible());
+  };
+  const auto untilStageEnds = [] {
+    for (int frame = 0; frame < 1200 && world()->getIsInGoldScene(); ++frame) frames(1);
+    ASSERT_FALSE(world()->getIsInGoldScene());
+  };
+  hud()->addEnergy(6000);
+  ASSERT_TRUE(world()->getIsInGoldScene());
+  const int seconds = tasks().taskSeconds;
+  untilTapTarget();
+  EXPECT_FALSE(hudWidget("timePanel1")->isVisible()) << "the stage's countdown in its place";
+  tap({640, 384});
+  tap({640, 384});
+  EXPECT_EQ(hud()->getPillows().pillowThrows, 2);
+  untilStageEnds();
+  EXPECT_EQ(tasks().taskSeconds, seconds) << "no second counted in the stage";
+  EXPECT_EQ(tasks().taskIndex, 7);
+  EXPECT_TRUE(hudWidget("timePanel1")->isVisible()) << "back after the stage";
+  untilNextSecond();
+  EXPECT_EQ(tasks().taskSeconds, seconds - 1) << "and it goes on";
+
+  tasks().taskIndex = 0;  // as if it had ended
+  hud()->addEnergy(7000);
+  ASSERT_TRUE(world()->getIsInGoldScene());
+  untilTapTarget();
+  EXPECT_EQ(hud()->getPillows().pillowThrows, 0) << "every stage's bar starts empty";
+  hud()->createTemporaryTask();  // a phone eaten in the stage
+  EXPECT_FALSE(tasks().isRunning());
+}
+
 TEST_F(ScoreBonusesTest, PillowPopUpsTakeTurnsAndTheBigOneShowsRewards) {
   startEndlessRun();
   auto ribbon = [](int n) { return hudWidget("tips_addScore" + std::to_string(n)); };

@@ -46,7 +46,9 @@ TEST(HostOptions, EveryOptionReachesItsField) {
                                         "300:log:1.jsonl",
                                         "--autoplay",
                                         "--autoplay-life",
-                                        "45"});
+                                        "45",
+                                        "--map",
+                                        "my maps/a.tmx"});
   ASSERT_TRUE(parsed.ok) << parsed.error;
   const host::HostOptions& o = parsed.options;
   EXPECT_EQ(o.assetsDir, "/a");
@@ -61,6 +63,7 @@ TEST(HostOptions, EveryOptionReachesItsField) {
   EXPECT_TRUE(o.fixedStep);
   EXPECT_TRUE(o.autoplay);
   EXPECT_EQ(o.autoplayLifeSeconds, 45);
+  EXPECT_EQ(o.mapPath, "my maps/a.tmx");
   EXPECT_EQ(o.clockStart, 1772357400);
   EXPECT_EQ(o.recordPath, "r.txt");
   EXPECT_EQ(o.replayPath, "p.txt");
@@ -115,7 +118,7 @@ TEST(HostOptions, HelpIsNotAnError) {
   for (const char* option :
        {"--assets", "--data-dir", "--window", "--fullscreen", "--verbose", "--host-sound",
         "--headless", "--frames", "--fixed-step", "--clock", "--record", "--replay", "--screenshot",
-        "--dump-state", "--autoplay", "--autoplay-life", "--state-log"})
+        "--dump-state", "--autoplay", "--autoplay-life", "--state-log", "--map"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

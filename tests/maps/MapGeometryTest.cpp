@@ -51,7 +51,7 @@ TEST(MapGeometry, SaysWhatIsWrongWithAMap) {
   }
   std::string error;
   EXPECT_FALSE(mapcheck::loadMapGeometry(fixture("missing.tmx"), error));
-  EXPECT_EQ(error, "cannot read the file");
+  EXPECT_EQ(error, "cannot be read: no such file");
 }
 
 }  // namespace

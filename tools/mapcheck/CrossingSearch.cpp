@@ -233,6 +233,8 @@ class CrossingSearch {
     measureWindows();
     sumDamageAndCoins();
     report.furthestX = furthestX_ - kMapLeft;
+    report.stoppedBy = lastStop_.how;
+    report.stopX = lastStop_.x - kMapLeft;
     for (const Layer& layer : layers_) report.states += layer.states.size();
     report.crossed = layers_[0].wins[0] != 0;
     if (report.crossed) {
@@ -381,7 +383,9 @@ class CrossingSearch {
       around.solidRects = rectLists_[s.rects];
       around.furnitureRects = live.furniture;
       run::RunnerFrameResult result = run::stepRunningFrame(body, around, kFrameTime);
-      if (result.died || !takeHits(s, body, frame)) return {};
+      if (result.died)
+        return stopped(body.position.y < 0 ? RunnerStop::Fell : RunnerStop::HeldBack, body);
+      if (!takeHits(s, body, frame)) return stopped(RunnerStop::Hurt, body);
       if (result.landed) run::landAndResetJumps(body);
       takeCoins(s, run::runnerRect(body.position), to);
       if (body.position.x > kCrossedX) {
@@ -391,7 +395,8 @@ class CrossingSearch {
           to.coins = s.coins;
           return to;
         }
-        if (body.position.x > kCrossedX + kNextMapPlainStart) return {};
+        if (body.position.x > kCrossedX + kNextMapPlainStart)
+          return stopped(RunnerStop::NotLanded, body);
       }
       furthestX_ = std::max(furthestX_, body.position.x);
       if (body.jumpCount >= body.maxJumpCount) continue;
@@ -413,6 +418,12 @@ class CrossingSearch {
       return to;
     }
     return {};  // still not across when the world has scrolled past: left behind
+  }
+
+  /// A runner out of play: the one that ended furthest along says why the map was not crossed.
+  Successor stopped(RunnerStop how, const run::RunnerBody& body) {
+    if (body.position.x >= lastStop_.x) lastStop_ = {how, body.position.x};
+    return {};
   }
 
   bool leadsToCrossing(Successor to) const {
@@ -530,6 +541,10 @@ class CrossingSearch {
   std::vector<std::vector<engine::Rect>> rectLists_;
   std::map<std::vector<engine::Rect>, uint16_t, RectListLess> rectIds_;
   float furthestX_ = 0;
+  struct Stop {
+    RunnerStop how = RunnerStop::None;
+    float x = 0;
+  } lastStop_;
 };
 
 }  // namespace

@@ -15,10 +15,17 @@
 
 namespace mapcheck {
 
+/// How the runner that got furthest ended: fell into a gap, was held back by a wall or furniture
+/// until the screen's edge took it, lost its stamina, or was still in the air beyond the map's end
+/// with nothing left to land on.
+enum class RunnerStop { None, Fell, HeldBack, Hurt, NotLanded };
+
 struct CrossingReport {
   bool crossed = false;
   /// The furthest map x any runner reached alive: where no path goes on when not crossed.
   float furthestX = 0;
+  RunnerStop stoppedBy = RunnerStop::None;  ///< when not crossed
+  float stopX = 0;                          ///< map x of the runner as it ended
   /// On the most forgiving route, the narrowest window of frames in which a needed jump press
   /// still works. None when the map is crossed without pressing at all.
   std::optional<int> marginFrames;

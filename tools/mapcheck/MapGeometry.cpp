@@ -2,23 +2,24 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/tilemap/TMXMapInfo.h"
+#include "run/EnemyRules.h"
+#include "run/ItemRules.h"
 #include "tools/mapcheck/PictureCheck.h"
 
 namespace mapcheck {
 namespace {
 
 constexpr float kTileSize = 64;
+// Any file may be handed to the checker: these bound what it reads (the shipped maps are ~20 KB).
+constexpr size_t kMostMapBytes = 8u << 20;
+constexpr size_t kMostTilesetBytes = 1u << 20;
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::optional<std::string> readTileset(const std::string& path) {
+  std::string ignored;  // the map reader names the tileset it cannot read
+  return engine::FileUtils::readRegularFile(path, kMostTilesetBytes, ignored);
 }
 
 const engine::TMXObjectGroupInfo* findGroup(const engine::TMXMapInfo& map, const char* name) {
@@ -63,17 +64,48 @@ std::vector<std::string> frameProblems(const engine::TMXMapInfo& map) {
   return problems;
 }
 
+/// What the game makes of each object type, group by group; a type it makes nothing of is named
+/// with where the object is and the types the group takes.
+struct GroupTypes {
+  const char* group;
+  bool (*makesSomething)(int type);
+  const char* known;
+};
+const GroupTypes kGroupTypes[] = {
+    {"enemy", [](int t) { return run::enemyKind(t) != run::EnemyKind::None; },
+     "chasers 1-4, furniture 5-8 and 11-15, traps 21-25"},
+    {"item", [](int t) { return run::itemKind(t) != nullptr; },
+     "coins 1-3, badges 4-7, power-ups 11-16"},
+    {"fire", [](int t) { return t >= 1 && t <= 3; }, "missiles 1-3"},
+    {"help", [](int t) { return t >= 0 && t <= 5; }, "lessons 0-5"},
+};
+
+void findUnknownTypes(const MapGeometry& map, std::vector<std::string>& problems) {
+  const std::vector<PlacedObject>* objects[] = {&map.enemies, &map.items, &map.fires, &map.helps};
+  for (std::size_t g = 0; g < std::size(kGroupTypes); ++g) {
+    for (const PlacedObject& o : *objects[g]) {
+      if (kGroupTypes[g].makesSomething(o.type)) continue;
+      problems.push_back("\"" + std::string(kGroupTypes[g].group) + "\" object at x " +
+                         std::to_string(o.x) + " y " + std::to_string(o.y) + " has type " +
+                         std::to_string(o.type) + ", which the game makes nothing of (" +
+                         kGroupTypes[g].known + ")");
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<MapGeometry> loadMapGeometry(const std::string& path, std::string& error) {
-  std::optional<std::string> text = readWholeFile(path);
+  std::string reason;
+  std::optional<std::string> text = engine::FileUtils::readRegularFile(path, kMostMapBytes, reason);
   if (!text) {
-    error = "cannot read the file";
+    error = "cannot be read: " + reason;
     return std::nullopt;
   }
-  std::optional<engine::TMXMapInfo> map = engine::TMXMapInfo::parse(*text, path, readWholeFile);
+  std::optional<engine::TMXMapInfo> map =
+      engine::TMXMapInfo::parse(*text, path, readTileset, &reason);
   if (!map) {
-    error = "not a map the game can read (run with the game's --verbose for the reason)";
+    error = "not a map the game can read: " + reason;
     return std::nullopt;
   }
   MapGeometry geometry;
@@ -84,6 +116,7 @@ std::optional<MapGeometry> loadMapGeometry(const std::string& path, std::string&
   geometry.helps = readObjects(*map, "help");
   geometry.items = readObjects(*map, "item");
   geometry.problems = frameProblems(*map);
+  findUnknownTypes(geometry, geometry.problems);
   return geometry;
 }
 

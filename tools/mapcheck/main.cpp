@@ -10,8 +10,11 @@
 // of a full stamina bar. Prints each map's tightest press window, the least stamina a crossing
 // loses and the coins a perfect run takes, and per set the smallest margin, the costliest map and
 // the coins. With --min-coin-share, a map whose perfect run takes less than that share of its coins
-// is a problem too: coin lines belong on the paths a runner takes. Exits 1 naming the map and the x
-// where no path goes on, or any map whose frame cannot chain.
+// is a problem too: coin lines belong on the paths a runner takes. Any file may be given: each
+// problem is one line naming the map, where and why ("gap at x 1024-2048 (1024 points) too wide
+// for a double jump (at most 913 from floor at 128)", a picture that disagrees with the collision,
+// an object type the game makes nothing of, a file it cannot read). Exits 1 when there is any, 2 on
+// bad arguments.
 
 #include <algorithm>
 #include <array>
@@ -25,9 +28,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "tools/mapcheck/CrossingSearch.h"
 #include "tools/mapcheck/MapGeometry.h"
+#include "tools/mapcheck/StopExplanation.h"
 #include "tools/mapcheck/TutorialRun.h"
 
 namespace fs = std::filesystem;
@@ -75,10 +78,10 @@ bool parseArguments(int argc, char** argv, Options& options) {
       options.jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--quiet") {
       options.quiet = true;
-    } else if (fs::is_directory(arg)) {
-      for (const fs::directory_entry& entry : fs::directory_iterator(arg))
+    } else if (std::error_code error; fs::is_directory(arg, error)) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(arg, error))
         if (entry.path().extension() == ".tmx") options.files.push_back(entry.path().string());
-    } else if (fs::exists(arg)) {
+    } else if (fs::exists(arg, error)) {
       options.files.push_back(arg);
     } else {
       std::fprintf(stderr, "mapcheck: %s: no such map or folder\n", arg.c_str());
@@ -162,7 +165,7 @@ class Checker {
       return;
     }
     if (!report.crossed) {
-      failure(map.name + ": no path past x " + std::to_string(int(report.furthestX)) + label);
+      failure(map.name + ": " + explainStop(map, report, kModes[mode].furniture) + label);
       return;
     }
     std::string margin = report.marginFrames
@@ -249,7 +252,6 @@ class Checker {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::setVerbose(true);  // the map reader's warnings say why a map cannot be read
   Options options;
   if (!parseArguments(argc, argv, options)) return 2;
   return Checker(options).run();

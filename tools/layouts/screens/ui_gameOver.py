@@ -68,6 +68,16 @@ def big_total(prefix, y, colour="gold"):
     return [caption, value]
 
 
+def continue_button(name, x, colour, caption):
+    """A way on to the next run and what it costs (one energy unit) beside it, in a group of its
+    own that pops up with the button."""
+    w, _ = kit.BUTTONS["wide"][0]
+    button = kit.button(name, x, BUTTONS_Y, colour=colour, caption=caption)
+    cost = kit.price(f"{name}Cost", 1, 0, 0, "energy", size="large")
+    group = kit.widget("Widget", f"{name}CostGroup", x + w / 2 + 64, BUTTONS_Y, children=cost)
+    return [button, group]
+
+
 def endless_group():
     coins = [
         kit.image("ResultCoinIcon", "kit_reward_coins_big.png", 150, 110),
@@ -77,10 +87,21 @@ def endless_group():
     kids += big_total("Result", 480)
     kids.append(inset("ResultNumbers", LEFT_X, "这一趟", numbers("Result", (150, 80))))
     kids.append(inset("ResultCoins", RIGHT_X, "获得金币", coins))
-    go_on = kit.button("ResultBtnJiXu", CENTRE_X, BUTTONS_Y, colour="green", caption="再来一局")
-    kids.append(go_on)
-    # What another run costs, beside the button.
-    kids += kit.price("ResultBtnJiXuCost", 1, CENTRE_X + 200, BUTTONS_Y, "energy", size="large")
+    kids += continue_button("ResultBtnJiXu", CENTRE_X, "green", "再来一局")
+    # Raised at the end when the run set a new best worth the ranking.
+    kids.append(
+        kit.label(
+            "ResultNewRecord",
+            "新纪录！",
+            CENTRE_X + 300,
+            492,
+            font="title",
+            tint="red",
+            scale=0.8,
+            rotation=-10,
+            visible=False,
+        )
+    )
     return kit.widget("Widget", "ResultGroup", 0, 0, visible=False, children=kids)
 
 
@@ -122,7 +143,7 @@ def won_group():
     kids.append(
         kit.button("SuccessBtnAgain", CENTRE_X - 170, BUTTONS_Y, colour="blue", caption="返回地图")
     )
-    kids.append(kit.button("SuccessBtnJiXu", CENTRE_X + 170, BUTTONS_Y, caption="下一关"))
+    kids += continue_button("SuccessBtnJiXu", CENTRE_X + 170, "green", "下一关")
     return kit.widget("Widget", "SuccessGroup", 0, 0, visible=False, children=kids)
 
 

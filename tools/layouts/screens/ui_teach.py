@@ -29,8 +29,10 @@ def tip(index, title, text, keys, target):
         PANEL_H - 8,
         children=[kit.label(f"tips{index}_title", title, 210, 56, font="title", scale=0.8)],
     )
-    body = kit.label(f"tips{index}_text", text, PANEL_W / 2, 160, font="plain", tint="ink")
-    keys_line = kit.label(f"tips{index}_keys", keys, PANEL_W / 2, 64, font="small", tint="gold")
+    body = kit.label(
+        f"tips{index}_text", text, PANEL_W / 2, 170, font="plain", tint="ink", scale=1.15
+    )
+    keys_line = kit.label(f"tips{index}_keys", keys, PANEL_W / 2, 66, font="plain", tint="red")
     kids = [ribbon, body, keys_line]
     panel = kit.widget(
         "ImageView",
