@@ -207,12 +207,15 @@ TEST_F(WorldObjectHitsTest, ADefenceTurnsAMissileAwayOnceAndScoresItOnce) {
   until([&] { return missile->getRect().intersectsRect(runner()->getFightRect()); });
   ASSERT_TRUE(missile->getRect().intersectsRect(runner()->getFightRect()));
   const float before = hud()->getTally().score;
+  const std::size_t nodes = world()->getMap()->getChildrenCount();
   runner()->doDefense();
   const float afterOne = hud()->getTally().score;
   EXPECT_TRUE(missile->getIsDeflected());
+  EXPECT_EQ(world()->getMap()->getChildrenCount(), nodes + 1) << "a puff where it was met";
   EXPECT_FLOAT_EQ(afterOne - before, 100 * hud()->getScoreRate());
   runner()->doDefense();  // the missile still spins within reach
   EXPECT_FLOAT_EQ(hud()->getTally().score, afterOne) << "scored once";
+  EXPECT_EQ(world()->getMap()->getChildrenCount(), nodes + 1) << "and one puff";
   frames(60);
   EXPECT_EQ(timesHurt(), 0);
   EXPECT_EQ(missile->getParent(), nullptr) << "flung away and gone";
