@@ -14,7 +14,7 @@ namespace engine {
 inline constexpr size_t kLargeBlockBytes = 256 * 1024;
 
 /// Fixes the C library's mmap threshold at kLargeBlockBytes (where its malloc has one; a no-op
-/// elsewhere and under the sanitizers, whose allocators replace it). Call once at start-up.
+/// elsewhere; the sanitizers' allocators take no notice of it). Call once at start-up.
 void returnLargeBlocksToSystem();
 
 }  // namespace engine

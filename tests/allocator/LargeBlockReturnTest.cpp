@@ -9,18 +9,9 @@
 #include <malloc.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define FD_OWN_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-#define FD_OWN_ALLOCATOR 1
-#endif
-#endif
-
 namespace {
 
-#if defined(__GLIBC__) && !defined(FD_OWN_ALLOCATOR)
+#if defined(__GLIBC__)
 // Kept where the compiler cannot see them, so the blocks are really allocated and touched.
 void* volatile held = nullptr;
 
@@ -39,8 +30,8 @@ void* touchedBlock(size_t bytes) {
 }  // namespace
 
 TEST(LargeBlockReturn, BlocksStayMappedAfterABiggerOneIsFreed) {
-#if !defined(__GLIBC__) || defined(FD_OWN_ALLOCATOR)
-  GTEST_SKIP() << "needs glibc's own malloc";
+#if !defined(__GLIBC__)
+  GTEST_SKIP() << "needs glibc's malloc";
 #else
   engine::returnLargeBlocksToSystem();
   // A freed 8 MB picture would lift glibc's own threshold above the next, smaller ones.
