@@ -16,3 +16,6 @@ MenuKey menuKeyFor(int sdlKeycode);
 /// `owner` is in the running scene.
 void listenForMenuKeys(engine::Node* owner, std::function<void(MenuKey)> onKey,
                        std::function<void()> onBack);
+/// Only the back key (Escape, a controller's B): `onBack` runs while `owner` is the newest
+/// back-key listener in the running scene.
+void listenForBackKey(engine::Node* owner, std::function<void()> onBack);

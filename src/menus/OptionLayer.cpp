@@ -1,6 +1,7 @@
 #include "menus/OptionLayer.h"
 
 #include <iterator>
+#include <vector>
 
 #include "app/ReduceFlashes.h"
 #include "app/SavedKeys.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/LoadingBar.h"
+#include "menus/MenuKeys.h"
 #include "menus/PopupBoard.h"
 
 using namespace engine;
@@ -57,10 +59,27 @@ bool OptionLayer::init() {
     const float offset = store.getBoolForKey(toggle.key) ? kKnobTravel : -kKnobTravel;
     toggle.knob->setPosition(toggle.middleX + offset, toggle.knob->getPosition().y);
   }
-  popup::closeOnBackKey(this, [this] { close(); });
+  listenForKeys();
   update(0);
   scheduleUpdate();
   return true;
+}
+
+// The arrows walk the four switches and the close button; Enter / A flips or closes.
+void OptionLayer::listenForKeys() {
+  std::vector<ui::Widget*> travel;
+  for (const Switch& toggle : switches) travel.push_back(toggle.area);
+  travel.push_back(getWidgetByName("btn_close"));
+  focusRing.setButtons(travel);
+  listenForMenuKeys(
+      this,
+      [this](MenuKey key) {
+        if (key != MenuKey::Press)
+          focusRing.move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
+        else if (ui::Widget* button = focusRing.focused())
+          callBack(button, TouchEventType::Began);
+      },
+      [this] { close(); });
 }
 
 void OptionLayer::update(float) {

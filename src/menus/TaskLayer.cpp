@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LoadingBar.h"
+#include "menus/MenuKeys.h"
 #include "menus/PopupBoard.h"
 
 using namespace engine;
@@ -61,8 +62,25 @@ bool TaskLayer::init() {
   for (int slot = 0; slot < 3; ++slot) findRow(slot);
   slotTasks = unpackDailyTasks(KeyValueStore::instance().getIntegerForKey(keys::mrrw_type));
   initUI();
-  popup::closeOnBackKey(this, [this] { close(); });
+  listenForKeys();
   return true;
+}
+
+// The arrows walk the claim buttons that show and the close button; Enter / A presses.
+void TaskLayer::listenForKeys() {
+  focusRing.setButtons(
+      {rows[0].getButton, rows[1].getButton, rows[2].getButton, getWidgetByName("btn_close")});
+  listenForMenuKeys(
+      this,
+      [this](MenuKey key) {
+        if (key != MenuKey::Press) {
+          focusRing.move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
+        } else if (ui::Widget* button = focusRing.focused()) {
+          callBack(button, TouchEventType::Ended);
+          focusRing.refresh();
+        }
+      },
+      [this] { close(); });
 }
 
 void TaskLayer::findRow(int slot) {
