@@ -333,12 +333,8 @@ void GameLayer::doLight(float k) {
   }
   // The world acts while the white hides it, whether or not there is a flash to see.
   const bool bonusStage = plan.bonusStage;
-  runAction(Sequence::create(DelayTime::create(plan.doneAt), CallFunc::create([this, bonusStage] {
-                               if (bonusStage)
-                                 isLightDoneOfEnterGold();
-                               else
-                                 isLightDoneWin();
-                             })));
+  auto done = [this, bonusStage] { bonusStage ? isLightDoneOfEnterGold() : isLightDoneWin(); };
+  runAction(Sequence::create(DelayTime::create(plan.doneAt), CallFunc::create(done)));
 }
 
 void GameLayer::isLightDoneOfEnterGold() {
@@ -360,7 +356,7 @@ void GameLayer::timeToStart() {
   GameUILayer* ui = GameScene::shareUILayer();
   if (!ui) return;
   ui->setScreenBtnVisible(true);
-  ui->setTimePanel_Time(0, 7);
+  ui->setTimePanel_Time(0, kBonusSeconds);
   ui->setTimePanelVisible(0);
   ui->setHandVisible(true);
 }

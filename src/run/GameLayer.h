@@ -32,6 +32,8 @@ class GameLayer : public engine::Layer {
   static constexpr float kLightEnterGold = 1, kLightLeaveGold = 2, kLightWin = 0;
   /// From the entry flash's white to the player's first tap, in seconds.
   static constexpr float kBonusStartDelay = 1.3f;
+  /// The bonus stage's countdown, in seconds.
+  static constexpr int kBonusSeconds = 7;
 
   static engine::Ptr<GameLayer> create();
   bool init() override;

@@ -75,6 +75,7 @@ nlohmann::json dumpRunState() {
       {"containerX", world->getMap()->getPositionX()},
       {"mapMoveTime", mapMoveTime},
       {"inGold", world->getIsInGoldScene()},
+      {"goldEntryMapCount", world->getGoldEntryMapCount()},
       {"enemyList", enemyList ? enemyList->size() : 0},
       {"chaserList", chaserList ? chaserList->size() : 0},
       {"trapList", trapList ? trapList->size() : 0},

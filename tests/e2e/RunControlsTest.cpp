@@ -157,4 +157,28 @@ TEST_F(RunControls, AutoplayGoesFromAnEndlessRunsResultsIntoTheNextRun) {
   EXPECT_EQ(visited, expected);
 }
 
+// An autoplayed endless run goes through a bonus stage: it pelts the boss while the stage lasts
+// and comes out running, with the next boss's turn to come. (A levelled character fills the bonus
+// bar sooner.)
+TEST_F(RunControls, AutoplayPeltsTheBossInABonusStageAndComesOut) {
+  writeReturningSave(1);
+  {
+    engine::KeyValueStore save;
+    ASSERT_TRUE(save.open(dir / "save"));
+    save.setIntegerForKey("contentLevel1", 10);
+    save.setIntegerForKey("skillLevel5", 10);
+  }
+  const std::string script =
+      write("bonus.txt", "10 wait btn_screen 300\n11 wait btn_jump 30\n12 quit\n");
+  const nlohmann::json state = play(40000, "--autoplay --replay '" + script + "'");
+  ASSERT_TRUE(state.is_object());
+  EXPECT_EQ(state["global"]["nextBossIndex"], 1) << "one stage over";
+  const nlohmann::json& run = state["run"];
+  ASSERT_TRUE(run.is_object());
+  EXPECT_EQ(run["inGold"], false);
+  EXPECT_EQ(run["hud"]["bonusCount"], 1);
+  EXPECT_GE(run["hud"]["pillowLevel"], 1) << "the taps threw pillows";
+  EXPECT_EQ(run["player"]["inDie"], false);
+}
+
 }  // namespace

@@ -259,6 +259,7 @@ TEST_F(BonusStageTest, TheEntryFlashClearsTheScreenAndMissilesWaitingInTheStageA
 TEST_F(BonusStageTest, TheStageSwitchesTheHudAndTheScenery) {
   startRun();
   Global::instance().isTeached = true;
+  const int mapsBefore = world()->getMapCount();
   ui()->addEnergy(4001);
   EXPECT_TRUE(world()->getIsInGoldScene());
   EXPECT_FALSE(hudWidget("btn_jump")->isVisible());
@@ -273,6 +274,7 @@ TEST_F(BonusStageTest, TheStageSwitchesTheHudAndTheScenery) {
   EXPECT_EQ(ui()->getBonusSeconds(), 7);
   const nlohmann::json during = dumpRunState();
   EXPECT_EQ(during["inGold"], true);
+  EXPECT_EQ(during["goldEntryMapCount"], mapsBefore);
 
   world()->changeOutGold();
   EXPECT_FALSE(world()->getIsInGoldScene());

@@ -8,7 +8,8 @@ PANEL_W, PANEL_H = kit.BOARDS["small"]
 
 def panel(name, title, rays, label, colour, icon, button, caption):
     """A small board with a ribbon, the amount (large, under an icon when there is one), light
-    rays turning behind it (a child drawn below the board) and its closing button."""
+    rays turning behind it (a child drawn below the board) and its closing button with the key
+    that presses it."""
     cx = PANEL_W / 2
     light = kit.image(rays, "kit_rays.png", cx, PANEL_H / 2 + 20, zOrder=-1, scale=1.3)
     glow = kit.image(f"{name}Glow", "kit_glow.png", cx, 230, scale=1.4)
@@ -19,6 +20,7 @@ def panel(name, title, rays, label, colour, icon, button, caption):
     else:
         kids.append(kit.number(label, "0", cx, 220, colour, "large", scale=1.6))
     kids.append(kit.button(button, cx, 90, colour="green", caption=caption))
+    kids.append(kit.label(f"{name}Keys", "回车 / A", cx + 215, 90, font="plain", tint="ink"))
     return kit.board(name, "small", title=title, children=kids)
 
 
