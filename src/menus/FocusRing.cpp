@@ -65,7 +65,7 @@ void FocusRing::showFocus() {
     entry.button->setScaleX(entry.scaleX);
     entry.button->setScaleY(entry.scaleY);
     if (entry.button != picked) continue;
-    constexpr float kBreath = 1.06f;
+    constexpr float kBreath = 1.05f;
     Ptr<Action> breath = RepeatForever::create(
         Sequence::create(EaseSineInOut::create(
                              ScaleTo::create(0.6f, entry.scaleX * kBreath, entry.scaleY * kBreath)),
