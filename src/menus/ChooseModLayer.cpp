@@ -50,12 +50,7 @@ bool ChooseModLayer::init() {
   Global& global = Global::instance();
   global.isInRun = 0;
   listenForMenuKeys(
-      this,
-      [this](MenuKey key) {
-        if (popup::isBoardOpenOn(this)) return;  // the board on top has the keys
-        onMenuKey(key);
-      },
-      [] { QuitGame(); });
+      this, [this](MenuKey key) { onMenuKey(key); }, [] { QuitGame(); });
   startMenuMusicAfterRun();
 
   Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_chooseMod.json");

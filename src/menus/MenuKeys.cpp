@@ -7,6 +7,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
+#include "menus/PopupBoard.h"
 
 using engine::KeyboardDispatcher;
 
@@ -63,8 +64,9 @@ MenuKey menuKeyFor(int sdlKeycode) {
 void listenForMenuKeys(engine::Node* owner, std::function<void(MenuKey)> onKey,
                        std::function<void()> onBack) {
   KeyboardDispatcher& keys = engine::Director::instance().getKeyboardDispatcher();
-  keys.addKeyHandler(owner, [onKey](int keycode, bool pressed) {
+  keys.addKeyHandler(owner, [owner, onKey](int keycode, bool pressed) {
     MenuKey key = menuKeyFor(keycode);
+    if (popup::isBoardOpenOn(owner)) return;  // the board on top has the keys
     if (pressed && key != MenuKey::None) onKey(key);
   });
   listenForBackKey(owner, std::move(onBack));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/GBKToUTF8.h"
 #include "app/Purchase.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "menus/MenuHint.h"
+#include "menus/MenuKeys.h"
 #include "texts/HubTexts.h"
 #include "texts/ProgressTexts.h"
 
@@ -52,14 +54,37 @@ bool ShopLayer::init() {
   Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_shop_0.json");
   if (!layout) return false;
   addWidget(layout);
+  setModal(true);  // the screen below waits, for touches and keys alike
   hook(getWidgetByName("Close"));
   focus = getWidgetByName("Focus");
   for (int slot = 0; slot < kSlots; ++slot) hook(find("BuyBtn%d", slot));
   hook(getWidgetByName("SwitchBtn0"));
   hook(getWidgetByName("SwitchBtn2"));
   setView(ShopTemplateManager::kEnergyPage);
+  listenForKeys();
   scheduleUpdate();
   return true;
+}
+
+// The arrows walk the two tabs, the offers' buy buttons and Close; Enter / A presses, the back key
+// closes.
+void ShopLayer::listenForKeys() {
+  std::vector<ui::Widget*> travel = {getWidgetByName("SwitchBtn0"), getWidgetByName("SwitchBtn2")};
+  for (int slot = 0; slot < kSlots; ++slot) travel.push_back(find("BuyBtn%d", slot));
+  travel.push_back(getWidgetByName("Close"));
+  keyFocus.setButtons(travel);
+  keyFocus.focusAt(2);  // the first offer
+  listenForMenuKeys(
+      this,
+      [this](MenuKey key) {
+        if (key != MenuKey::Press)
+          keyFocus.move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
+        else if (ui::Widget* button = keyFocus.focused())
+          callBack(button, TouchEventType::Ended);
+      },
+      [this] {
+        if (ui::Widget* close = getWidgetByName("Close")) callBack(close, TouchEventType::Ended);
+      });
 }
 
 void ShopLayer::update(float) {
