@@ -1,6 +1,7 @@
 #include "menus/FocusRing.h"
 
 #include "engine/actions/Actions.h"
+#include "menus/MenuKeys.h"
 
 using namespace engine;
 
@@ -56,6 +57,21 @@ void FocusRing::refresh() {
     return;
   }
   showFocus();
+}
+
+void FocusRing::listen(Node* owner, std::function<void(ui::Widget*)> press,
+                       std::function<void()> onBack) {
+  listenForMenuKeys(
+      owner,
+      [this, press = std::move(press)](MenuKey key) {
+        if (key != MenuKey::Press) {
+          move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
+        } else if (ui::Widget* button = focused()) {
+          press(button);
+          refresh();
+        }
+      },
+      std::move(onBack));
 }
 
 void FocusRing::showFocus() {

@@ -3,6 +3,7 @@
 // buttons in their travel order, wrapping at the ends and passing over the ones that are hidden or
 // take no touches (a task not yet done has no claim button); the picked one breathes gently.
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Widget.h"
@@ -24,6 +25,11 @@ class FocusRing {
   void refresh();
 
   static bool canPress(const engine::ui::Widget* button);
+
+  /// Menu keys for `owner` (a board): the arrows move this focus, Enter / A runs `press` on the
+  /// focused button (the focus then moves on if that used it up), the back key runs `onBack`.
+  void listen(engine::Node* owner, std::function<void(engine::ui::Widget*)> press,
+              std::function<void()> onBack);
 
  private:
   struct Entry {

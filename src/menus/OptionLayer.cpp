@@ -10,7 +10,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/LoadingBar.h"
-#include "menus/MenuKeys.h"
 #include "menus/PopupBoard.h"
 
 using namespace engine;
@@ -71,14 +70,8 @@ void OptionLayer::listenForKeys() {
   for (const Switch& toggle : switches) travel.push_back(toggle.area);
   travel.push_back(getWidgetByName("btn_close"));
   focusRing.setButtons(travel);
-  listenForMenuKeys(
-      this,
-      [this](MenuKey key) {
-        if (key != MenuKey::Press)
-          focusRing.move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
-        else if (ui::Widget* button = focusRing.focused())
-          callBack(button, TouchEventType::Began);
-      },
+  focusRing.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Began); },
       [this] { close(); });
 }
 

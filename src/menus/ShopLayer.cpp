@@ -14,7 +14,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "menus/MenuHint.h"
-#include "menus/MenuKeys.h"
 #include "texts/HubTexts.h"
 #include "texts/ProgressTexts.h"
 
@@ -74,14 +73,8 @@ void ShopLayer::listenForKeys() {
   travel.push_back(getWidgetByName("Close"));
   keyFocus.setButtons(travel);
   keyFocus.focusAt(2);  // the first offer
-  listenForMenuKeys(
-      this,
-      [this](MenuKey key) {
-        if (key != MenuKey::Press)
-          keyFocus.move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
-        else if (ui::Widget* button = keyFocus.focused())
-          callBack(button, TouchEventType::Ended);
-      },
+  keyFocus.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Ended); },
       [this] {
         if (ui::Widget* close = getWidgetByName("Close")) callBack(close, TouchEventType::Ended);
       });

@@ -14,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LoadingBar.h"
-#include "menus/MenuKeys.h"
 #include "menus/PopupBoard.h"
 
 using namespace engine;
@@ -70,16 +69,8 @@ bool TaskLayer::init() {
 void TaskLayer::listenForKeys() {
   focusRing.setButtons(
       {rows[0].getButton, rows[1].getButton, rows[2].getButton, getWidgetByName("btn_close")});
-  listenForMenuKeys(
-      this,
-      [this](MenuKey key) {
-        if (key != MenuKey::Press) {
-          focusRing.move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
-        } else if (ui::Widget* button = focusRing.focused()) {
-          callBack(button, TouchEventType::Ended);
-          focusRing.refresh();
-        }
-      },
+  focusRing.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Ended); },
       [this] { close(); });
 }
 
