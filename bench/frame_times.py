@@ -2,11 +2,13 @@
 """Times every frame of a whole cycle of the real game and reports the worst frame per screen.
 
 A first launch goes by itself from the title through the loading screen into the tutorial run, dies
-in it, and goes round again (whatever screens exist on that way are timed). The game runs in a
+in it, and goes round again (whatever screens exist on that way are timed); --autoplay plays the
+runs instead (the tutorial, the mode menu, endless runs, their relive boards and results, the next
+run). The game runs in a
 window under Xvfb with SDL's software renderer, pinned to two cores, paced by the real clock as a
 player's would be; --headless times the frame logic alone instead (no drawing, no pacing).
 
-Run: /usr/bin/python3 bench/frame_times.py [--steps N] [--headless] [--keep FILE]
+Run: /usr/bin/python3 bench/frame_times.py [--steps N] [--headless] [--autoplay] [--keep FILE]
 """
 import argparse
 import os
@@ -32,6 +34,8 @@ def _command(args, data_dir, times_file):
         times_file,
         "--verbose",
     ]
+    if args.autoplay:
+        game.append("--autoplay")
     if args.headless:
         return game + ["--headless"]
     return ["xvfb-run", "-a", "-s", "-screen 0 1280x768x24"] + game
@@ -79,6 +83,7 @@ def main():
         "--steps", type=int, default=2400, help="logic steps (60 a second)"
     )
     parser.add_argument("--headless", action="store_true", help="time the logic alone")
+    parser.add_argument("--autoplay", action="store_true", help="the game plays its runs")
     parser.add_argument("--keep", help="copy the per-frame times here")
     args = parser.parse_args()
     if not args.headless and not shutil.which("xvfb-run"):

@@ -31,7 +31,8 @@ std::vector<int>& scratchIndices() {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, Size designSize) : sdl_(sdl), design_(designSize) {
+Renderer::Renderer(SDL_Renderer* sdl, Size designSize)
+    : sdl_(sdl), design_(designSize), turnedCopies_(sdl) {
   // Colour quads (no texture) take the renderer's blend mode: they must blend by their alpha.
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   updateScale();
@@ -85,6 +86,7 @@ void Renderer::beginFrame(Color4B clear) {
   }
   applyClip();  // a letterbox keeps everything off its bars
   drawCalls_ = 0;
+  turnedCopies_.nextFrame();
 }
 
 void Renderer::endFrame() {
@@ -137,8 +139,8 @@ void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Textur
                                          ? SDL_BLENDMODE_NONE
                                          : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(sdl_, texture, &copy.source, &copy.destination);
-  } else {  // turned and mirrored copies always blend
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else if (!picture || !turnedCopies_.draw(texture, picture->serial(), copy)) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // turned and mirrored copies blend
     SDL_RenderCopyExF(sdl_, texture, &copy.source, &copy.destination, copy.angle, nullptr,
                       static_cast<SDL_RendererFlip>(copy.flip));
   }
@@ -200,7 +202,7 @@ void Renderer::drawQuad(Texture* texture, const std::array<Vec2, 4>& uv, const A
   const bool axisAligned = toWorld.b == 0 && toWorld.c == 0;
   if (sdlTexture && !axisAligned) {
     if (auto copy = turnedCopyOf(vertices, texture->pixelsWide(), texture->pixelsHigh())) {
-      drawCopy(sdlTexture, *copy);
+      drawCopy(sdlTexture, *copy, texture);
       return;
     }
   }

@@ -12,6 +12,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/DesignFit.h"
+#include "engine/render/TurnedCopyCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -73,6 +74,8 @@ class Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
   /// Draw calls since beginFrame (for benchmarks).
   int drawCalls() const { return drawCalls_; }
+  /// Turned pictures kept from the last frame for the next (see TurnedCopyCache).
+  size_t keptTurnedPictures() const { return turnedCopies_.size(); }
 
  private:
   struct PixelRect {
@@ -106,6 +109,7 @@ class Renderer {
   std::vector<PixelRect> clips_;  // already intersected with their parents
   int drawCalls_ = 0;
   std::function<void()> beforePresent_;
+  TurnedCopyCache turnedCopies_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -45,6 +46,8 @@ Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key) {
   texture->surface_ = rgba;
   texture->width_ = rgba->w;
   texture->height_ = rgba->h;
+  static std::atomic<uint64_t> lastSerial{0};
+  texture->serial_ = ++lastSerial;
   texture->key_ = std::move(key);
   return texture;
 }

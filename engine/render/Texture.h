@@ -33,6 +33,9 @@ class Texture : public Ref {
   int pixelsHigh() const { return height_; }
   /// Size in design points (one point per pixel).
   Size contentSize() const { return {float(width_), float(height_)}; }
+  /// A number no other texture of this process has (a texture at a freed one's address has
+  /// another).
+  uint64_t serial() const { return serial_; }
   /// The asset path the texture was loaded from, or empty.
   const std::string& key() const { return key_; }
   /// Every pixel of `rect` (texels, clipped to the texture) is fully opaque: a photo, a room's back
@@ -59,6 +62,7 @@ class Texture : public Ref {
   SDL_Texture* uploaded_ = nullptr;
   SDL_Renderer* uploadedFor_ = nullptr;
   int width_ = 0, height_ = 0;
+  uint64_t serial_ = 0;
   mutable std::unordered_map<uint64_t, bool> opaqueRects_;
   std::string key_;
 };

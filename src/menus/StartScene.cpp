@@ -12,6 +12,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "menus/LoadInstance.h"
+#include "presentation/SideResources.h"
 #include "run/MapSequence.h"
 
 using namespace engine;
@@ -128,11 +129,19 @@ void StartScene::showTitleAnimation() {
 }
 
 void StartScene::loadUI() {
-  loader->loadImg("gui/readyBg.jpg");
-  loader->loadImg("gui/chooseModBg.jpg");
+  if (Global::instance().isTeached) {
+    // A tutored player goes straight to the mode menu, with no loading screen between: the title
+    // loads all the menus draw (their first frame decoded 180 ms of atlases otherwise).
+    const SideResources& menus = menuResources();
+    for (const std::string& image : menus.images) loader->loadImg(image);
+    for (const std::string& atlas : menus.atlases) loader->loadPlist(atlas);
+  } else {
+    loader->loadImg("gui/readyBg.jpg");
+    loader->loadImg("gui/chooseModBg.jpg");
+    loader->loadPlist("player/RoleIcon");
+  }
   loader->loadImg("gui/LoadBg.jpg");
   loader->loadImg("fonts/jianzhunyuan_0.png");  // the loading screen's tips, drawn at once
-  loader->loadPlist("player/RoleIcon");
   loader->startLoad();
 }
 

@@ -69,7 +69,11 @@ const SideResources& runResources() {
 const SideResources& menuResources() {
   static const SideResources menus = [] {
     SideResources side{
-        {"player/RoleIcon"}, {"gui/readyBg.jpg", "gui/rankBg.jpg", "gui/chooseModBg.jpg"}, {}};
+        // The hub's cards and level map, the shop's and skill board's pieces, as their layouts
+        // name them (a layout's atlas decoded as its screen opens costs that screen 30 ms).
+        {"player/RoleIcon", "gui/hub", "gui/chooseLevel", "gui/progress"},
+        {"gui/readyBg.jpg", "gui/rankBg.jpg", "gui/chooseModBg.jpg"},
+        {}};
     addUiKit(side);
     return side;
   }();

@@ -86,6 +86,7 @@ TEST_F(BonusStageTest, ABonusBarFillingWhileTheRunnerIsDeadStartsNothing) {
   runner()->doDie();
   ui()->unschedule("runOver");
   ui()->addEnergy(5000);
+  ASSERT_EQ(ui()->getBonusEnergy(), 0) << "the bar was full and emptied";
   frames(30);
   EXPECT_FALSE(world()->getIsInGoldScene());
   EXPECT_EQ(flash(), nullptr);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -36,6 +39,37 @@ TEST(SideResources, BothSidesLoadTheUiKit) {
     EXPECT_NE(std::find(side->images.begin(), side->images.end(), "fonts/kit_title.png"),
               side->images.end());
   }
+}
+
+// The atlas names ("gui/NAME" of a quoted "gui/NAME.plist") a layout's text mentions.
+std::vector<std::string> atlasesNamedIn(const std::string& text) {
+  std::vector<std::string> names;
+  for (size_t end = text.find(".plist\""); end != std::string::npos;
+       end = text.find(".plist\"", end + 1)) {
+    const size_t start = text.rfind('"', end);
+    if (start != std::string::npos) names.push_back(text.substr(start + 1, end - start - 1));
+  }
+  return names;
+}
+
+// A screen's layout draws from atlases it names; one the loading screen did not load is decoded
+// as the screen opens (the mode menu's first frame took 35 ms so). The menus' side lists every
+// atlas any layout names, the run's boards drawing only from the UI kit that both sides list.
+TEST(SideResources, TheMenusLoadEveryAtlasALayoutDrawsFrom) {
+  const std::vector<std::string>& listed = menuResources().atlases;
+  int layouts = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(FD_SOURCE_DIR) / "assets/gui")) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("ui_", 0) != 0 || entry.path().extension() != ".json") continue;
+    ++layouts;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string& atlas : atlasesNamedIn(text))
+      EXPECT_NE(std::find(listed.begin(), listed.end(), atlas), listed.end())
+          << file << " draws from " << atlas;
+  }
+  EXPECT_GT(layouts, 10);
 }
 
 // Whichever way the loading screen goes, every character's armature is released, so a character

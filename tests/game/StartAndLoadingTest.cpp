@@ -103,6 +103,19 @@ TEST_F(StartAndLoadingTest, TheTitleStaysTwoSecondsThenANewPlayerGoesToTheLoadin
   EXPECT_FALSE(engine::ArmatureDataManager::instance().isFileAdded("effect/ZJ_DH.ExportJson"));
 }
 
+// A tutored player goes from the title straight to the mode menu, with no loading screen between:
+// the title has loaded what the menus draw, so the menu decodes nothing as it opens.
+TEST_F(StartAndLoadingTest, ATutoredPlayersTitleLoadsWhatTheMenusDrawBeforeTheModeMenu) {
+  Global::instance().isTeached = true;
+  director().runWithScene(getSceneWithLayer(StartScene::create()));
+  ASSERT_GT(stepUntil<ChooseModLayer>(600), 0) << "the title never left for the mode menu";
+  for (const std::string& atlas : menuResources().atlases)
+    EXPECT_TRUE(engine::SpriteFrameCache::instance().isSpriteFramesWithFileLoaded(atlas + ".plist"))
+        << atlas;
+  for (const std::string& image : menuResources().images)
+    EXPECT_NE(engine::TextureCache::instance().textureForKey(image), nullptr) << image;
+}
+
 // The title decodes nothing in the frame that makes it: each part joins a few frames in.
 TEST_F(StartAndLoadingTest, TheTitleBuildsItsPartsAsTheirPicturesArrive) {
   forgetEverythingLoaded();

@@ -308,6 +308,57 @@ TEST_F(RendererTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded) {
   }
 }
 
+TEST_F(RendererTest, APictureTurnedTheSameWayFrameAfterFrameLooksTheSameEachFrame) {
+  Ptr<Texture> texture = quadrantTexture();
+  ASSERT_TRUE(texture);
+  // Turned 30° about the quad's centre (50, 25), faded a little.
+  const Affine turned =
+      Affine::translation(50, 25) * rotationClockwise(30) * Affine::translation(-15, -15);
+  auto picture = [this] {
+    std::vector<Color4B> pixels;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) pixels.push_back(target->pixel(x, y));
+    return pixels;
+  };
+  std::vector<Color4B> first;
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    renderer->beginFrame(kBlack);
+    renderer->drawTexture(texture, {0, 0, 16, 16}, false, turned, {30, 30}, {255, 255, 255, 200});
+    if (frame == 0) {
+      first = picture();
+      continue;
+    }
+    // Later frames draw the kept turned picture: the same pixels but for some along the edges.
+    const std::vector<Color4B> now = picture();
+    int differing = 0, shown = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+      shown += first[i] != kBlack;
+      differing += std::abs(now[i].r - first[i].r) + std::abs(now[i].g - first[i].g) +
+                       std::abs(now[i].b - first[i].b) >
+                   48;
+    }
+    EXPECT_GT(shown, 2500);  // most of the 60 × 60 pixel square
+    EXPECT_LT(differing, 120) << "of " << shown;
+  }
+  EXPECT_EQ(renderer->keptTurnedPictures(), 1u);
+  renderer->beginFrame(kBlack);  // a frame without it...
+  renderer->beginFrame(kBlack);  // ...and its picture is dropped
+  EXPECT_EQ(renderer->keptTurnedPictures(), 0u);
+}
+
+TEST_F(RendererTest, APictureWhoseTurnChangesEveryFrameKeepsNothing) {
+  Ptr<Texture> texture = quadrantTexture();
+  ASSERT_TRUE(texture);
+  for (int frame = 0; frame < 5; ++frame) {
+    renderer->beginFrame(kBlack);
+    const Affine turned = Affine::translation(50, 25) * rotationClockwise(10.0f + float(frame)) *
+                          Affine::translation(-15, -15);
+    renderer->drawTexture(texture, {0, 0, 16, 16}, false, turned, {30, 30}, kWhite);
+  }
+  EXPECT_EQ(renderer->keptTurnedPictures(), 0u);
+}
+
 TEST_F(RendererTest, TextureOutlivesTheRendererItWasDrawnWith) {
   const uint8_t pixel[] = {0, 255, 0, 255};
   Ptr<Texture> texture = Texture::createWithPixels(1, 1, pixel);
