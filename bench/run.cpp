@@ -320,10 +320,10 @@ void BM_DensestMapTenMinutes(benchmark::State& state) {
     const std::string densest = densestMap(objects);
     state.SetLabel(densest);
     state.counters["map_objects"] = objects;
-    run::setOnlyMap(densest);
+    run::setPlayedMap(densest);
     GameLayer* world = startRun();
     if (!world) {
-      run::setOnlyMap({});
+      run::setPlayedMap({});
       state.SkipWithError("the run did not start (are the assets baked?)");
       return;
     }
@@ -355,7 +355,7 @@ void BM_DensestMapTenMinutes(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worst * 1000;
     state.counters["rss_after_first_min_mb"] = memoryAfterFirst;
     state.counters["rss_at_end_mb"] = residentMegabytes();
-    run::setOnlyMap({});
+    run::setPlayedMap({});
     if (frames < kRunFrames) state.SkipWithError("the run ended before the time was up");
     engine::Director::reset();
   }

@@ -139,23 +139,27 @@ void Fire::fly() {
   }
 }
 
+void Fire::puffWhereItIs() {
+  GameLayer* world = GameScene::shareGameLayer();
+  if (!world || !getParent()) return;
+  Node* container = world->getMap();
+  const Vec2 at =
+      container->convertToNodeSpace(getParent()->convertToWorldSpace(getPosition() + Vec2{20, 0}));
+  run::addPuff(*container, at);
+}
+
 void Fire::die() {
   if (isBroken) return;
   isBroken = true;
   Ptr<Fire> keep(this);
-  GameLayer* world = GameScene::shareGameLayer();
-  if (world && getParent()) {
-    Node* container = world->getMap();
-    const Vec2 at = container->convertToNodeSpace(
-        getParent()->convertToWorldSpace(getPosition() + Vec2{20, 0}));
-    run::addPuff(*container, at);
-  }
+  puffWhereItIs();
   removeFromParent(true);
 }
 
 void Fire::deflect() {
   if (isDeflected || isBroken) return;
   isDeflected = true;
+  puffWhereItIs();  // where the defence met it: a knock that reads at full speed
   stopAllActions();
   unscheduleUpdate();  // no longer tests the runner
   runAction(RepeatForever::create(RotateBy::create(0.5f, 360)));

@@ -37,6 +37,8 @@ class Fire : public engine::Sprite {
  private:
   void showWarning();
   void fly();
+  /// The puff of a missile broken or knocked aside, where it is now.
+  void puffWhereItIs();
 
   int fireType = 0;
   float launchDistance = 0;

@@ -8,11 +8,6 @@
 namespace run {
 namespace {
 
-std::string& onlyMap() {
-  static std::string file;
-  return file;
-}
-
 std::string mapFile(int set, int number) {
   char name[40];
   std::snprintf(name, sizeof name, "map/map%dPass%d.tmx", set, number);
@@ -111,14 +106,10 @@ int lastMapNumberOfSet(int set) {
   }
 }
 
-void setOnlyMap(std::string file) {
-  onlyMap() = std::move(file);
-}
-
 MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random) {
-  if (in.inGold || !onlyMap().empty()) {
+  if (in.inGold) {
     MapChoice out;
-    out.file = in.inGold ? "map/map0Pass0.tmx" : onlyMap();
+    out.file = "map/map0Pass0.tmx";
     out.endlessTheme = in.endlessTheme;
     return out;
   }

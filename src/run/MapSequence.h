@@ -44,11 +44,6 @@ const std::string& playedMap();
 /// draw a theme where a new stretch of maps begins; nothing else touches the generator.
 MapChoice chooseNextMap(const MapChoiceInput& in, const MapRandom& random);
 
-/// From now on every choice outside the bonus stage is `file`, with the theme and scenery left as
-/// they are; an empty name goes back to the game's own order. For benchmarks and tests that play
-/// one map over and over; process-wide, like the run's globals.
-void setOnlyMap(std::string file);
-
 /// Number of the last map of each set: map0Pass100, map1Pass40, map2Pass40, map3Pass20.
 int lastMapNumberOfSet(int set);
 

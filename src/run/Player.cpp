@@ -17,6 +17,7 @@
 #include "run/FrontGroundLayer.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
+#include "run/HitCues.h"
 #include "run/ObjectSweeps.h"
 #include "run/RunGlobals.h"
 #include "run/RunObjectLists.h"
@@ -422,7 +423,7 @@ void Player::hurt(int kind, int subtype) {
     shieldFromButton = 2;
     shieldFromItem = 2;
     if (shieldSprite) {
-      shieldSprite->runAction(Sequence::create(FadeOut::create(1.0f), RemoveSelf::create()));
+      run::popShield(*shieldSprite);
       shieldSprite = nullptr;
     }
     toolDoneAndStart();
@@ -436,6 +437,7 @@ void Player::hurt(int kind, int subtype) {
       queuedMovements.clear();
       if (armature) armature->getAnimation()->play("injured", 0, -1, 0);
       doHurtEffect(kind, subtype);
+      if (armature) run::blinkHurt(*armature, isChangeIntoGold);
     } else {
       doDie();
     }
@@ -499,6 +501,7 @@ void Player::doInChangeIntoGold(int) {
   playSound("music/doInGold.ogg");
   goldTouchDuration = skills::value(Skill::Dianjin, savedInt(keys::skillLevel(4)));
   isChangeIntoGold = true;
+  if (armature) run::shimmerGolden(*armature);
   schedule("isChangeIntoGoldDone", [this](float dt) { isChangeIntoGoldDone(dt); });
 }
 
@@ -507,6 +510,7 @@ void Player::isChangeIntoGoldDone(float) {
   if (frame > goldTouchDuration * 60) {
     isChangeIntoGold = false;
     goldTouchFrames = 0;
+    if (armature) run::endGoldenShimmer(*armature);
     unschedule("isChangeIntoGoldDone");
     return;
   }

@@ -190,41 +190,4 @@ TEST(MapSequence, APlayedMapFollowsTheFirstPlainFloorOverAndOverWhateverTheModeA
   }
 }
 
-TEST(MapSequence, OneMapSetAsTheOnlyOneComesEveryTimeOutsideTheBonusStageUntilCleared) {
-  struct Case {
-    const char* what;
-    int gameMode;
-    bool isTeached, inGold;
-    const char* only;  ///< what comes while the only map is set
-  };
-  const Case cases[] = {
-      {"a level", 1, true, false, "map/map1Pass7.tmx"},
-      {"the tutorial", 2, false, false, "map/map1Pass7.tmx"},
-      {"an endless run", 2, true, false, "map/map1Pass7.tmx"},
-      {"the bonus stage keeps its map", 2, true, true, "map/map0Pass0.tmx"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    MapChoiceInput in;
-    in.gameMode = c.gameMode;
-    in.isTeached = c.isTeached;
-    in.inGold = c.inGold;
-    in.endlessTheme = 2;
-    ScriptedRandom random;
-    random.draws = {1};  // every draw alike, before and after
-    const std::string usual = run::chooseNextMap(in, random.source()).file;
-    run::setOnlyMap("map/map1Pass7.tmx");
-    for (int n = 0; n < 12; ++n) {
-      in.mapCount = n;
-      const MapChoice only = run::chooseNextMap(in, random.source());
-      EXPECT_EQ(only.file, c.only);
-      EXPECT_EQ(only.endlessTheme, 2) << "the theme stays";
-      EXPECT_FALSE(only.changeScenery);
-    }
-    run::setOnlyMap({});
-    in.mapCount = 0;
-    EXPECT_EQ(run::chooseNextMap(in, random.source()).file, usual);
-  }
-}
-
 }  // namespace

@@ -2,6 +2,9 @@
 // whatever the runner does, missiles break on a rush and hurt a live runner once, coins score and
 // count, and the rush's magnet draws in the map's items near the runner.
 
+#include <set>
+
+#include "engine/armature/ArmatureDataManager.h"
 #include "run_ui/GameUILayer.h"
 #include "tests/game/support/ObjectWorldFixture.h"
 
@@ -204,12 +207,15 @@ TEST_F(WorldObjectHitsTest, ADefenceTurnsAMissileAwayOnceAndScoresItOnce) {
   until([&] { return missile->getRect().intersectsRect(runner()->getFightRect()); });
   ASSERT_TRUE(missile->getRect().intersectsRect(runner()->getFightRect()));
   const float before = hud()->getTally().score;
+  const std::size_t nodes = world()->getMap()->getChildrenCount();
   runner()->doDefense();
   const float afterOne = hud()->getTally().score;
   EXPECT_TRUE(missile->getIsDeflected());
+  EXPECT_EQ(world()->getMap()->getChildrenCount(), nodes + 1) << "a puff where it was met";
   EXPECT_FLOAT_EQ(afterOne - before, 100 * hud()->getScoreRate());
   runner()->doDefense();  // the missile still spins within reach
   EXPECT_FLOAT_EQ(hud()->getTally().score, afterOne) << "scored once";
+  EXPECT_EQ(world()->getMap()->getChildrenCount(), nodes + 1) << "and one puff";
   frames(60);
   EXPECT_EQ(timesHurt(), 0);
   EXPECT_EQ(missile->getParent(), nullptr) << "flung away and gone";
@@ -264,6 +270,50 @@ TEST_F(WorldObjectHitsTest, TheDefenceLessonsDefenceTurnsAwayEveryMissileWhereve
     EXPECT_EQ(deflected, c.deflected);
     EXPECT_TRUE(flying[0]->getIsDeflected()) << "the one within reach, always";
   }
+}
+
+TEST_F(WorldObjectHitsTest, NothingTriggersHurtsOrBlocksInTheBonusStage) {
+  startRun();
+  world()->changeInGold();
+  ASSERT_TRUE(world()->getIsInGoldScene());
+  // The flash, the world's jump to the bonus map and the entry rush: then the player may tap.
+  until([] { return hud()->getWidgetByName("btn_screen")->isVisible() && !runner()->isInFly(); },
+        200);
+  ASSERT_FALSE(runner()->isInFly());
+  // A trap, a roommate and a fridge in the runner's way, as a map made in the stage could hold.
+  const float ahead = runner()->getPositionX() + 400;
+  addMap({{"enemy", 22, 0, 128}, {"enemy", 3, 400, 128}, {"enemy", 14, 800, 128}}, ahead);
+  OtherEnemy* trap = members(trapList)[0];
+  OtherEnemy* chaser = members(chaserList)[0];
+  frames(150);
+  ASSERT_TRUE(world()->getIsInGoldScene()) << "the stage lasts longer than the test";
+  EXPECT_FALSE(trap->isTriggered());
+  EXPECT_FALSE(chaser->isTriggered());
+  EXPECT_EQ(timesHurt(), 0);
+  EXPECT_GT(runner()->getPositionX(), ahead + 800 + 100) << "not held by the fridge";
+}
+
+TEST_F(WorldObjectHitsTest, AHitBlinksTheRunnerRedAndTheGoldTouchShimmersForAsLongAsItLasts) {
+  engine::ArmatureDataManager::instance().addArmatureFileInfo("player/Player_mirelda.ExportJson");
+  startRun();
+  engine::Node* figure = runner()->getArmature();
+  ASSERT_NE(figure, nullptr);
+  const engine::Color3B white = engine::Color3B::white();
+  addMap({{"enemy", 21, 0, 128}}, atScreenX(1000));
+  ASSERT_NE(untilHurt(), -1);
+  frames(4);
+  EXPECT_LT(figure->getColor().g, 160) << "red";
+  frames(30);
+  EXPECT_EQ(figure->getColor(), white) << "and back";
+  runner()->doInChangeIntoGold(3);
+  std::set<int> blues;  // the shimmer goes between two golds
+  for (int frame = 0; frame < 60; ++frame, frames(1)) blues.insert(figure->getColor().b);
+  EXPECT_LT(*blues.begin(), 120);
+  EXPECT_GT(blues.size(), 10u);
+  until([] { return !isChangeIntoGold; }, 400);
+  ASSERT_FALSE(isChangeIntoGold);
+  frames(1);
+  EXPECT_EQ(figure->getColor(), white) << "the gold touch is over";
 }
 
 }  // namespace

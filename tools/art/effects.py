@@ -601,14 +601,21 @@ def white_grid():
 
 
 def warning():
-    """The missile warning line: a red band across the screen with hazard arrows at the right."""
+    """The missile warning line: a red band across the screen with hazard arrows at the right.
+    Its core and arrows are edged in ink and light, so that it reads over coins, furniture and
+    the red of the rooms' walls alike."""
     W, H = 1280, 64
     b = [
         rect(0, 20, W, 24, "#e8432e", 0, extra='opacity="0.35"'),
-        rect(0, 29, W, 6, "#e8432e", 0, extra='opacity="0.8"'),
+        rect(0, 27, W, 10, LIGHT, 0, extra='opacity="0.9"'),
+        rect(0, 29, W, 6, "#e8432e", 0),
+        line(0, 26, W, 26, INK, 2, extra='opacity="0.7"'),
+        line(0, 38, W, 38, INK, 2, extra='opacity="0.7"'),
     ]
     for x in range(1000, 1240, 60):
-        b.append(poly([(x + 30, 8), (x, 32), (x + 30, 56)], "none", 8, "#e8432e"))
+        arrow = [(x + 30, 8), (x, 32), (x + 30, 56)]
+        b.append(poly(arrow, "none", 14, INK))
+        b.append(poly(arrow, "none", 8, "#ff5a3c"))
     b.append(circle(1248, 32, 26, "#ffc83a", 5))
     b.append(rect(1244, 14, 8, 24, INK, 0, 3) + circle(1248, 46, 4, INK, 0))
     return doc(W, H, "".join(b))

@@ -32,7 +32,7 @@ class ObjectWorldFixture : public RunWorldFixture {
   }
 
   void TearDown() override {
-    run::setOnlyMap({});
+    run::setPlayedMap({});
     RunWorldFixture::TearDown();
   }
 
@@ -43,7 +43,7 @@ class ObjectWorldFixture : public RunWorldFixture {
   void startRun() {
     showRun();
     untilRunning();
-    run::setOnlyMap("map/map3Pass0.tmx");
+    run::setPlayedMap("map/map3Pass0.tmx");
     engine::Ptr<engine::TMXTiledMap> floor = engine::TMXTiledMap::createWithXML(
         mapXml({}, R"(<object id="1" x="-2000" y="640" width="100000" height="128"/>)"),
         "map/test_floor.tmx");
