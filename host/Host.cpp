@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/LargeBlockReturn.h"
 #include "engine/platform/WindowPlatform.h"
 #include "engine/storage/KeyValueStore.h"
 #include "host/HostLoop.h"
@@ -209,6 +210,7 @@ SDL_Window* hostWindow() {
 }
 
 int runHost(int argc, char** argv, const ApplicationFactory& makeApplication) {
+  engine::returnLargeBlocksToSystem();
   const std::string program =
       argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("flatmate-dash");
   const ParsedOptions parsed = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));

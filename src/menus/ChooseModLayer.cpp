@@ -1,5 +1,8 @@
 #include "menus/ChooseModLayer.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/GameMode.h"
 #include "app/Global.h"
 #include "app/HostBridge.h"
@@ -33,9 +36,8 @@ namespace {
 constexpr const char* kButtonSound = "music/jiemiananniu.ogg";
 constexpr const char* kModeButtons[] = {"btn_mod_chuangguan", "btn_mod_jinji"};
 // The doors to the other menus; the screens behind them come later and say so until then.
-constexpr const char* kOtherButtons[] = {"btn_role", "btn_skill", "btn_about", "btn_help",
-                                         "btn_task", "btn_set",   "btn_gift"};
-constexpr int kFocusPulseTag = 0xf0c5;
+constexpr const char* kKeyTravelDoors[] = {"btn_gift",  "btn_task",  "btn_set", "btn_help",
+                                           "btn_about", "btn_skill", "btn_role"};
 
 }  // namespace
 
@@ -48,15 +50,7 @@ bool ChooseModLayer::init() {
   Global& global = Global::instance();
   global.isInRun = 0;
   listenForMenuKeys(
-      this,
-      [this](MenuKey key) {
-        if (popup::isBoardOpenOn(this)) return;  // the board on top has the keys
-        onMenuKey(key == MenuKey::Left || key == MenuKey::Up      ? -1
-                  : key == MenuKey::Right || key == MenuKey::Down ? 1
-                                                                  : 0,
-                  key == MenuKey::Press);
-      },
-      [] { QuitGame(); });
+      this, [this](MenuKey key) { onMenuKey(key); }, [] { QuitGame(); });
   startMenuMusicAfterRun();
 
   Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_chooseMod.json");
@@ -79,14 +73,16 @@ bool ChooseModLayer::init() {
     modeButtons[mode]->runAction(Sequence::create(
         DelayTime::create(0.08f * mode), EaseBackOut::create(MoveTo::create(0.35f, home))));
   }
-  for (const char* name : kOtherButtons) hook(name);
+  // Keys walk the two cards first, then the doors along the bottom, then the side column.
+  std::vector<ui::Widget*> travel(std::begin(modeButtons), std::end(modeButtons));
+  for (const char* name : kKeyTravelDoors) travel.push_back(hook(name));
+  focusRing.setButtons(travel);
 
   Ptr<UIBoard> bar = UIBoard::create(UIBoard::kModeMenu);
   uiBoard = bar.get();
   if (bar) addChild(bar, 9998);
   // The day's gate: it takes itself away when today is already signed.
   if (Ptr<SignLayer> sign = SignLayer::create()) addChild(sign, 10000);
-  showFocus();
   return true;
 }
 
@@ -138,30 +134,10 @@ void ChooseModLayer::enterMode(ui::Button* button, int mode) {
     openReady();
 }
 
-void ChooseModLayer::onMenuKey(int step, bool press) {
-  if (press) {
-    if (modeButtons[focus] && modeButtons[focus]->isTouchEnabled()) {
-      playSound(kButtonSound);
-      enterMode(modeButtons[focus], focus == 0 ? GameMode::kLevel : GameMode::kEndless);
-    }
+void ChooseModLayer::onMenuKey(MenuKey key) {
+  if (key == MenuKey::Press) {
+    if (ui::Widget* button = focusRing.focused()) callBack(button, TouchEventType::Ended);
     return;
   }
-  if (step == 0) return;
-  focus = (focus + step + 2) % 2;
-  showFocus();
-}
-
-void ChooseModLayer::showFocus() {
-  for (int mode = 0; mode < 2; ++mode) {
-    ui::Button* button = modeButtons[mode];
-    if (!button) continue;
-    button->stopActionByTag(kFocusPulseTag);
-    button->setScale(1);
-    if (mode != focus) continue;
-    Ptr<Action> pulse =
-        RepeatForever::create(Sequence::create(EaseSineInOut::create(ScaleTo::create(0.6f, 1.05f)),
-                                               EaseSineInOut::create(ScaleTo::create(0.6f, 1.0f))));
-    pulse->setTag(kFocusPulseTag);
-    button->runAction(pulse);
-  }
+  focusRing.move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
+#include "menus/MenuKeys.h"
 
 namespace engine::ui {
 class Button;
@@ -17,18 +19,17 @@ class ChooseModLayer : public engine::ui::TouchGroup {
   bool init() override;
 
   void callBack(engine::Ref* sender, engine::ui::TouchEventType type);
-  /// The mode button the keyboard has focused: 0 level mode, 1 endless mode.
-  int getFocus() const { return focus; }
+  /// The button the keyboard has focused: 0 level mode, 1 endless mode, then the doors.
+  int getFocus() const { return focusRing.index(); }
   UIBoard* getUIBoard() const { return uiBoard; }
 
  private:
   void enterMode(engine::ui::Button* button, int mode);
   /// Lays the board behind `button` over the menu; false when that board does not exist yet.
   bool openBoard(const std::string& button);
-  void onMenuKey(int step, bool press);
-  void showFocus();
+  void onMenuKey(MenuKey key);
 
   UIBoard* uiBoard = nullptr;
   engine::ui::Button* modeButtons[2] = {};
-  int focus = 0;
+  FocusRing focusRing;
 };

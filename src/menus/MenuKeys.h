@@ -13,6 +13,9 @@ enum class MenuKey { None, Left, Right, Up, Down, Press };
 MenuKey menuKeyFor(int sdlKeycode);
 
 /// Sends `owner`'s key presses (not releases) to `onKey` and its back key to `onBack`, while
-/// `owner` is in the running scene.
+/// `owner` is in the running scene and no modal board (a panel, the shop) covers it.
 void listenForMenuKeys(engine::Node* owner, std::function<void(MenuKey)> onKey,
                        std::function<void()> onBack);
+/// Only the back key (Escape, a controller's B): `onBack` runs while `owner` is the newest
+/// back-key listener in the running scene.
+void listenForBackKey(engine::Node* owner, std::function<void()> onBack);

@@ -1,6 +1,7 @@
 #include "menus/OptionLayer.h"
 
 #include <iterator>
+#include <vector>
 
 #include "app/ReduceFlashes.h"
 #include "app/SavedKeys.h"
@@ -57,10 +58,21 @@ bool OptionLayer::init() {
     const float offset = store.getBoolForKey(toggle.key) ? kKnobTravel : -kKnobTravel;
     toggle.knob->setPosition(toggle.middleX + offset, toggle.knob->getPosition().y);
   }
-  popup::closeOnBackKey(this, [this] { close(); });
+  listenForKeys();
   update(0);
   scheduleUpdate();
   return true;
+}
+
+// The arrows walk the four switches and the close button; Enter / A flips or closes.
+void OptionLayer::listenForKeys() {
+  std::vector<ui::Widget*> travel;
+  for (const Switch& toggle : switches) travel.push_back(toggle.area);
+  travel.push_back(getWidgetByName("btn_close"));
+  focusRing.setButtons(travel);
+  focusRing.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Began); },
+      [this] { close(); });
 }
 
 void OptionLayer::update(float) {

@@ -2,10 +2,12 @@
 // The settings panel: four sliding switches (music, sound effects, the run's on-screen buttons,
 // reduce flashes and shaking).
 // A press flips its setting at once and slides the knob; presses while the knob slides are ignored.
+// Keys move a focus over the switches and the close button.
 
 #include <array>
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class LoadingBar;
@@ -44,7 +46,9 @@ class OptionLayer : public engine::ui::TouchGroup {
   /// Flips the setting and slides the knob; false (nothing done) while the knob still slides.
   bool flip(Switch& toggle, void (OptionLayer::*finish)());
   void close();
+  void listenForKeys();
 
   std::array<Switch, kSwitchCount> switches{};
   engine::ui::Widget* frame = nullptr;
+  FocusRing focusRing;
 };

@@ -5,6 +5,7 @@
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/GUIReader.h"
+#include "menus/MenuKeys.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ ui::Widget* hook(ui::TouchGroup& board, const std::string& name, const TouchHand
 }
 
 void closeOnBackKey(Node* board, std::function<void()> onBack) {
-  Director::instance().getKeyboardDispatcher().addBackKeyHandler(board, std::move(onBack));
+  listenForBackKey(board, std::move(onBack));
 }
 
 bool isBoardOpenOn(Node* screen) {

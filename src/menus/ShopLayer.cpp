@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/GBKToUTF8.h"
 #include "app/Purchase.h"
@@ -52,14 +53,31 @@ bool ShopLayer::init() {
   Ptr<ui::Widget> layout = ui::GUIReader::instance().widgetFromJsonFile("gui/ui_shop_0.json");
   if (!layout) return false;
   addWidget(layout);
+  setModal(true);  // the screen below waits, for touches and keys alike
   hook(getWidgetByName("Close"));
   focus = getWidgetByName("Focus");
   for (int slot = 0; slot < kSlots; ++slot) hook(find("BuyBtn%d", slot));
   hook(getWidgetByName("SwitchBtn0"));
   hook(getWidgetByName("SwitchBtn2"));
   setView(ShopTemplateManager::kEnergyPage);
+  listenForKeys();
   scheduleUpdate();
   return true;
+}
+
+// The arrows walk the two tabs, the offers' buy buttons and Close; Enter / A presses, the back key
+// closes.
+void ShopLayer::listenForKeys() {
+  std::vector<ui::Widget*> travel = {getWidgetByName("SwitchBtn0"), getWidgetByName("SwitchBtn2")};
+  for (int slot = 0; slot < kSlots; ++slot) travel.push_back(find("BuyBtn%d", slot));
+  travel.push_back(getWidgetByName("Close"));
+  keyFocus.setButtons(travel);
+  keyFocus.focusAt(2);  // the first offer
+  keyFocus.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Ended); },
+      [this] {
+        if (ui::Widget* close = getWidgetByName("Close")) callBack(close, TouchEventType::Ended);
+      });
 }
 
 void ShopLayer::update(float) {

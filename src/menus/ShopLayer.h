@@ -5,6 +5,7 @@
 
 #include "app/ShopTemplateManager.h"
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class Widget;
@@ -38,5 +39,7 @@ class ShopLayer : public engine::ui::TouchGroup {
   ShopTemplateManager shopTable;
   int page = ShopTemplateManager::kEnergyPage;
   bool closing = false;
+  FocusRing keyFocus;  ///< the keyboard's pick among the tabs, the buy buttons and Close
+  void listenForKeys();
   engine::ui::Widget* focus = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "menus/SignLayer.h"
 
-#include <SDL_keycode.h>
-
 #include <string>
 
 #include "app/SaveHelpers.h"
@@ -14,6 +12,7 @@
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ImageView.h"
+#include "menus/MenuKeys.h"
 #include "menus/PopupBoard.h"
 
 using namespace engine;
@@ -36,10 +35,6 @@ void markToday(ui::TouchGroup& board, int today) {
                         ui::TextureResType::Plist);
 }
 
-bool isClaimKey(int keycode) {
-  return keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER || keycode == SDLK_SPACE;
-}
-
 }  // namespace
 
 Ptr<SignLayer> SignLayer::create() {
@@ -60,9 +55,10 @@ bool SignLayer::init() {
     leaveNextFrame();
     return true;
   }
-  // Enter or Space claims too; the mode menu below ignores its keys while this board is up.
+  // Enter, Space or a controller's A claims too; the mode menu below ignores its keys while this
+  // board is up.
   Director::instance().getKeyboardDispatcher().addKeyHandler(this, [this](int key, bool pressed) {
-    if (pressed && isClaimKey(key) && waiting) {
+    if (pressed && menuKeyFor(key) == MenuKey::Press && waiting) {
       playSound("music/menu.mp3");
       claim();
     }

@@ -61,8 +61,17 @@ bool TaskLayer::init() {
   for (int slot = 0; slot < 3; ++slot) findRow(slot);
   slotTasks = unpackDailyTasks(KeyValueStore::instance().getIntegerForKey(keys::mrrw_type));
   initUI();
-  popup::closeOnBackKey(this, [this] { close(); });
+  listenForKeys();
   return true;
+}
+
+// The arrows walk the claim buttons that show and the close button; Enter / A presses.
+void TaskLayer::listenForKeys() {
+  focusRing.setButtons(
+      {rows[0].getButton, rows[1].getButton, rows[2].getButton, getWidgetByName("btn_close")});
+  focusRing.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Ended); },
+      [this] { close(); });
 }
 
 void TaskLayer::findRow(int slot) {

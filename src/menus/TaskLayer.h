@@ -1,11 +1,13 @@
 #pragma once
 // The daily task panel: today's three tasks with their progress, and a claim button on each task
-// that is done and not yet claimed. The counters are read once, when the panel opens.
+// that is done and not yet claimed. The counters are read once, when the panel opens. Keys move a
+// focus over the claim buttons and the close button.
 
 #include <array>
 
 #include "app/TaskTemplateManager.h"
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 class TaskLayer : public engine::ui::TouchGroup {
  public:
@@ -35,9 +37,11 @@ class TaskLayer : public engine::ui::TouchGroup {
   void fillRow(int slot);
   void showState(int slot, RowState state);
   void close();
+  void listenForKeys();
 
   TaskTemplateManager manager;
   std::array<int, 3> slotTasks{};
   std::array<Row, 3> rows{};
   engine::ui::Widget* panel = nullptr;
+  FocusRing focusRing;
 };

@@ -1,10 +1,13 @@
 // The boards over the mode menu on the baked layouts: the sign-in gate, the daily task panel and
 // the settings switches, driven by taps and frames like a player would.
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 
 #include <ctime>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/SavedKeys.h"
 #include "app/SceneWithLayer.h"
@@ -70,6 +73,13 @@ class DailyBoardsTest : public GameTestEnvironment {
     return board;
   }
   bool isOnScreen(engine::Node* board) const { return board->getParent() == screen.get(); }
+  /// A key (or a controller button, `controller`) pressed and let go, and a frame.
+  void pressKey(int key, bool controller = false) {
+    if (controller) key = engine::KeyboardDispatcher::controllerButtonKey(key);
+    director().getKeyboardDispatcher().queueKey(key, true);
+    director().getKeyboardDispatcher().queueKey(key, false);
+    frames(1);
+  }
   static engine::Vec2 centreOf(engine::Node* node) {
     engine::Size size = node->getContentSize();
     return node->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -294,6 +304,27 @@ TEST_F(TaskPanelTest, AClaimPaysOnceAndStaysClaimed) {
   EXPECT_EQ(store().getIntegerForKey("currentMoney"), 500);
 }
 
+// Without a finger or a mouse: the arrows pass over the rows with nothing to claim, Enter or a
+// controller's A claims the focused row once, and the focus then moves on.
+TEST_F(TaskPanelTest, KeysWalkTheClaimButtonsAndClaimTheFocusedOne) {
+  store().setIntegerForKey("task1", 3);   // slot 0 done, slot 1 (7 runs) not
+  store().setIntegerForKey("task5", 15);  // slot 2 done
+  engine::Ptr<TaskLayer> panel = openTasks(0, 1, 11);
+  frames(15);
+  pressKey(SDLK_DOWN);  // over the hidden slot 1
+  pressKey(SDLK_RETURN);
+  EXPECT_EQ(store().getIntegerForKey("currentDiamond"), 9);
+  EXPECT_EQ(store().getIntegerForKey("currentMoney"), 0);
+  pressKey(SDLK_UP);  // from the close button over the claimed and the hidden rows
+  pressKey(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_EQ(store().getIntegerForKey("currentMoney"), 500);
+  EXPECT_EQ(store().getIntegerForKey("currentDiamond"), 9);
+  pressKey(SDL_CONTROLLER_BUTTON_A, true);  // nothing left to claim: the close button
+  frames(25);
+  EXPECT_FALSE(isOnScreen(panel.get()));
+  EXPECT_EQ(store().getIntegerForKey("currentMoney"), 500);
+}
+
 TEST_F(TaskPanelTest, SlotTwoAlwaysPaysDiamonds) {
   for (int day = 0; day < 20; ++day) {
     clock->advance(86400 + 13);
@@ -417,6 +448,46 @@ TEST_F(SettingsTest, EachSwitchFlipsOncePerPressAndIgnoresPressesWhileItSlides) 
     frames(15);
     EXPECT_FLOAT_EQ(percentOf(c.bar), 80) << c.key;
   }
+}
+
+// The arrows (keys or a controller's d-pad) walk music, sounds, buttons, flashes and the close
+// button, wrapping at the ends; Enter / A flips only the focused switch.
+TEST_F(SettingsTest, KeysFlipTheFocusedSwitchAndReachTheCloseButton) {
+  struct Move {
+    int key;
+    bool controller;
+  };
+  struct Case {
+    std::vector<Move> moves;
+    const char* flipped;
+  };
+  const Case cases[] = {
+      {{}, "isMusic"},
+      {{{SDLK_DOWN, false}}, "isSound"},
+      {{{SDL_CONTROLLER_BUTTON_DPAD_DOWN, true}, {SDLK_RIGHT, false}}, "isShowButton"},
+      {{{SDLK_UP, false}, {SDL_CONTROLLER_BUTTON_DPAD_UP, true}}, "reduceFlashes"},  // over close
+  };
+  const char* const keys[] = {"isMusic", "isSound", "isShowButton", "reduceFlashes"};
+  panel->removeFromParent();  // one panel listening at a time, as over the menu
+  for (const Case& c : cases) {
+    for (const char* key : keys) store().setBoolForKey(key, true);
+    engine::Ptr<OptionLayer> reopened = OptionLayer::create();
+    screen->addChild(reopened, 10002);
+    frames(15);
+    for (const Move& move : c.moves) pressKey(move.key, move.controller);
+    pressKey(SDLK_RETURN);
+    for (const char* key : keys)
+      EXPECT_EQ(store().getBoolForKey(key), std::string(key) != c.flipped)
+          << c.flipped << " " << key;
+    reopened->removeFromParent();
+  }
+  for (const char* key : keys) store().setBoolForKey(key, true);
+  screen->addChild(panel, 10001);
+  pressKey(SDLK_LEFT);  // from music back to the close button
+  pressKey(SDL_CONTROLLER_BUTTON_A, true);
+  frames(25);
+  EXPECT_FALSE(isOnScreen(panel.get()));
+  for (const char* key : keys) EXPECT_TRUE(store().getBoolForKey(key)) << key;
 }
 
 TEST_F(SettingsTest, MusicStopsAndStartsAtTheSwitch) {

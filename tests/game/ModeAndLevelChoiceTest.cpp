@@ -1,11 +1,16 @@
 // The mode menu and the level map on the baked layouts: where their buttons and keys lead, the
 // stars and locks of the map, the level that is not offered yet and the scroll limit.
 
+#include <SDL_gamecontroller.h>
+#include <SDL_keycode.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/HostBridge.h"
 #include "app/LevelIndex.h"
 #include "app/SignCalendar.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -16,6 +21,7 @@
 #include "menus/MenuHint.h"
 #include "menus/OptionLayer.h"
 #include "menus/PlayerScene.h"
+#include "menus/PopupBoard.h"
 #include "menus/ShopLayer.h"
 #include "menus/SignLayer.h"
 #include "menus/TaskLayer.h"
@@ -103,6 +109,45 @@ TEST_F(ModeAndLevelChoiceTest, KeysMoveTheFocusPressItAndAskToLeave) {
   step();
   EXPECT_NE(shown<MainScene>(), nullptr);
   EXPECT_EQ(Global::instance().gameMode, 2);
+}
+
+// Keys reach every door: the focus walks the two cards, the bottom row (shop, tasks, settings,
+// help, about) and the side column (skills, characters), wrapping at the ends.
+TEST_F(ModeAndLevelChoiceTest, KeysReachEveryDoorAndAControllerWorksTheBoardsBehindThem) {
+  auto bridge = std::make_shared<CountingBridge>();
+  setHostBridge(bridge);
+  const int padB = engine::KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_B);
+  ChooseModLayer* menu = show(ChooseModLayer::create());
+  struct Case {
+    int rights;
+    const char* door;
+  };
+  const Case cases[] = {{3, "btn_task"}, {4, "btn_set"}, {-3, "btn_about"}};
+  for (const Case& c : cases) {
+    while (menu->getFocus() != 0) press(SDLK_LEFT);
+    for (int i = 0; i < std::abs(c.rights); ++i) press(c.rights > 0 ? SDLK_RIGHT : SDLK_LEFT);
+    press(engine::KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_TRUE(popup::isBoardOpenOn(menu)) << c.door;
+    press(SDLK_RIGHT);  // the board has the keys: the menu's focus stays
+    for (int i = 0; i < 30; ++i) step();
+    press(padB);  // the controller's B closes the board, and only the board
+    for (int i = 0; i < 30; ++i) step();
+    EXPECT_FALSE(popup::isBoardOpenOn(menu)) << c.door;
+    EXPECT_EQ(bridge->quits, 0) << c.door;
+  }
+  EXPECT_EQ(menu->getFocus(), 6);
+  for (int i = 0; i < 5; ++i) press(SDLK_DOWN);  // on over both cards to the shop's door
+  press(SDLK_RETURN);
+  EXPECT_NE(menu->getChildByTag(ShopLayer::kTag), nullptr);
+  menu->removeChildByTag(ShopLayer::kTag);
+  press(padB);
+  step();
+  EXPECT_EQ(bridge->quits, 1) << "B on the menu offers to leave, like Escape";
+  press(SDLK_UP);
+  press(SDLK_UP);  // from the shop back to the level card
+  press(engine::KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A));
+  step();
+  EXPECT_NE(shown<ChooseLevelLayer>(), nullptr);
 }
 
 TEST_F(ModeAndLevelChoiceTest, TheCharacterAndSkillDoorsOpenTheirScreensAndTheGiftTheShop) {

@@ -3,7 +3,12 @@
 
 #include "menus/ShopLayer.h"
 
+#include <SDL_gamecontroller.h>
+#include <SDL_keycode.h>
+
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/Label.h"
+#include "menus/MenuKeys.h"
 #include "menus/UIBoard.h"
 #include "tests/game/support/HubFixture.h"
 #include "tests/support/RefusedWrites.h"
@@ -133,6 +138,43 @@ TEST_F(ShopTest, TheResourceBarsPlusButtonsOpenTheShopOnTheirPage) {
     step(20);
     EXPECT_EQ(menu->getChildByTag(ShopLayer::kTag), nullptr) << c.button;
   }
+}
+
+// Without a finger or a mouse: the arrows walk the tabs, the offers and Close, Enter buys or turns
+// the page, the back key (here a controller's B) closes the shop; the screen below hears none of
+// it.
+TEST_F(ShopTest, KeysBuyAndTurnPagesAndTheScreenBelowWaits) {
+  put("currentDiamond", 30);
+  put("currentMoney", 0);
+  engine::Ptr<engine::ui::TouchGroup> screen = engine::ui::TouchGroup::create();
+  int screenKeys = 0, screenBacks = 0;
+  listenForMenuKeys(
+      screen.get(), [&](MenuKey) { ++screenKeys; }, [&] { ++screenBacks; });
+  screen->addChild(UIBoard::create(UIBoard::kModeMenu), 10000);
+  engine::ui::TouchGroup* menu = show(screen);
+  tapWidget(menu, "btn_addGold");
+  auto* shop = dynamic_cast<ShopLayer*>(menu->getChildByTag(ShopLayer::kTag));
+  ASSERT_NE(shop, nullptr);
+  press(SDLK_RETURN);  // the focus starts on the first offer: 5000 coins for 20 diamonds
+  EXPECT_EQ(stored("currentMoney"), 5000);
+  EXPECT_EQ(stored("currentDiamond"), 10);
+  press(SDLK_UP);
+  press(SDLK_UP);  // over the coins tab to the energy tab
+  press(SDLK_RETURN);
+  EXPECT_EQ(shop->getPage(), 0);
+  press(SDLK_DOWN);
+  press(SDLK_DOWN);
+  const int energy = stored("bloodNum");
+  press(SDLK_RETURN);  // 1 energy for 10 diamonds
+  EXPECT_EQ(stored("bloodNum"), energy + 1);
+  EXPECT_EQ(stored("currentDiamond"), 0);
+  EXPECT_EQ(screenKeys, 0);
+  press(engine::KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_B));
+  step(25);
+  EXPECT_EQ(menu->getChildByTag(ShopLayer::kTag), nullptr);
+  EXPECT_EQ(screenBacks, 0) << "the back key closed the shop, not the screen";
+  press(SDLK_RIGHT);
+  EXPECT_EQ(screenKeys, 1) << "the screen has its keys again";
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TOP = 722  # the middle of the top bar's readouts
 THUMB_AREA_W, THUMB_AREA_H = 520, 600
 THUMB_ICON = 124  # the icons' centres, in from the bottom corner of their area
 OFFERS = (("rush", 470), ("shield", 330), ("deathrush", 190))  # props 0, 1, 2 and their heights
-TASK_PANEL = (560, 132)
+TASK_PANEL = (560, 64)
+TASK_PANEL_AT = (836, 638)  # under the distance and the score, right of the bars
 
 # The texts of the nine temporary tasks (the task table's own words), one label each.
 TASK_TEXTS = [
@@ -127,13 +128,13 @@ def offer(index, prop, y):
     )
 
 
-def time_panel(index, children, frame_name="kit_bar_task_frame.png", size=(240, 56), y=600):
+def time_panel(index, children, frame_name="kit_bar_task_frame.png", size=(240, 56), at=(640, 600)):
     w, h = size
     return kit.image(
         f"timePanel{index}",
         frame_name,
-        640,
-        y,
+        at[0],
+        at[1],
         width=w,
         height=h,
         visible=False,
@@ -142,23 +143,32 @@ def time_panel(index, children, frame_name="kit_bar_task_frame.png", size=(240, 
 
 
 def task_panel():
-    """The running temporary task on a dark pill below the top bar: its time left (or defences
-    made / needed) in big figures over the text of the task, which reads at a glance even on a
-    small phone. The texts live in the panel, so the panel hides them when the task ends."""
+    """The running temporary task on one line of a slim dark pill tucked under the top bar, right
+    of the bars: its time left (or defences made / needed), then what to do. It keeps out of the
+    runner's jumps and the coin lines. The texts live in the panel, so the panel hides them when
+    the task ends."""
     w, h = TASK_PANEL
-    figures_y = h - 40
-    figures_x = w / 2
+    figures_x = 73  # the separator's centre; the figures stand on either side of it
     figures = [
-        kit.number("minute1", "00", figures_x - 18, figures_y, "yellow", anchorX=1),
-        kit.number("colon1", ":", figures_x, figures_y, "yellow"),
-        kit.number("slash1", "/", figures_x, figures_y, "yellow", visible=False),
-        kit.number("second1", "00", figures_x + 18, figures_y, "yellow", anchorX=0),
+        kit.number("minute1", "00", figures_x - 11, h / 2, "yellow", "small", anchorX=1),
+        kit.number("colon1", ":", figures_x, h / 2, "yellow", "small"),
+        kit.number("slash1", "/", figures_x, h / 2, "yellow", "small", visible=False),
+        kit.number("second1", "00", figures_x + 11, h / 2, "yellow", "small", anchorX=0),
     ]
     texts = [
-        kit.label(f"taskContent{i}", text, w / 2, 36, font="title", scale=0.75, visible=False)
+        kit.label(
+            f"taskContent{i}",
+            text,
+            142,
+            h / 2 + 3,
+            font="title",
+            scale=0.62,
+            anchorX=0,
+            visible=False,
+        )
         for i, text in enumerate(TASK_TEXTS)
     ]
-    return time_panel(1, figures + texts, "kit_counter.png", TASK_PANEL, y=566)
+    return time_panel(1, figures + texts, "kit_counter.png", TASK_PANEL, at=TASK_PANEL_AT)
 
 
 def pop_up(index, w, h, x, y):

@@ -20,13 +20,12 @@ def switch_row(i, name, glyph, caption):
         kit.image(f"img_mark_{name}", "kit_dot_on.png", SWITCH_X, ROW_H / 2, scale=1.7, zOrder=2),
     ]
     left, _, right, top = kit.content_box("large")
+    # Anchored at its middle, so that the keyboard focus breathes about the row's centre.
     return kit.image(
         f"img_{name}",
         "kit_row.png",
-        left + (right - left - ROW_W) / 2,
-        top - (i + 1) * (ROW_H + ROW_GAP) + 10,
-        anchorX=0,
-        anchorY=0,
+        (left + right) / 2,
+        top - (i + 1) * (ROW_H + ROW_GAP) + 10 + ROW_H / 2,
         touchable=True,
         children=kids,
     )
