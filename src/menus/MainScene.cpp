@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/BloodTool.h"
 #include "app/GBKToUTF8.h"
@@ -77,7 +78,11 @@ bool MainScene::init() {
       [this](MenuKey key) {
         if (key == MenuKey::Left) act("BtnLeft");
         if (key == MenuKey::Right) act("BtnRight");
-        if (key == MenuKey::Press) act("btn_start");
+        if (key == MenuKey::Up || key == MenuKey::Down) keyFocus.move(key == MenuKey::Up ? -1 : 1);
+        if (key == MenuKey::Press) {
+          ui::Widget* button = keyFocus.focused();
+          act(button ? button->getName() : "btn_start");
+        }
       },
       [this] {
         if (!leaving && uiBoard) uiBoard->goBack();
@@ -103,8 +108,23 @@ bool MainScene::init() {
   Ptr<MainTouchScene> swipe = MainTouchScene::create();
   swipe->setReadyScreen(this);
   addChild(swipe, 10001);
+  focusKeys();
   scheduleUpdate();
   return true;
+}
+
+// Left and Right switch the character; Up and Down walk the skills, the props, the unlock button
+// and Start (where the focus begins), passing over what this mode hides.
+void MainScene::focusKeys() {
+  std::vector<ui::Widget*> travel;
+  for (int k = 0; k < kSkillButtons; ++k)
+    travel.push_back(getWidgetByName(numbered("SkillBtn_%d", k)));
+  for (int button = 0; button < ReadyShop::kPropButtons; ++button)
+    travel.push_back(getWidgetByName(numbered("btn_prop_1_%d", button)));
+  travel.push_back(getWidgetByName("btn_playerBuy_0"));
+  travel.push_back(startButton);
+  keyFocus.setButtons(travel);
+  keyFocus.focusAt(static_cast<int>(travel.size()) - 1);
 }
 
 void MainScene::setUpLevelMode() {

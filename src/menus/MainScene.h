@@ -6,6 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class Button;
@@ -57,6 +58,7 @@ class MainScene : public engine::ui::TouchGroup {
   void showRole();
   void switchRole(int step);
   void hint(const char* gbkText);
+  void focusKeys();
 
   float timeSinceSetUp = 0;
   bool leaving = false;
@@ -68,4 +70,5 @@ class MainScene : public engine::ui::TouchGroup {
   engine::ui::Button* dots[kRoles] = {};
   engine::Sprite* pictures[kRoles] = {};
   engine::ui::LabelAtlas* roleLevel = nullptr;
+  FocusRing keyFocus;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LoadingBar.h"
 #include "menus/MenuHint.h"
+#include "menus/MenuKeys.h"
 #include "texts/HubTexts.h"
 #include "texts/ProgressTexts.h"
 
@@ -69,6 +70,17 @@ bool SkillBoard::init(int boardPosition) {
     board->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
   }
   resetUI();
+  // Keys: Enter / A buys a level, the back key closes; the ready screen below waits.
+  setModal(true);
+  auto press = [this](const char* name) {
+    if (ui::Widget* button = getWidgetByName(name)) callBack(button, TouchEventType::Ended);
+  };
+  listenForMenuKeys(
+      this,
+      [press](MenuKey key) {
+        if (key == MenuKey::Press) press("Button_levelUp");
+      },
+      [press] { press("Button_close"); });
   scheduleUpdate();
   return true;
 }

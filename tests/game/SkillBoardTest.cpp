@@ -4,6 +4,8 @@
 
 #include "menus/SkillBoard.h"
 
+#include <SDL_keycode.h>
+
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LoadingBar.h"
@@ -125,6 +127,37 @@ TEST_F(SkillBoardTest, TheReadyScreensSkillButtonsOpenTheirBoard) {
     step(20);
     EXPECT_EQ(ready->getChildByTag(SkillBoard::kTag), nullptr) << button;
   }
+}
+
+// Without a finger or a mouse: on the ready screen Up and Down walk from Start to the skills and
+// props, Enter opens the focused skill's board; there Enter buys a level, Escape closes the board
+// and only the board, and the screen's keys wait while it shows.
+TEST_F(SkillBoardTest, KeysReachTheSkillBoardsAndBuyThere) {
+  Global::instance().gameMode = 2;
+  put("currentMoney", 10000);
+  MainScene* ready = show(MainScene::create());
+  step(20);
+  press(SDLK_DOWN);  // from Start round to the first skill
+  press(SDLK_DOWN);  // the second one
+  press(SDLK_RETURN);
+  auto* board = dynamic_cast<SkillBoard*>(ready->getChildByTag(SkillBoard::kTag));
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->getBoardPosition(), 1);
+  step(15);
+  const std::string before = text(ready, "SkillLevel_1");
+  press(SDLK_RIGHT);  // the board has the keys: the character stays
+  EXPECT_EQ(Global::instance().currentRole, 1);
+  press(SDLK_RETURN);
+  EXPECT_EQ(text(ready, "SkillLevel_1"), std::to_string(std::stoi(before) + 1));
+  press(SDLK_ESCAPE);
+  step(20);
+  EXPECT_EQ(ready->getChildByTag(SkillBoard::kTag), nullptr);
+  EXPECT_EQ(shown<MainScene>(), ready) << "Escape closed the board, not the screen";
+  press(SDLK_UP);
+  press(SDLK_UP);  // back over the first skill, round to Start
+  press(SDLK_RETURN);
+  step(2);
+  EXPECT_EQ(shown<MainScene>(), nullptr) << "Start leads into the run";
 }
 
 }  // namespace
