@@ -18,11 +18,6 @@ class AutoPlayReachTest : public ObjectWorldFixture {
     ObjectWorldFixture::SetUp();
     writeFirstRunValues(store());
   }
-  void startEndlessRun() {
-    startRun();
-    Global::instance().isTeached = true;
-    GameScene::shareUILayer()->setIsTeaching(false);
-  }
   static Gift* floating(int type) {
     for (const engine::Ptr<engine::Node>& child : world()->getChildren())
       if (auto* gift = dynamic_cast<Gift*>(child.get()); gift && gift->getGiftType() == type)
@@ -32,7 +27,7 @@ class AutoPlayReachTest : public ObjectWorldFixture {
 };
 
 TEST_F(AutoPlayReachTest, AFloatingItemFollowsThePathTheReachForesees) {
-  startEndlessRun();
+  startTutoredRun();
   floating_gifts::floatIn(*world(), floating_gifts::kPhone, floating_gifts::kPhoneStart);
   engine::Ptr<Gift> phone(floating(floating_gifts::kPhone));
   ASSERT_NE(phone, nullptr);
@@ -66,7 +61,7 @@ TEST_F(AutoPlayReachTest, TheSelfPlayingRunnerJumpsForAPhoneAndADrink) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "item " << c.type << (c.autoplay ? ", autoplay" : ""));
-    startEndlessRun();
+    startTutoredRun();
     GameUILayer* hud = GameScene::shareUILayer();
     hud->addPower(-50);
     const int stamina = hud->getStamina();

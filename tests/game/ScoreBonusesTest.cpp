@@ -93,12 +93,6 @@ class ScoreBonusesTest : public ObjectWorldFixture {
     ObjectWorldFixture::SetUp();
     writeFirstRunValues(store());
   }
-  /// A run past the tutorial (tasks and floating items come only then) with no objects about.
-  void startEndlessRun() {
-    startRun();
-    Global::instance().isTeached = true;
-    hud()->setIsTeaching(false);  // the first map's lesson may have come near before it went
-  }
 
   static GameUILayer* hud() { return GameScene::shareUILayer(); }
   static TemporaryTasks& tasks() { return hud()->getTasks(); }
@@ -149,7 +143,7 @@ TEST_F(ScoreBonusesTest, AJumpTaskIsJudgedAtTheSecondAfterItsLastJump) {
   };
   for (const Case& c : {Case{20, true}, Case{19, false}}) {
     SCOPED_TRACE(testing::Message() << c.jumps << " jumps");
-    startEndlessRun();
+    startTutoredRun();
     tasks().start(1);  // 20 jumps within 30 seconds
     EXPECT_EQ(textOf("minute1"), "00");
     EXPECT_EQ(textOf("second1"), "30");
@@ -179,7 +173,7 @@ TEST_F(ScoreBonusesTest, AJumpTaskIsJudgedAtTheSecondAfterItsLastJump) {
 }
 
 TEST_F(ScoreBonusesTest, EveryMissileTurnedAwayByOnePressCountsForADefenceTask) {
-  startEndlessRun();
+  startTutoredRun();
   tasks().start(4);  // 5 defences
   EXPECT_FALSE(hudWidget("colon1")->isVisible());
   EXPECT_TRUE(hudWidget("slash1")->isVisible());
@@ -209,7 +203,7 @@ TEST_F(ScoreBonusesTest, AHitFailsANoHurtTaskAtTheNextSecondButAShieldedOneDoesN
   };
   for (const Case& c : {Case{false, false}, Case{true, true}}) {
     SCOPED_TRACE(c.shielded ? "shielded" : "unshielded");
-    startEndlessRun();
+    startTutoredRun();
     tasks().start(7);  // no hurt for 30 seconds
     EXPECT_EQ(textOf("second1"), "30");
     EXPECT_TRUE(hudWidget("colon1")->isVisible());
@@ -235,7 +229,7 @@ TEST_F(ScoreBonusesTest, AHitFailsANoHurtTaskAtTheNextSecondButAShieldedOneDoesN
 }
 
 TEST_F(ScoreBonusesTest, EachTaskDonePaysAThousandMoreTimesTheScoreRate) {
-  startEndlessRun();
+  startTutoredRun();
   hud()->addScoreRate(0.5f);
   const float rate = hud()->getScoreRate();
   ASSERT_GT(rate, 1.5f);
@@ -273,7 +267,7 @@ TEST_F(ScoreBonusesTest, APhoneStartsATaskOnlyWhenTheMomentAllowsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moment);
-    startEndlessRun();
+    startTutoredRun();
     c.before(*this);
     engine::Ptr<Gift> phone = Gift::create(floating_gifts::kPhone);
     world()->addChild(phone);
@@ -290,7 +284,7 @@ TEST_F(ScoreBonusesTest, TheDrawnTaskShowsItsOwnTextAndAPhoneWhileItRunsChangesN
   auto clock = std::make_shared<engine::ManualClock>(1'800'000'000);
   engine::setClock(clock);
   std::set<int> drawn;
-  startEndlessRun();
+  startTutoredRun();
   for (int second = 0; second < 60; ++second) {
     clock->set(1'800'000'000 + second);
     hud()->createTemporaryTask();
@@ -312,7 +306,7 @@ TEST_F(ScoreBonusesTest, TheDrawnTaskShowsItsOwnTextAndAPhoneWhileItRunsChangesN
 TEST_F(ScoreBonusesTest, DrinksFloatInEvery200AndPhonesEvery600UnlessATaskRuns) {
   for (const bool taskRunning : {false, true}) {
     SCOPED_TRACE(taskRunning ? "a task runs" : "no task");
-    startEndlessRun();
+    startTutoredRun();
     if (taskRunning) tasks().start(5);  // 10 defences: it runs on
     const int start = hud()->getCurrentDistance();
     ASSERT_LT(start, 190);
@@ -338,7 +332,7 @@ TEST_F(ScoreBonusesTest, DrinksFloatInEvery200AndPhonesEvery600UnlessATaskRuns) 
 }
 
 TEST_F(ScoreBonusesTest, APillowFliesAtTheBossPaysAndLandsInAPuffAndFood) {
-  startEndlessRun();
+  startTutoredRun();
   hud()->setDefenceAndJumpBtnVisible(false);
   hud()->setScreenBtnVisible(true);
   hud()->setPowerAndBonusProgressVisible(1);
@@ -378,7 +372,7 @@ TEST_F(ScoreBonusesTest, APillowFliesAtTheBossPaysAndLandsInAPuffAndFood) {
 }
 
 TEST_F(ScoreBonusesTest, ATaskWaitsThroughTheBonusStageAndPillowsStartEachStageAtNone) {
-  startEndlessRun();
+  startTutoredRun();
   tasks().start(7);  // no hurt for 30 seconds
   const auto untilTapTarget = [] {
     for (int frame = 0; frame < 300 && !hudWidget("btn_screen")->isVisible(); ++frame) frames(1);
@@ -413,7 +407,7 @@ TEST_F(ScoreBonusesTest, ATaskWaitsThroughTheBonusStageAndPillowsStartEachStageA
 }
 
 TEST_F(ScoreBonusesTest, PillowPopUpsTakeTurnsAndTheBigOneShowsRewards) {
-  startEndlessRun();
+  startTutoredRun();
   auto ribbon = [](int n) { return hudWidget("tips_addScore" + std::to_string(n)); };
   hud()->setAddScorePanel(ScorePopups::kPillow, 1);
   hud()->setAddScorePanel(ScorePopups::kPillow, 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/maps/GapMaps.h"
 #include "tools/mapcheck/MapHazards.h"
 #include "tools/mapcheck/TutorialRun.h"
 
@@ -9,14 +10,6 @@ namespace {
 
 using mapcheck::Furniture;
 using mapcheck::MapGeometry;
-
-/// Common floor from 0 to `gapStart`, then from `gapEnd` to the map's end.
-MapGeometry mapWithGap(int gapStart, int gapEnd) {
-  MapGeometry map;
-  map.name = "gap";
-  map.solids = {{0, 0, gapStart, 128}, {gapEnd, 0, mapcheck::kMapWidth - gapEnd, 128}};
-  return map;
-}
 
 TEST(CrossingSearch, PlainFloorNeedsNoJump) {
   mapcheck::CrossingReport report =

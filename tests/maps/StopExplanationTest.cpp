@@ -4,17 +4,12 @@
 
 #include <cmath>
 
+#include "tests/maps/GapMaps.h"
+
 namespace {
 
 using mapcheck::Furniture;
 using mapcheck::MapGeometry;
-
-MapGeometry mapWithGap(int gapStart, int gapEnd) {
-  MapGeometry map;
-  map.name = "gap";
-  map.solids = {{0, 0, gapStart, 128}, {gapEnd, 0, mapcheck::kMapWidth - gapEnd, 128}};
-  return map;
-}
 
 // The figures the lines quote: the widest gap is the search's own boundary, and a double jump
 // rises above one fridge (its blocking top is 285 above the floor) but not two.

@@ -64,6 +64,21 @@ def widget(kind, name, x=0, y=0, **keys):
     return w
 
 
+def screen_button(name, **keys):
+    """A hidden button over the whole screen, under everything else: a tap anywhere presses it."""
+    return widget(
+        "Button",
+        name,
+        anchorX=0,
+        anchorY=0,
+        width=SCREEN_W,
+        height=SCREEN_H,
+        **keys,
+        visible=False,
+        zOrder=-1,
+    )
+
+
 def frame(name):
     return {"frame": name}
 

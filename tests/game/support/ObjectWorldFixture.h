@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Global.h"
 #include "run/Enemy.h"
 #include "run/Fire.h"
 #include "run/Gift.h"
@@ -14,6 +15,7 @@
 #include "run/OtherEnemy.h"
 #include "run/RunObjectLists.h"
 #include "run/TeachPoint.h"
+#include "run_ui/GameUILayer.h"
 #include "tests/game/support/RunWorldFixture.h"
 
 class ObjectWorldFixture : public RunWorldFixture {
@@ -34,6 +36,14 @@ class ObjectWorldFixture : public RunWorldFixture {
   void TearDown() override {
     run::setPlayedMap({});
     RunWorldFixture::TearDown();
+  }
+
+  /// startRun() for a player past the tutorial: temporary tasks and floating items come only then.
+  /// The first map's lesson may have come near before it went, so the HUD stops teaching too.
+  void startTutoredRun() {
+    startRun();
+    Global::instance().isTeached = true;
+    GameScene::shareUILayer()->setIsTeaching(false);
   }
 
   /// Shows the run and steps until the runner stands at its place on the screen, on a floor at

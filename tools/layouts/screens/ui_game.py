@@ -214,18 +214,7 @@ def layout():
         kit.label("clickScreen", "点击屏幕", 640, 420, visible=False),
     ]
     # The pillow throws of the bonus stage: the whole screen, under everything else.
-    screen = kit.widget(
-        "Button",
-        "btn_screen",
-        0,
-        0,
-        anchorX=0,
-        anchorY=0,
-        width=1280,
-        height=768,
-        visible=False,
-        zOrder=-1,
-    )
+    screen = kit.screen_button("btn_screen")
     thumbs = [
         thumb_button("btn_att", "img_att", 0, THUMB_ICON, "blue", defend_symbol),
         thumb_button(

@@ -66,17 +66,5 @@ def layout():
     tips = [tip(i, *lesson) for i, lesson in enumerate(LESSONS)]
     jump = lesson_button("btn_jump", "green", "jump", 1280 - THUMB)
     defense = lesson_button("btn_defense", "blue", "defend", THUMB)
-    screen = kit.widget(
-        "Button",
-        "btn_screen",
-        0,
-        0,
-        anchorX=0,
-        anchorY=0,
-        width=1280,
-        height=768,
-        touchable=True,
-        visible=False,
-        zOrder=-1,
-    )
+    screen = kit.screen_button("btn_screen", touchable=True)
     return kit.layout([screen] + tips + [jump, defense])
