@@ -314,9 +314,10 @@ void Player::doFly(float seconds) {
   playSound("music/fly.ogg");
   mapMoveTime = 3.0f;
   createFlyEffect();
-  runAction(MoveBy::create(0.3f, {0, kRushHeight - getPositionY()}));
+  runAction(MoveBy::create(0.3f, {0, kRushHeight - getPositionY()}))->setTag(kRushMoveTag);
   runAction(Sequence::create(MoveBy::create(seconds / 2, {100, 0}),
-                             MoveBy::create(seconds / 2, {-100, 0})));
+                             MoveBy::create(seconds / 2, {-100, 0})))
+      ->setTag(kRushMoveTag);
   runnerState = RunnerState::kRushing;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("jump1", 0, -1, -1);
@@ -372,6 +373,15 @@ void Player::afterRush() {
   } else if (reliveRushState == 1) {
     reliveRushState = 2;
   }
+}
+
+void Player::standOnFloor(float floorY) {
+  while (getActionByTag(kRushMoveTag)) stopActionByTag(kRushMoveTag);
+  setPositionY(floorY);
+  body.position = getPosition();
+  body.dropSpeed = 0;
+  body.jumpCount = 0;
+  doRun();
 }
 
 void Player::gotoTeach() {

@@ -68,6 +68,10 @@ class Player : public Human {
   void doTanTiao(int ignored);
   /// The ring-and-star burst around the runner (bonus stage start and end).
   void createBalkBowEffect();
+  /// Puts the runner on its feet on a floor whose top is at `floorY`: what is left of a rush's
+  /// rise and drift and of a jump is dropped and it runs on (the bonus stage's start, under the
+  /// whitest moment of its flash).
+  void standOnFloor(float floorY);
   /// Freezes the runner, the world, the HUD and every running action (a tutorial step).
   void doPause();
   /// Ends the freeze.
@@ -201,6 +205,7 @@ class Player : public Human {
   static constexpr int kHitEffectZ = 99;
   static constexpr int kFlyEffectZ = 1021;
   static constexpr int kFlyEffectTag = 133;
+  static constexpr int kRushMoveTag = 134;  ///< the rush's rise and its drift forward and back
   static constexpr int kDeathY = 128;
   static constexpr float kRushHeight = 300;
 };
