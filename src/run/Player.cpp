@@ -433,7 +433,7 @@ void Player::hurt(int kind, int subtype) {
     shieldFromButton = 2;
     shieldFromItem = 2;
     if (shieldSprite) {
-      run::popShield(*shieldSprite);
+      run::popShield(*shieldSprite, kArmatureZ);
       shieldSprite = nullptr;
     }
     toolDoneAndStart();
@@ -511,7 +511,9 @@ void Player::doInChangeIntoGold(int) {
   playSound("music/doInGold.ogg");
   goldTouchDuration = skills::value(Skill::Dianjin, savedInt(keys::skillLevel(4)));
   isChangeIntoGold = true;
+  goldTouchKnocks = 0;
   if (armature) run::shimmerGolden(*armature);
+  run::showGoldenGlow(*this, {0, armatureHeight() / 2}, kArmatureZ);
   schedule("isChangeIntoGoldDone", [this](float dt) { isChangeIntoGoldDone(dt); });
 }
 
@@ -520,11 +522,13 @@ void Player::isChangeIntoGoldDone(float) {
   if (frame > goldTouchDuration * 60) {
     isChangeIntoGold = false;
     goldTouchFrames = 0;
+    goldTouchKnocks = 0;
     if (armature) run::endGoldenShimmer(*armature);
+    run::endGoldenGlow(*this);
     unschedule("isChangeIntoGoldDone");
     return;
   }
-  run::goldTouchSweep(getRect());
+  goldTouchKnocks += run::goldTouchSweep(getRect());
 }
 
 void Player::createBalkBowEffect() {

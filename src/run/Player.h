@@ -109,6 +109,8 @@ class Player : public Human {
   float getFlyTime() const { return flyTime; }
   int getFlyDuration() const { return flyDuration; }
   int getGoldTouchFrames() const { return goldTouchFrames; }
+  /// What the running gold touch has knocked away or broken so far (0 while none runs).
+  int getGoldTouchKnocks() const { return goldTouchKnocks; }
   int getGoldTouchDuration() const { return goldTouchDuration; }
   int getJumpBonus() const { return body.jumpBonus; }
   bool getIsStunned() const { return body.isStunned; }
@@ -196,6 +198,7 @@ class Player : public Human {
   engine::Sprite* burstStar = nullptr;
   int starFrameCounter = 0;
   int goldTouchFrames = 0;
+  int goldTouchKnocks = 0;
   int goldTouchDuration = 0;
   float savedMapMoveTime = 0;
   std::vector<engine::Ptr<engine::Node>> pausedTargets;
