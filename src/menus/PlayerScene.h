@@ -6,6 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class Widget;
@@ -38,6 +39,7 @@ class PlayerScene : public engine::ui::TouchGroup {
   void showWarning(const char* gbkText);
 
  private:
+  void listenForKeys();
   void act(const std::string& name);
   void switchTo(int role);
   void showRole(int role, bool shown);
@@ -47,4 +49,5 @@ class PlayerScene : public engine::ui::TouchGroup {
   float timeSinceSetUp = 0;
   UIBoard* uiBoard = nullptr;
   engine::Sprite* pictures[kRoles] = {};
+  FocusRing keyFocus;  ///< the keyboard's pick among the upgrade, unlock and shop buttons
 };
