@@ -37,6 +37,8 @@ class PlayerScene : public engine::ui::TouchGroup {
   bool BuySuccess();
   /// The warning over the screen (GBK text), red, rising and fading.
   void showWarning(const char* gbkText);
+  /// The keyboard's pick.
+  const FocusRing& getKeyFocus() const { return keyFocus; }
 
  private:
   void listenForKeys();

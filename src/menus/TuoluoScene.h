@@ -32,6 +32,8 @@ class TuoluoScene : public engine::ui::TouchGroup {
   /// skill's maximum or when the coins fall short.
   bool buyLevel(int skill);
   engine::ui::ScrollView* getScrollView() const { return scrollView; }
+  /// The keyboard's pick.
+  const FocusRing& getKeyFocus() const { return keyFocus; }
 
   static int getOpenRush(int level);
   static int getDethRush(int level);
