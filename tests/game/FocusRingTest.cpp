@@ -74,7 +74,7 @@ TEST_F(FocusRingTest, AUsedUpButtonHandsTheFocusOnAndNoneLeftMeansNoFocus) {
 }
 
 TEST_F(FocusRingTest, AButtonShrunkToNothingIsPassedOver) {
-  buttons[1]->setScale(0);  // a used-up upgrade: still shown and touchable, but gone
+  buttons[1]->setScaleX(0);  // a used-up upgrade: still shown and touchable, but gone
   ring.move(1);
   EXPECT_EQ(ring.index(), 4);
   buttons[1]->setScale(1);
