@@ -55,8 +55,8 @@ std::optional<BakedPicture::Header> BakedPicture::readHeader(std::span<const uin
   header.payloadCrc = readUint32(file, 28);
   if (header.width < 1 || header.height < 1 || header.width > kMaxSide ||
       header.height > kMaxSide) {
-    reason = "a picture of " + std::to_string(header.width) + "x" +
-             std::to_string(header.height) + " pixels";
+    reason = "a picture of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+             " pixels";
     return std::nullopt;
   }
   if (header.payloadSize != file.size() - kHeaderSize) {
@@ -89,9 +89,9 @@ SDL_Surface* BakedPicture::decompress(const Header& header, std::span<const uint
   }
   // Decoded straight into the surface: 32-bit rows are never padded.
   const int wanted = int(pixelBytes(header));
-  const int written = LZ4_decompress_safe(reinterpret_cast<const char*>(file.data() + kHeaderSize),
-                                          static_cast<char*>(surface->pixels),
-                                          int(header.payloadSize), wanted);
+  const int written =
+      LZ4_decompress_safe(reinterpret_cast<const char*>(file.data() + kHeaderSize),
+                          static_cast<char*>(surface->pixels), int(header.payloadSize), wanted);
   if (surface->pitch != int(header.width) * 4 || written != wanted) {
     reason = "its pixels do not decompress to " + std::to_string(header.width) + "x" +
              std::to_string(header.height);
