@@ -112,7 +112,9 @@ class BakedPictureTest : public ::testing::Test {
     return texture ? texture->surface() : nullptr;
   }
 
-  const fs::path dir = fs::path(FD_BINARY_DIR) / "baked-picture";
+  // One folder per test: CTest runs them side by side.
+  const fs::path dir = fs::path(FD_BINARY_DIR) / "baked-picture" /
+                       testing::UnitTest::GetInstance()->current_test_info()->name();
   const fs::path sibling = dir / "card.png.baked";
   Bytes source;
   testsupport::SurfacePtr decoded{nullptr, SDL_FreeSurface};
