@@ -188,8 +188,8 @@ TEST_F(SkillBoardTest, KeysPickEitherButtonAndTheTopLevelLeavesClose) {
   press(SDLK_RETURN);
   EXPECT_EQ(stored("skillLevel6"), 1);
   put("skillLevel6", 10);
-  SkillBoard* top = openBoard(0);
-  EXPECT_EQ(top->getKeyFocus().focused(), widget(top, "Button_close"));
+  engine::Ptr<SkillBoard> top(openBoard(0));  // kept to look at once it has left
+  EXPECT_EQ(top->getKeyFocus().focused(), widget(top.get(), "Button_close"));
   press(SDLK_RETURN);
   step(20);
   EXPECT_EQ(top->getParent(), nullptr) << "Enter pressed Close";
