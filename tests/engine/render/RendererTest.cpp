@@ -26,7 +26,7 @@ class RendererTest : public ::testing::Test {
   void SetUp() override {
     target = OffscreenTarget::create(200, 100);
     ASSERT_TRUE(target) << SDL_GetError();
-    renderer = std::make_unique<Renderer>(target->sdl(), Size{100, 50});
+    renderer = std::make_unique<Renderer>(target->sdl(), Size{100, 50}, target->surface());
     renderer->beginFrame(kBlack);
   }
   /// The pixel under design point p.
