@@ -154,7 +154,8 @@ bool Renderer::drawIntoCanvas(const QuadCopy& copy, const Texture* picture) {
   }
   if (color.a == 255 && picture->isOpaqueWithin(copy.source)) return false;  // SDL's plain copy
   SDL_RenderFlush(sdl_);
-  blits::copyBlended(canvas_, sdlClip_, pixels, copy.source, place.x, place.y, color);
+  blits::copyBlended(canvas_, sdlClip_, pixels, copy.source, place.x, place.y, color,
+                     &picture->alphaRuns());
   return true;
 }
 

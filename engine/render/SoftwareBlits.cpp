@@ -1,6 +1,8 @@
 #include "engine/render/SoftwareBlits.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -165,6 +167,24 @@ void fillRow(uint32_t* target, int width, Color4B color) {
   for (; x < width; ++x) target[x] = blendTinted(0xffffffff, target[x], color);
 }
 
+// Blends `width` pixels of one row, by the picture's runs from picture column `column` on.
+void blendRowByRuns(const uint32_t* source, uint32_t* target, int column, int width, Color4B tint,
+                    bool plain, const std::vector<AlphaRuns::Run>& runs) {
+  auto run = std::upper_bound(runs.begin(), runs.end(), column,
+                              [](int x, const AlphaRuns::Run& r) { return x < r.end; });
+  for (int done = 0; done < width && run != runs.end(); ++run) {
+    const int length = std::min(run->end - column, width) - done;
+    if (length <= 0) continue;
+    if (run->kind == AlphaRuns::Kind::kOpaque && plain) {
+      std::memcpy(target + done, source + done, size_t(length) * 4);
+    } else if (run->kind != AlphaRuns::Kind::kClear) {  // a clear texel leaves the pixel as it is
+      plain ? blendRow(source + done, target + done, length)
+            : blendTintedRow(source + done, target + done, length, tint);
+    }
+    done += length;
+  }
+}
+
 }  // namespace
 
 bool canDrawInto(const SDL_Surface* surface) {
@@ -181,7 +201,7 @@ void fillBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect
 }
 
 void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
-                 const SDL_Rect& source, int x, int y, Color4B tint) {
+                 const SDL_Rect& source, int x, int y, Color4B tint, AlphaRuns* runs) {
   // Clipped the way SDL_BlitSurface clips: the source to the picture, then the place to the clip.
   int sx = source.x, sy = source.y, w = source.w, h = source.h;
   if (sx < 0) w += sx, x -= sx, sx = 0;
@@ -198,7 +218,9 @@ void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
   for (int row = 0; row < h; ++row) {
     const uint32_t* from = pixelAt(picture, sx, sy + row);
     uint32_t* to = pixelAt(target, x, y + row);
-    if (plain) {
+    if (runs) {
+      blendRowByRuns(from, to, sx, w, tint, plain, runs->row(sy + row));
+    } else if (plain) {
       blendRow(from, to, w);
     } else {
       blendTintedRow(from, to, w, tint);

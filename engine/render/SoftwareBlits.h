@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/base/Color.h"
+#include "engine/render/AlphaRuns.h"
 
 namespace engine::blits {
 
@@ -22,8 +23,9 @@ void fillBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect
 /// Copies the `source` rectangle of `picture` (ARGB8888) with its top left at (x, y) of `target`,
 /// blended by the picture's alpha and multiplied by `tint` (alpha = opacity), clipped to `clip`
 /// and to the picture, as SDL_RenderCopy does with SDL_BLENDMODE_BLEND and the tint as colour and
-/// alpha modulation.
+/// alpha modulation. `runs`, the picture's own (or null), let it skip clear stretches and copy
+/// opaque ones.
 void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
-                 const SDL_Rect& source, int x, int y, Color4B tint);
+                 const SDL_Rect& source, int x, int y, Color4B tint, AlphaRuns* runs = nullptr);
 
 }  // namespace engine::blits
