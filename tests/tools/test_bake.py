@@ -40,7 +40,8 @@ class BakeTreeTest(support.TreeCase):
         counts, errors = self.bake()
         self.assertEqual(errors, [])
         expected = {"bg/wall.png", "bg/far.jpg", "fx/pop.plist", "fx/pop.png", "music/beep.ogg",
-                    "music/menu.mp3", "gui/ui.json", "map/m.tmx"}
+                    "music/menu.mp3", "gui/ui.json", "map/m.tmx",
+                    "bg/wall.png.baked", "bg/far.jpg.baked", "fx/pop.png.baked"}
         self.assertEqual(set(_tree_bytes(self.out)), expected)
         self.assertEqual(support.open_picture(os.path.join(self.out, "bg", "wall.png")).size, (64, 32))
         self.assertEqual(support.read_bytes(os.path.join(self.out, "bg", "far.jpg"))[:2], b"\xff\xd8")
@@ -77,9 +78,9 @@ class BakeTreeTest(support.TreeCase):
             os.remove(os.path.join(self.src, "fx", "pop.atlas", name))
         os.rmdir(os.path.join(self.src, "fx", "pop.atlas"))
         counts, _ = self.bake()
-        self.assertEqual(counts["removed"], 4)
+        self.assertEqual(counts["removed"], 5)
         left = set(_tree_bytes(self.out))
-        self.assertFalse({"music/beep.ogg", "fx/pop.plist", "fx/pop.png"} & left)
+        self.assertFalse({"music/beep.ogg", "fx/pop.plist", "fx/pop.png", "fx/pop.png.baked"} & left)
         self.assertFalse(os.path.exists(os.path.join(self.out, "music")))  # empty folder gone
 
     def test_renamed_source_keeps_the_output_it_now_writes(self):
