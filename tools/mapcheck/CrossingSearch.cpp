@@ -77,8 +77,9 @@ constexpr float kMergeX = 2;
 /// followed, then the one with more coins (so the coins counted are those of a run that exists,
 /// not always the most a run could take). Which hazards have hurt and which coins in reach have
 /// been taken are kept, so that what runners merged as one lose and take from there on does not
-/// depend on which of them is followed. A hit that stuns or slows starts a timer of its own in every runner it meets; those timers are told
-/// apart only by the sixth of a second, or each hit frame would be followed apart.
+/// depend on which of them is followed. A hit that stuns or slows starts a timer of its own in
+/// every runner it meets; those timers are told apart only by the sixth of a second, or each hit
+/// frame would be followed apart.
 constexpr float kMergeSeconds = 1.0f / 6;
 
 State mergeKey(State s) {
@@ -190,8 +191,9 @@ struct RouteValue {
   bool wide = false;  ///< every press window at least the route's least
   uint8_t damage = UINT8_MAX;
   uint8_t coins = 0;
+  uint8_t jumps = UINT8_MAX;
   uint16_t margin = 0;  ///< its narrowest press window
-  auto key() const { return std::make_tuple(wide, -int(damage), coins, margin); }
+  auto key() const { return std::make_tuple(wide, -int(damage), coins, -int(jumps), margin); }
   bool operator<(const RouteValue& o) const { return key() < o.key(); }
   bool operator==(const RouteValue& o) const { return key() == o.key(); }
 };
@@ -206,7 +208,10 @@ struct Layer {
   std::vector<uint8_t> leastDamage;  ///< of a crossing from here
   std::vector<uint8_t> mostCoins;    ///< most coins a crossing through here takes
   std::vector<RouteValue> route;     ///< of the coin route on from here
-  std::vector<uint8_t> routeAction;  ///< its action here
+  std::vector<uint8_t> routeBest;    ///< the actions that lead on it, a bit per action
+  /// Frames in a row, doing nothing in between, in which a press is as good as the route's
+  /// action, counted ahead and behind.
+  std::vector<uint16_t> pressAhead, pressBehind;
 };
 
 /// Orders rectangle lists, so that runners holding the same list share it.
@@ -582,43 +587,74 @@ class CrossingSearch {
 
   /// Stamina and coins are summed over the way, not read from the crossing's state: a state
   /// stands for runners merged as one, which lost and took alike from there on but not before.
-  RouteValue routeVia(Successor to, uint16_t window) const {
-    RouteValue v{true, 0, 0, kUnbounded};
+  RouteValue routeVia(Successor to, int action, uint16_t window) const {
+    RouteValue v{true, 0, 0, 0, kUnbounded};
     if (to.index != kCrossed) v = layers_[to.layer].route[to.index];
     v.damage = static_cast<uint8_t>(std::min(v.damage + to.hurt, 255));
     v.coins = static_cast<uint8_t>(v.coins + std::popcount(to.coinsTouched));
+    v.jumps = static_cast<uint8_t>(std::min(v.jumps + (action == kPress), 255));
     v.margin = std::min(v.margin, window);
     v.wide = v.margin >= routeWindow_;
     return v;
   }
 
-  /// The coin route, chosen backwards over the layers like the other routes. Doing nothing wins
-  /// a tie with a press until the press window's middle, from where the press wins it.
+  static bool isBest(uint8_t bits, int action) { return bits & (1u << action); }
+
+  /// The coin route's worth from every state, backwards over the layers like the other routes;
+  /// then how long a press stays as good as the route's way on, ahead and behind.
   void chooseCoinRoute() {
     for (std::size_t t = layers_.size(); t-- > 0;) {
       Layer& layer = layers_[t];
       layer.route.assign(layer.states.size(), RouteValue{});
-      layer.routeAction.assign(layer.states.size(), kIdle);
+      layer.routeBest.assign(layer.states.size(), 0);
+      layer.pressAhead.assign(layer.states.size(), 0);
       for (std::size_t i = 0; i < layer.states.size(); ++i) {
         if (!layer.wins[i]) continue;
-        const std::array<Successor, kActions>& next = layer.next[i];
-        std::optional<RouteValue> best;
-        int choice = kIdle;
-        for (int action : {kIdle, kDefend}) {
-          if (!leadsToCrossing(next[action])) continue;
-          RouteValue via = routeVia(next[action], kUnbounded);
-          if (!best || *best < via) best = via, choice = action;
+        const uint16_t window = saturatingAdd(layer.windowAhead[i], layer.windowBehind[i]) - 1;
+        std::array<std::optional<RouteValue>, kActions> via;
+        for (int action : {kIdle, kPress, kDefend})
+          if (leadsToCrossing(layer.next[i][action]))
+            via[action] =
+                routeVia(layer.next[i][action], action, action == kPress ? window : kUnbounded);
+        RouteValue best;
+        for (const std::optional<RouteValue>& v : via)
+          if (v && best < *v) best = *v;
+        layer.route[i] = best;
+        for (int action : {kIdle, kPress, kDefend})
+          if (via[action] && *via[action] == best) layer.routeBest[i] |= uint8_t(1u << action);
+        const Successor idle = layer.next[i][kIdle];
+        if (isBest(layer.routeBest[i], kPress)) {
+          const bool goesOn = isBest(layer.routeBest[i], kIdle) && idle.index >= 0;
+          layer.pressAhead[i] =
+              saturatingAdd(1, goesOn ? layers_[idle.layer].pressAhead[idle.index] : 0);
         }
-        if (leadsToCrossing(next[kPress])) {
-          const uint16_t window = saturatingAdd(layer.windowAhead[i], layer.windowBehind[i]) - 1;
-          RouteValue via = routeVia(next[kPress], window);
-          const bool middleReached = layer.windowBehind[i] >= layer.windowAhead[i];
-          if (!best || *best < via || (*best == via && middleReached)) best = via, choice = kPress;
-        }
-        layer.route[i] = *best;
-        layer.routeAction[i] = static_cast<uint8_t>(choice);
       }
     }
+    for (Layer& layer : layers_) layer.pressBehind.assign(layer.states.size(), 0);
+    for (Layer& layer : layers_) {
+      for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        if (!isBest(layer.routeBest[i], kPress)) {
+          layer.pressBehind[i] = 0;
+          continue;
+        }
+        layer.pressBehind[i] = saturatingAdd(layer.pressBehind[i], 1);
+        const Successor idle = layer.next[i][kIdle];
+        if (isBest(layer.routeBest[i], kIdle) && idle.index >= 0) {
+          uint16_t& carried = layers_[idle.layer].pressBehind[idle.index];
+          carried = std::max(carried, layer.pressBehind[i]);
+        }
+      }
+    }
+  }
+
+  /// What the coin route does at a state: nothing when that is as good, but a press as good as
+  /// waiting comes in the middle of the frames in which it is; a press before a defence.
+  int routeAction(const Layer& layer, std::size_t i) const {
+    const uint8_t best = layer.routeBest[i];
+    if (isBest(best, kPress) &&
+        (!isBest(best, kIdle) || layer.pressBehind[i] >= layer.pressAhead[i]))
+      return kPress;
+    return isBest(best, kIdle) ? kIdle : kDefend;
   }
 
   /// The coin route's presses, taken from the search's states, then run again from the entry
@@ -627,7 +663,7 @@ class CrossingSearch {
   std::vector<CrossingFrame> replayCoinRoute(int& coins) {
     std::vector<std::pair<std::size_t, int>> presses;
     for (Successor at{0, 0}; at.index >= 0;) {
-      const int action = layers_[at.layer].routeAction[at.index];
+      const int action = routeAction(layers_[at.layer], at.index);
       if (action != kIdle) presses.emplace_back(at.layer, action);
       at = layers_[at.layer].next[at.index][action];
     }

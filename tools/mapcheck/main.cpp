@@ -15,10 +15,10 @@
 // problem is one line naming the map, where and why ("gap at x 1024-2048 (1024 points) too wide
 // for a double jump (at most 913 from floor at 128)", a picture that disagrees with the collision,
 // an object type the game makes nothing of, a file it cannot read). Exits 1 when there is any, 2 on
-// bad arguments. With --write-crossing, each map crossed with furniture also gets FOLDER/MAP.crossing:
-// the run the map's coins belong on, frame by frame (CrossingFile.h has the format; the map
-// generator lays its coin lines along it). --only-with-furniture leaves out the search without
-// furniture (the generator's drafts need only the game's world).
+// bad arguments. With --write-crossing, each map crossed with furniture also gets
+// FOLDER/MAP.crossing: the run the map's coins belong on, frame by frame (CrossingFile.h has the
+// format; the map generator lays its coin lines along it). --only-with-furniture leaves out the
+// search without furniture (the generator's drafts need only the game's world).
 
 #include <algorithm>
 #include <array>
@@ -102,9 +102,10 @@ bool parseArguments(int argc, char** argv, Options& options) {
   }
   std::sort(options.files.begin(), options.files.end(), byNumber);
   if (options.files.empty())
-    std::fprintf(stderr,
-                 "usage: mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] "
-                 "[--write-crossing FOLDER] [--only-with-furniture] [--jobs N] [--quiet] PATH...\n");
+    std::fprintf(
+        stderr,
+        "usage: mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] "
+        "[--write-crossing FOLDER] [--only-with-furniture] [--jobs N] [--quiet] PATH...\n");
   return !options.files.empty();
 }
 

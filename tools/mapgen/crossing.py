@@ -89,7 +89,7 @@ def _along(feet, first, last, count):
     x_first, x_last = feet[first][0], feet[last][0]
     spots = []
     for i in range(count):
-        x = x_first + (x_last - x_first) * (i / (count - 1) if count > 1 else 0)
+        x = x_first + (x_last - x_first) * (i / (count - 1) if count > 1 else 0.5)
         for (ax, ay), (bx, by) in zip(feet[first:last], feet[first + 1 : last + 1]):
             if ax <= x <= bx:
                 spots.append((x, ay + (by - ay) * ((x - ax) / ((bx - ax) or 1))))
