@@ -57,9 +57,9 @@ struct CrossingReport {
   /// The crossing coins are laid along, frame by frame from the runner's entry until it stands
   /// past the map (empty when not crossed): of the crossings whose every press window is at least
   /// `routeWindow` frames wide (any crossing when none is), the one that loses the least stamina,
-  /// then takes the most coins, then has the widest narrowest window; where a press may come
-  /// earlier or later at no cost, it comes in the middle of its window. Replayed from its
-  /// presses alone, as a player would run it.
+  /// then takes the most coins, then jumps the fewest times, then has the widest narrowest
+  /// window; a press that may come earlier or later at no cost comes in the middle of the frames
+  /// it works in. Replayed from its presses alone, as a player would run it.
   std::vector<CrossingFrame> route;
   int routeCoins = 0;  ///< the coins that run takes
 };
