@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "host/StateDump.h"
 
 namespace host {
 
@@ -24,12 +25,12 @@ std::string secondsText(double seconds) {
 }  // namespace
 
 ReplayPlayer::ReplayPlayer(std::vector<ReplayEvent> events, std::string fileName)
-    : events_(std::move(events)), fileName_(std::move(fileName)) {}
+    : events_(std::move(events)), fileName_(std::move(fileName)), stateReader_(collectState) {}
 
 bool ReplayPlayer::play(uint64_t tick, engine::Application& app, std::string& error) {
   while (next_ < events_.size() && events_[next_].frame + shift_ <= tick) {
     const ReplayEvent& event = events_[next_];
-    if (event.kind == Kind::Wait) {
+    if (event.kind == Kind::Wait || event.kind == Kind::Until) {
       if (!waitIsOver(event, tick, error)) return error.empty();
       ++next_;
       continue;
@@ -44,17 +45,38 @@ void ReplayPlayer::advance(double seconds) {
   if (holding_) heldSeconds_ += seconds;
 }
 
+std::string ReplayPlayer::lineText(const ReplayEvent& event) const {
+  return fileName_ + ":" + std::to_string(event.line) + ": ";
+}
+
+bool ReplayPlayer::conditionIsMet(const ReplayEvent& event, uint64_t tick, std::string& seen,
+                                  std::string& error) {
+  if (!event.condition) return true;
+  const auto outcome = event.condition->evaluate(stateReader_(tick), seen);
+  if (outcome == StateCondition::Outcome::Ambiguous) {
+    error = lineText(event) + "state member " + seen + ": write more of its path (frame " +
+            std::to_string(tick) + ")";
+  }
+  return outcome == StateCondition::Outcome::Met;
+}
+
 bool ReplayPlayer::waitIsOver(const ReplayEvent& event, uint64_t tick, std::string& error) {
-  if (widgetIsReady(event.widgetName)) {
+  std::string seen;
+  const bool over = event.kind == Kind::Wait ? widgetIsReady(event.widgetName)
+                                             : conditionIsMet(event, tick, seen, error);
+  if (over) {
     shift_ = tick - event.frame;  // the lines below count from now
     holding_ = false;
     heldSeconds_ = 0;
     return true;
   }
-  if (holding_ && heldSeconds_ > event.waitSeconds + 1e-7) {
-    error = fileName_ + ":" + std::to_string(event.line) + ": widget \"" + event.widgetName +
-            "\" was not on screen and touchable within " + secondsText(event.waitSeconds) +
-            " s (frame " + std::to_string(tick) + ")";
+  if (error.empty() && holding_ && heldSeconds_ > event.waitSeconds + 1e-7) {
+    const std::string within =
+        " within " + secondsText(event.waitSeconds) + " s (frame " + std::to_string(tick);
+    error = event.kind == Kind::Wait ? lineText(event) + "widget \"" + event.widgetName +
+                                           "\" was not on screen and touchable" + within + ")"
+                                     : lineText(event) + "state " + event.condition->text() +
+                                           " was not met" + within + "; " + seen + ")";
   }
   holding_ = true;
   return false;
@@ -72,8 +94,8 @@ bool ReplayPlayer::playOne(const ReplayEvent& event, engine::Application& app, s
     case Kind::Tap: {
       const auto centre = visibleNodeCentre(director.getRunningScene(), event.widgetName);
       if (!centre) {
-        error = fileName_ + ":" + std::to_string(event.line) + ": no visible widget named \"" +
-                event.widgetName + "\" at frame " + std::to_string(event.frame);
+        error = lineText(event) + "no visible widget named \"" + event.widgetName + "\" at frame " +
+                std::to_string(event.frame);
         return false;
       }
       director.getTouchDispatcher().queueTouch(engine::TouchPhase::Began, kTapTouchId, *centre);
@@ -86,7 +108,8 @@ bool ReplayPlayer::playOne(const ReplayEvent& event, engine::Application& app, s
     case Kind::Foreground:
       app.applicationWillEnterForeground();
       return true;
-    case Kind::Wait:  // play() holds the script on it
+    case Kind::Wait:  // play() holds the script on them
+    case Kind::Until:
       return true;
     case Kind::Screenshot:
       if (screenshotTaker_) screenshotTaker_(event.widgetName);

@@ -75,6 +75,16 @@ std::string keyName(int keycode) {
   return std::to_string(keycode);
 }
 
+// A wait's time limit: a number of seconds, more than 0.
+std::string parseTimeLimit(const std::string& what, const std::string& seconds,
+                           ReplayEvent& event) {
+  auto limit = parseNumber<double>(seconds);
+  if (!limit || !std::isfinite(*limit) || *limit <= 0)
+    return what + ": \"" + seconds + "\" is not a time in seconds (more than 0)";
+  event.waitSeconds = *limit;
+  return {};
+}
+
 // "wait NAME [SECONDS]": the name, and a last word that is a number is the time limit.
 std::string parseWait(const std::string& rest, ReplayEvent& event) {
   std::string name = rest, seconds;
@@ -89,11 +99,23 @@ std::string parseWait(const std::string& rest, ReplayEvent& event) {
   event.kind = Kind::Wait;
   event.widgetName = name;
   if (seconds.empty()) return {};
-  auto limit = parseNumber<double>(seconds);
-  if (!limit || !std::isfinite(*limit) || *limit <= 0)
-    return "wait " + name + ": \"" + seconds + "\" is not a time in seconds (more than 0)";
-  event.waitSeconds = *limit;
-  return {};
+  return parseTimeLimit("wait " + name, seconds, event);
+}
+
+// "until MEMBER OP VALUE [SECONDS]".
+std::string parseUntil(std::string rest, ReplayEvent& event) {
+  std::vector<std::string> words;
+  while (!rest.empty()) words.push_back(nextWord(rest));
+  if (words.size() != 3 && words.size() != 4)
+    return "until needs a state member, a comparison (== != < <= > >=), a value and maybe a "
+           "time in seconds";
+  std::string reason;
+  auto condition = StateCondition::parse(words[0], words[1], words[2], reason);
+  if (!condition) return "until " + reason;
+  event.kind = Kind::Until;
+  event.condition = std::move(condition);
+  if (words.size() == 3) return {};
+  return parseTimeLimit("until " + event.condition->text(), words[3], event);
 }
 
 // Reads the part of a line after its frame number; returns the reason it is malformed, or "".
@@ -134,6 +156,7 @@ std::string parseAction(std::string rest, ReplayEvent& event) {
     return {};
   }
   if (verb == "wait") return parseWait(rest, event);
+  if (verb == "until") return parseUntil(rest, event);
   if (verb == "screenshot") {
     if (rest.empty()) return "screenshot needs a file name";
     event.kind = Kind::Screenshot;
@@ -177,6 +200,15 @@ ReplayEvent ReplayEvent::key(uint64_t frame, int keycode, bool pressed) {
 ReplayEvent ReplayEvent::wait(uint64_t frame, std::string widgetName, double seconds) {
   ReplayEvent e = tap(frame, std::move(widgetName));
   e.kind = Kind::Wait;
+  e.waitSeconds = seconds;
+  return e;
+}
+
+ReplayEvent ReplayEvent::until(uint64_t frame, StateCondition condition, double seconds) {
+  ReplayEvent e;
+  e.frame = frame;
+  e.kind = Kind::Until;
+  e.condition = std::move(condition);
   e.waitSeconds = seconds;
   return e;
 }
@@ -253,6 +285,10 @@ std::string formatReplayEvent(const ReplayEvent& event) {
       break;
     case Kind::Wait:
       line << "wait " << event.widgetName << ' ' << formatShortest(event.waitSeconds);
+      break;
+    case Kind::Until:
+      line << "until " << (event.condition ? event.condition->text() : std::string("?")) << ' '
+           << formatShortest(event.waitSeconds);
       break;
     case Kind::Screenshot:
       line << "screenshot " << event.widgetName;

@@ -10,14 +10,15 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
+#include "host/StateCondition.h"
 
 namespace host {
 
-/// How long a `wait` line holds the script at most when it names no time (game seconds).
+/// How long a `wait` or `until` line holds the script at most when it names no time (game seconds).
 constexpr double kDefaultWaitSeconds = 30;
 
 struct ReplayEvent {
-  enum class Kind { Touch, Key, Tap, Background, Foreground, Wait, Screenshot, Quit };
+  enum class Kind { Touch, Key, Tap, Background, Foreground, Wait, Until, Screenshot, Quit };
 
   uint64_t frame = 0;  ///< the tick (from 1) before which the event is queued
   Kind kind = Kind::Touch;
@@ -27,7 +28,8 @@ struct ReplayEvent {
   int keycode = 0;                                       ///< Key: SDL keycode
   bool pressed = false;                                  ///< Key: down (true) or up
   std::string widgetName;                                ///< Tap, Wait; Screenshot: the file
-  double waitSeconds = kDefaultWaitSeconds;              ///< Wait: game time before giving up
+  double waitSeconds = kDefaultWaitSeconds;              ///< Wait, Until: time before giving up
+  std::optional<StateCondition> condition;               ///< Until: what the state must meet
   int line = 0;  ///< line in the file it came from (0: not from a file)
 
   static ReplayEvent touch(uint64_t frame, engine::TouchPhase phase, int id, engine::Vec2 point);
@@ -35,6 +37,8 @@ struct ReplayEvent {
   static ReplayEvent tap(uint64_t frame, std::string widgetName);
   static ReplayEvent wait(uint64_t frame, std::string widgetName,
                           double seconds = kDefaultWaitSeconds);
+  static ReplayEvent until(uint64_t frame, StateCondition condition,
+                           double seconds = kDefaultWaitSeconds);
   /// Background or Foreground.
   static ReplayEvent lifecycle(uint64_t frame, Kind kind);
 };

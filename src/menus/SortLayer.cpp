@@ -99,17 +99,17 @@ void SortLayer::fillRow(int row) {
   auto* name = dynamic_cast<ui::Label*>(getWidgetByName("label_name_" + r));
   const bool isPlayer = firstEntry + row == ranking::kPlayerEntry;
   int face = static_cast<int>(lrand48() % 4);
-  bool female = face == 2;
   std::string shownName = madeUpName();
   if (isPlayer) {
     face = ((Global::instance().currentRole - 1) % 3 + 3) % 3;
-    female = face == 1;
     shownName = texts::kRankSelfName;
     GBKToUTF8(shownName);
     loadFrame(getWidgetByName("img_show_icon"), portraitFrame(face));
   }
   if (name) name->setText(shownName);
   loadFrame(getWidgetByName("icon_" + r), portraitFrame(face));
+  // The mark follows the portrait beside it, the player's row too: the third face is Mimi's.
+  const bool female = face == 2;
   if (ui::Widget* gender = getWidgetByName("gender_" + r)) {
     loadFrame(gender, female ? "kit_glyph_female.png" : "kit_glyph_male.png");
     gender->setColor(female ? kFemaleTint : kMaleTint);

@@ -66,7 +66,16 @@ bool Fire::initWithType(int type, float distance, float atHeight) {
 void Fire::onExit() {
   if (listed && fireList) fireList->remove(this);
   listed = false;
+  dropWarningLine();
   Sprite::onExit();
+}
+
+void Fire::dropWarningLine() {
+  if (!warningLine) return;
+  Ptr<Fire> keep(this);  // the line's blink holds the last reference to this missile
+  Ptr<Sprite> line = std::move(warningLine);
+  warningLine = nullptr;
+  line->removeFromParent(true);
 }
 
 Rect Fire::getRect() const {
@@ -109,12 +118,16 @@ void Fire::showWarning() {
   }
   line->setAnchorPoint({0, 0.5f});
   line->setPosition(0, height);
-  Ptr<Fire> self(this);  // the line outlives a missile broken while it blinks
+  Ptr<Fire> self(this);
   // The missile is released before the line goes: removing the line stops its actions.
   line->runAction(Sequence::create(Blink::create(run::kWarningSeconds, run::kWarningBlinks),
-                                   CallFunc::create([self] { self->startUpdate(); }),
+                                   CallFunc::create([self] {
+                                     self->warningLine = nullptr;
+                                     self->startUpdate();
+                                   }),
                                    RemoveSelf::create()));
   layer->addChild(line, kWarningZ);
+  warningLine = line;
 }
 
 void Fire::startUpdate() {

@@ -3,7 +3,8 @@
 // outlives the map that placed it: it counts the world's scroll until its launch point comes
 // within range, shows a blinking warning line at its height with a warning sound, then flies in
 // from the right faster than the world. On the runner it breaks harmlessly during a rush and hurts
-// a live runner otherwise. Listed in `fireList` from set-up until it leaves the stage.
+// a live runner otherwise. Listed in `fireList` from set-up until it leaves the stage; its
+// warning line leaves with it (a line with nothing coming would be a false alarm).
 
 #include "engine/scene/Sprite.h"
 
@@ -36,6 +37,8 @@ class Fire : public engine::Sprite {
 
  private:
   void showWarning();
+  /// Takes the warning line off the screen (the missile is leaving the stage).
+  void dropWarningLine();
   void fly();
   /// The puff of a missile broken or knocked aside, where it is now.
   void puffWhereItIs();
@@ -48,4 +51,5 @@ class Fire : public engine::Sprite {
   bool isBroken = false;
   bool isDeflected = false;
   bool listed = false;
+  engine::Ptr<engine::Sprite> warningLine;  ///< while it blinks
 };

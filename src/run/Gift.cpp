@@ -176,9 +176,12 @@ void Gift::flyGodRunAction() {
   runAction(Sequence::create(DelayTime::create(run::kDroppedCoinSeconds), RemoveSelf::create()));
 }
 
-int Gift::countOnStage(const Node& root) {
+int Gift::countOnStage(const Node& root, bool onlyAttracted) {
   int count = 0;
-  for (const Ptr<Node>& child : root.getChildren())
-    count += (dynamic_cast<const Gift*>(child.get()) ? 1 : 0) + countOnStage(*child);
+  for (const Ptr<Node>& child : root.getChildren()) {
+    const auto* item = dynamic_cast<const Gift*>(child.get());
+    count += (item && (!onlyAttracted || item->isAttracted) ? 1 : 0) +
+             countOnStage(*child, onlyAttracted);
+  }
   return count;
 }

@@ -25,8 +25,9 @@ class Gift : public engine::Sprite {
   int getGiftType() const { return giftType; }
   int getScoreValue() const { return scoreValue; }
   bool getIsAttracted() const { return isAttracted; }
-  /// Items anywhere under `root` (the world layer: its maps' batches and floating items).
-  static int countOnStage(const engine::Node& root);
+  /// Items anywhere under `root` (the world layer: its maps' batches and floating items); with
+  /// `onlyAttracted`, those the magnet is drawing in.
+  static int countOnStage(const engine::Node& root, bool onlyAttracted = false);
   /// In a map's item batch (only those are drawn in by the magnet).
   bool isMapItem() const;
 

@@ -1,9 +1,12 @@
 #include "run/RunStateDump.h"
 
 #include "app/Global.h"
+#include "run/Fire.h"
 #include "run/GameLayer.h"
 #include "run/GameScene.h"
 #include "run/Gift.h"
+#include "run/MissileRules.h"
+#include "run/OtherEnemy.h"
 #include "run/Player.h"
 #include "run/RunGlobals.h"
 #include "run/RunObjectLists.h"
@@ -33,6 +36,26 @@ nlohmann::json runnerState(const Player& runner) {
       {"isChangeIntoGold", isChangeIntoGold},
       {"goldTouchFrames", runner.getGoldTouchFrames()},
       {"jumpBonus", runner.getJumpBonus()},
+  };
+}
+
+// Members of `list` for which `test` holds (0 without a list).
+template <class T, class Test>
+int countIf(RunObjectList<T>* list, Test test) {
+  int count = 0;
+  if (list) list->forEach([&](T& member) { count += test(member) ? 1 : 0; });
+  return count;
+}
+
+// The moments of the world's dangers, for replays that wait on them (`until trapsSpent > 0`).
+nlohmann::json dangerState(const GameLayer& world) {
+  return {
+      {"fireWarning",
+       countIf(fireList, [](Fire& f) { return f.getPhase() == run::kMissileWarning; })},
+      {"trapsTriggered", countIf(trapList, [](OtherEnemy& o) { return o.isTriggered(); })},
+      {"trapsSpent", countIf(trapList, [](OtherEnemy& o) { return o.isSpent(); })},
+      {"chasersTriggered", countIf(chaserList, [](OtherEnemy& o) { return o.isTriggered(); })},
+      {"itemsAttracted", Gift::countOnStage(world, true)},
   };
 }
 
@@ -82,6 +105,7 @@ nlohmann::json dumpRunState() {
       {"fireList", fireList ? fireList->size() : 0},
       {"itemsOnStage", Gift::countOnStage(*world)},
   };
+  run.update(dangerState(*world));
   if (const Player* runner = world->getPlayer()) run["player"] = runnerState(*runner);
   if (const GameUILayer* ui = GameScene::shareUILayer()) run["hud"] = hudState(*ui);
   return run;

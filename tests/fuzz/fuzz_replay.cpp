@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream line(host::formatReplayEvent(event));
     const auto again = host::parseReplay(line, "again.txt", error);
     if (!again || again->size() != 1 || (*again)[0].kind != event.kind ||
-        (*again)[0].frame != event.frame || (*again)[0].widgetName != event.widgetName)
+        (*again)[0].frame != event.frame || (*again)[0].widgetName != event.widgetName ||
+        (*again)[0].waitSeconds != event.waitSeconds ||
+        (event.condition && (*again)[0].condition->text() != event.condition->text()))
       std::abort();
   }
   return 0;

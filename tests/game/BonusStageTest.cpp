@@ -14,6 +14,7 @@
 #include "run/BackgroundLayer.h"
 #include "run/BonusStageRules.h"
 #include "run/Boss.h"
+#include "run/MissileRules.h"
 #include "run/RunStateDump.h"
 #include "run/WhiteFlash.h"
 #include "run_ui/AutoPlayer.h"
@@ -255,6 +256,34 @@ TEST_F(BonusStageTest, TheEntryFlashClearsTheScreenAndMissilesWaitingInTheStageA
   frames(1);
   EXPECT_TRUE(fireList->empty());
   EXPECT_TRUE(missiles().empty());
+}
+
+TEST_F(BonusStageTest, AMissileLeavingTheStageTakesItsBlinkingWarningLineWithIt) {
+  struct Case {
+    const char* how;
+    std::function<void()> remove;
+  };
+  const Case cases[] = {
+      {"screen clearing", [] { world()->clearEnemyInScreen(); }},
+      {"the bonus stage", [] { world()->changeInGold(); }},  // last: the run stays in the stage
+  };
+  startRun();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    addMap({{"fire", 1, 0, 300}}, atScreenX(1400));
+    engine::Ptr<Fire> missile(members(fireList)[0]);
+    for (int frame = 0; frame < 60 && missile->getPhase() != run::kMissileWarning; ++frame)
+      frames(1);
+    ASSERT_EQ(missile->getPhase(), run::kMissileWarning);
+    frames(10);
+    ASSERT_EQ(warningLines(), 1);
+    c.remove();
+    frames(2);
+    EXPECT_TRUE(fireList->empty());
+    EXPECT_EQ(warningLines(), 0) << "a line with nothing coming";
+    frames(70);  // past the blink's end: nothing of the line's steps runs on a gone missile
+    EXPECT_EQ(warningLines(), 0);
+  }
 }
 
 TEST_F(BonusStageTest, TheStageSwitchesTheHudAndTheScenery) {

@@ -104,16 +104,16 @@ TEST_F(RankingScreenTest, WhereThePlayersRowSits) {
 }
 
 // The player's row wears the current character's face (the fourth shares the first's) and its
-// gold background; a row's gender mark follows its face: the second character, and the third
-// face among the others, are women.
+// gold background; every row's gender mark follows its face, the player's row too: the third face
+// (Mimi, the third character) is a woman.
 TEST_F(RankingScreenTest, RowsShowFacesWithTheirGenderMarksAndThePlayersCharacter) {
   struct Case {
     int role;
     const char *face, *mark;
   };
   const Case cases[] = {{1, "kit_portrait1.png", "kit_glyph_male.png"},
-                        {2, "kit_portrait2.png", "kit_glyph_female.png"},
-                        {3, "kit_portrait3.png", "kit_glyph_male.png"},
+                        {2, "kit_portrait2.png", "kit_glyph_male.png"},
+                        {3, "kit_portrait3.png", "kit_glyph_female.png"},
                         {4, "kit_portrait1.png", "kit_glyph_male.png"}};
   for (const Case& c : cases) {
     Global::instance().currentRole = c.role;

@@ -1,5 +1,7 @@
 // `FRAME wait NAME [SECONDS]`: the script holds until the widget can be tapped, the lines after it
 // count from then, and a widget that never comes stops the run naming the line.
+// `FRAME until MEMBER OP VALUE [SECONDS]` holds it the same way until a member of the state dump
+// meets the condition.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,13 @@
 #include "engine/ui/TouchGroup.h"
 #include "host/ReplayPlayer.h"
 #include "host/ReplayScript.h"
+#include "host/StateCondition.h"
 
 using host::ReplayEvent;
+using host::StateCondition;
 using Kind = ReplayEvent::Kind;
+using Outcome = StateCondition::Outcome;
+using json = nlohmann::json;
 
 namespace {
 
@@ -24,10 +30,15 @@ std::optional<std::vector<ReplayEvent>> parse(const std::string& text, std::stri
   return host::parseReplay(in, "script.txt", error);
 }
 
-TEST(ReplayWaitLine, ReadsTheNameAndTheTimeLimit) {
+// What a wait waits for: the widget's name, or the until line's condition.
+std::string waitTarget(const ReplayEvent& event) {
+  return event.kind == Kind::Until && event.condition ? event.condition->text() : event.widgetName;
+}
+
+TEST(ReplayWaitLine, ReadsWhatItWaitsForAndTheTimeLimit) {
   struct Case {
     const char* line;
-    const char* name;  ///< nullptr: the line is refused with `reason`
+    const char* target;  ///< the widget or the condition; nullptr: refused with `reason`
     double seconds;
     const char* reason;
   };
@@ -42,25 +53,42 @@ TEST(ReplayWaitLine, ReadsTheNameAndTheTimeLimit) {
       {"5 wait btn 0", nullptr, 0, "script.txt:1: wait btn: \"0\" is not a time in seconds"},
       {"5 wait btn -3", nullptr, 0, "is not a time in seconds"},
       {"5 wait btn 1e999", nullptr, 0, "is not a time in seconds"},
+      {"5 until inGold == true", "inGold == true", host::kDefaultWaitSeconds, ""},
+      {"5 until  run.hud.stamina   <  50.5  90 ", "run.hud.stamina < 50.5", 90, ""},
+      {"5 until board != ReliveBoard 2", "board != ReliveBoard", 2, ""},
+      {"5 until fireList >= -1e3", "fireList >= -1e3", host::kDefaultWaitSeconds, ""},
+      {"5 until", nullptr, 0, "script.txt:1: until needs a state member, a comparison"},
+      {"5 until inGold ==", nullptr, 0, "until needs a state member"},
+      {"5 until inGold == true 30 more", nullptr, 0, "until needs a state member"},
+      {"5 until inGold = true", nullptr, 0, "\"=\" is not a comparison (== != < <= > >=)"},
+      {"5 until in-gold == true", nullptr, 0, "\"in-gold\" is not a state member name"},
+      {"5 until run..inGold == true", nullptr, 0, "is not a state member name"},
+      {"5 until .inGold == true", nullptr, 0, "is not a state member name"},
+      {"5 until scene < GameScene", nullptr, 0, "< needs a number, not \"GameScene\""},
+      {"5 until stamina > nan", nullptr, 0, "> needs a number"},
+      {"5 until inGold == true 0", nullptr, 0,
+       "until inGold == true: \"0\" is not a time in seconds (more than 0)"},
+      {"5 until inGold == true soon", nullptr, 0, "is not a time in seconds"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     std::string error;
     const auto events = parse(std::string(c.line) + "\n", error);
-    if (!c.name) {
+    if (!c.target) {
       EXPECT_FALSE(events);
-      EXPECT_EQ(error.rfind(c.reason, 0) == 0 || error.find(c.reason) != std::string::npos, true)
-          << error;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
       continue;
     }
     ASSERT_TRUE(events) << error;
     ASSERT_EQ(events->size(), 1u);
-    EXPECT_EQ((*events)[0].kind, Kind::Wait);
-    EXPECT_EQ((*events)[0].widgetName, c.name);
+    const Kind kind =
+        std::string(c.line).find(" until") != std::string::npos ? Kind::Until : Kind::Wait;
+    EXPECT_EQ((*events)[0].kind, kind);
+    EXPECT_EQ(waitTarget((*events)[0]), c.target);
     EXPECT_DOUBLE_EQ((*events)[0].waitSeconds, c.seconds);
     const auto again = parse(host::formatReplayEvent((*events)[0]) + "\n", error);
     ASSERT_TRUE(again) << error;
-    EXPECT_EQ((*again)[0].widgetName, c.name);
+    EXPECT_EQ(waitTarget((*again)[0]), c.target);
     EXPECT_DOUBLE_EQ((*again)[0].waitSeconds, c.seconds);
   }
 }
@@ -168,6 +196,128 @@ TEST_F(ReplayWaitTest, AWidgetThatNeverComesStopsTheRunNamingTheLine) {
             "script.txt:3: widget \"btn_go\" was not on screen and touchable within 0.5 s "
             "(frame 38)");
   EXPECT_EQ(app.backgrounds, 0);
+}
+
+StateCondition condition(const std::string& member, const std::string& op,
+                         const std::string& value) {
+  std::string reason;
+  auto read = StateCondition::parse(member, op, value, reason);
+  EXPECT_TRUE(read) << reason;
+  return read.value_or(StateCondition());
+}
+
+// A state shaped as --dump-state writes it, with the few members the cases need.
+const json kState = {
+    {"scene", "GameScene"},
+    {"board", nullptr},
+    {"results", {{"score", 10}}},
+    {"run",
+     {{"inGold", false},
+      {"fireList", 2},
+      {"hud", {{"stamina", 49.5}, {"score", 120.25}}},
+      {"player", {{"x", 3}, {"shieldFromItem", 2}}}}},
+};
+
+TEST(StateCondition, ComparesTheMemberTheNameEndsWith) {
+  struct Case {
+    const char* member;
+    const char* op;
+    const char* value;
+    Outcome outcome;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"inGold", "==", "false", Outcome::Met, "inGold: false"},
+      {"inGold", "==", "true", Outcome::NotMet, "inGold: false"},
+      {"inGold", "==", "0", Outcome::Met, "inGold: false"},  // false and true are 0 and 1
+      {"inGold", "<", "1", Outcome::Met, "inGold: false"},
+      {"fireList", ">", "1", Outcome::Met, "fireList: 2"},
+      {"fireList", ">", "2", Outcome::NotMet, "fireList: 2"},
+      {"fireList", ">=", "2", Outcome::Met, "fireList: 2"},
+      {"fireList", "<=", "1.999", Outcome::NotMet, "fireList: 2"},
+      {"fireList", "<=", "2", Outcome::Met, "fireList: 2"},
+      {"fireList", "<", "2", Outcome::NotMet, "fireList: 2"},
+      {"fireList", "!=", "2", Outcome::NotMet, "fireList: 2"},
+      {"stamina", "<", "50", Outcome::Met, "stamina: 49.5"},
+      {"hud.stamina", "==", "49.5", Outcome::Met, "hud.stamina: 49.5"},
+      {"run.player.shieldFromItem", "==", "2", Outcome::Met, "run.player.shieldFromItem: 2"},
+      {"board", "==", "null", Outcome::Met, "board: null"},
+      {"board", "!=", "ReliveBoard", Outcome::Met, "board: null"},
+      {"scene", "==", "GameScene", Outcome::Met, "scene: \"GameScene\""},
+      {"scene", "!=", "GameScene", Outcome::NotMet, "scene: \"GameScene\""},
+      {"scene", "==", "1", Outcome::NotMet, "scene: \"GameScene\""},  // a word is no number
+      {"scene", ">", "1", Outcome::NotMet, "scene: \"GameScene\""},
+      {"player", "==", "3", Outcome::NotMet, "player: {\"shieldFromItem\":2,\"x\":3}"},
+      {"bonusCount", "==", "0", Outcome::NotMet, "no member \"bonusCount\""},
+      {"bonusCount", "!=", "0", Outcome::NotMet, "no member \"bonusCount\""},
+      {"Gold", "==", "false", Outcome::NotMet, "no member \"Gold\""},  // whole names only
+      {"score", ">", "0", Outcome::Ambiguous, "\"score\" is results.score, run.hud.score"},
+      {"hud.score", ">", "120", Outcome::Met, "hud.score: 120.25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " " + c.op + " " + c.value);
+    std::string seen;
+    EXPECT_EQ(condition(c.member, c.op, c.value).evaluate(kState, seen), c.outcome);
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
+class ReplayUntilTest : public ::testing::Test {
+ protected:
+  /// Plays ticks 1 … `last` on a state whose inGold turns true before tick `goldTick`; returns
+  /// the first tick whose play failed (0: none), with the error in `error`.
+  uint64_t run(host::ReplayPlayer& player, uint64_t last, uint64_t goldTick) {
+    player.setStateReader([goldTick](uint64_t tick) {
+      json state = kState;
+      state["run"]["inGold"] = tick >= goldTick;
+      return state;
+    });
+    for (uint64_t tick = 1; tick <= last; ++tick) {
+      if (app.backgrounds == 1 && !backgroundTick) backgroundTick = tick - 1;
+      if (!player.play(tick, app, error)) return tick;
+      player.advance(kTick);
+    }
+    return 0;
+  }
+
+  CountingApp app;
+  uint64_t backgroundTick = 0;
+  std::string error;
+};
+
+TEST_F(ReplayUntilTest, TheLinesAfterItCountFromTheTickTheStateMetIt) {
+  host::ReplayPlayer player({ReplayEvent::until(10, condition("inGold", "==", "true"), 5),
+                             ReplayEvent::lifecycle(12, Kind::Background)},
+                            "script.txt");
+  EXPECT_EQ(run(player, 80, 41), 0u) << error;
+  EXPECT_EQ(backgroundTick, 43u);  // met at 41, so frame 12 became 43
+  EXPECT_TRUE(player.finished());
+}
+
+TEST_F(ReplayUntilTest, AMomentThatNeverComesOrAnAmbiguousNameStopsTheRunNamingTheLine) {
+  struct Case {
+    const char* script;
+    uint64_t failedTick;
+    const char* error;
+  };
+  const Case cases[] = {
+      // held from tick 7; after 31 ticks of 1/60 s more than half a second has gone by
+      {"3 touch began 0 1 1\n\n7 until run.inGold == true 0.5\n9 background\n", 38,
+       "script.txt:3: state run.inGold == true was not met within 0.5 s (frame 38; "
+       "run.inGold: false)"},
+      {"7 until score > 0 60\n9 background\n", 7,
+       "script.txt:1: state member \"score\" is results.score, run.hud.score: write more of "
+       "its path (frame 7)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto events = parse(c.script, error);
+    ASSERT_TRUE(events) << error;
+    host::ReplayPlayer player(*events, "script.txt");
+    EXPECT_EQ(run(player, 200, 1000), c.failedTick);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(app.backgrounds, 0);
+  }
 }
 
 }  // namespace
