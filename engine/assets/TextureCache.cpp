@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/BakedPicture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -39,6 +40,22 @@ SDL_Surface* toTexturePixels(SDL_Surface* decoded) {
   return out;
 }
 
+void warnImage(const std::string& path, const std::string& reason) {
+  logWarning("image " + path + ": " + reason);
+}
+
+// The pixels of the picture baked beside `path` from `source`, or null when there is none or it
+// cannot be used (then the source is decoded: a damaged baked file costs time, not the picture).
+SDL_Surface* decodeBakedSibling(const std::string& path, const std::vector<uint8_t>& source) {
+  const std::string sibling = BakedPicture::siblingOf(path);
+  const auto file = FileUtils::instance().readBytes(sibling);
+  if (!file) return nullptr;
+  std::string reason;
+  SDL_Surface* pixels = BakedPicture::decode(*file, source, reason);
+  if (!pixels) warnImage(sibling, reason + "; decoding " + path + " instead");
+  return pixels;
+}
+
 // Reads and decodes on the calling thread. Returns the surface in the texture's own pixel format,
 // or null with `reason` set.
 SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
@@ -47,6 +64,7 @@ SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
     reason = "cannot read the file";
     return nullptr;
   }
+  if (SDL_Surface* baked = decodeBakedSibling(path, *bytes)) return baked;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!decoded) {
@@ -60,10 +78,6 @@ SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
 }
 
 constexpr const char* kFrameHookKey = "TextureCache.completions";
-
-void warnImage(const std::string& path, const std::string& reason) {
-  logWarning("image " + path + ": " + reason);
-}
 
 }  // namespace
 

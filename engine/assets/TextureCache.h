@@ -1,6 +1,7 @@
 #pragma once
-// Images by asset path, decoded once (PNG and JPEG through SDL_image) and shared. The cache holds a
-// reference to each texture; sprites and sprite frames hold their own.
+// Images by asset path, decoded once and shared: from the baked picture beside the file when there
+// is a sound one (BakedPicture, "gui/welcome.png.baked"), else PNG and JPEG through SDL_image. The
+// cache holds a reference to each texture; sprites and sprite frames hold their own.
 //
 // Asynchronous loading decodes on a worker thread; the completion callbacks run on the main thread
 // inside the director's frame loop (with the interval callbacks of the frame) and nowhere else —

@@ -1,32 +1,27 @@
 #include "menus/FocusRing.h"
 
-#include "engine/actions/Actions.h"
 #include "menus/MenuKeys.h"
 
 using namespace engine;
 
-namespace {
-constexpr int kBreathTag = 0xf0c5;
-}
-
 bool FocusRing::canPress(const ui::Widget* button) {
   if (!button || !button->isTouchEnabled()) return false;
   for (const Node* node = button; node; node = node->getParent())
-    if (!node->isVisible()) return false;
+    if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return false;
   return true;
 }
 
 void FocusRing::setButtons(const std::vector<ui::Widget*>& buttons) {
   entries.clear();
   for (ui::Widget* button : buttons)
-    if (button) entries.push_back({button, button->getScaleX(), button->getScaleY()});
+    if (button) entries.push_back(button);
   current = 0;
   refresh();
 }
 
 ui::Widget* FocusRing::focused() const {
   if (current < 0 || current >= static_cast<int>(entries.size())) return nullptr;
-  ui::Widget* button = entries[current].button;
+  ui::Widget* button = entries[current];
   return canPress(button) ? button : nullptr;
 }
 
@@ -38,7 +33,7 @@ void FocusRing::move(int step) {
     int next = current;
     for (int tries = 0; tries < count; ++tries) {
       next = ((next + direction) % count + count) % count;
-      if (canPress(entries[next].button)) break;
+      if (canPress(entries[next])) break;
     }
     current = next;
   }
@@ -59,34 +54,26 @@ void FocusRing::refresh() {
   showFocus();
 }
 
+void FocusRing::handleKey(MenuKey key, const std::function<void(ui::Widget*)>& press) {
+  if (key == MenuKey::None) return;
+  if (key != MenuKey::Press) {
+    move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
+  } else if (ui::Widget* button = focused()) {
+    press(button);
+    refresh();
+  }
+}
+
 void FocusRing::listen(Node* owner, std::function<void(ui::Widget*)> press,
                        std::function<void()> onBack) {
   listenForMenuKeys(
-      owner,
-      [this, press = std::move(press)](MenuKey key) {
-        if (key != MenuKey::Press) {
-          move(key == MenuKey::Left || key == MenuKey::Up ? -1 : 1);
-        } else if (ui::Widget* button = focused()) {
-          press(button);
-          refresh();
-        }
-      },
+      owner, [this, press = std::move(press)](MenuKey key) { handleKey(key, press); },
       std::move(onBack));
 }
 
+// The cue stays with the place in the travel order: it shows whenever that button can be pressed
+// (a board still growing in, a claim button that appears), as focused() then names it.
 void FocusRing::showFocus() {
-  ui::Widget* picked = focused();
-  for (const Entry& entry : entries) {
-    entry.button->stopActionByTag(kBreathTag);
-    entry.button->setScaleX(entry.scaleX);
-    entry.button->setScaleY(entry.scaleY);
-    if (entry.button != picked) continue;
-    constexpr float kBreath = 1.05f;
-    Ptr<Action> breath = RepeatForever::create(
-        Sequence::create(EaseSineInOut::create(
-                             ScaleTo::create(0.6f, entry.scaleX * kBreath, entry.scaleY * kBreath)),
-                         EaseSineInOut::create(ScaleTo::create(0.6f, entry.scaleX, entry.scaleY))));
-    breath->setTag(kBreathTag);
-    entry.button->runAction(breath);
-  }
+  const bool inRange = current >= 0 && current < static_cast<int>(entries.size());
+  cueNode->follow(inRange ? entries[current] : nullptr);
 }

@@ -112,18 +112,36 @@ bool PlayerScene::init() {
     swipe->setPlayerScene(this);
     addChild(swipe, 10001);
   }
+  listenForKeys();
+  scheduleUpdate();
+  return true;
+}
+
+// Left and Right switch the character, as the arrows do; Up and Down walk the unlock button, the
+// two level-ups, the three equipment upgrades and the resource bar's shop buttons; Enter / A
+// presses, the back key leaves.
+void PlayerScene::listenForKeys() {
+  std::vector<ui::Widget*> travel = {getWidgetByName("btn_playerBuy"), getWidgetByName("btn_lvlup"),
+                                     getWidgetByName("btn_superLvlup")};
+  for (int slot = 0; slot < RoleProgress::kSlots; ++slot)
+    travel.push_back(find("EquipBuy%d", slot));
+  if (uiBoard)
+    for (const char* name : {"btn_addBlood", "btn_addGold"})
+      travel.push_back(uiBoard->getWidgetByName(name));
+  keyFocus.setButtons(travel);
   listenForMenuKeys(
       this,
       [this](MenuKey key) {
         if (key == MenuKey::Left) act("LeftArrowBtn");
         if (key == MenuKey::Right) act("RightArrowBtn");
-        if (key == MenuKey::Press) act("btn_lvlup");
+        if (key == MenuKey::Left || key == MenuKey::Right) return;
+        keyFocus.handleKey(key, [this](ui::Widget* button) {
+          if (!uiBoard || !uiBoard->press(button)) act(button->getName());
+        });
       },
       [this] {
         if (uiBoard) uiBoard->goBack();
       });
-  scheduleUpdate();
-  return true;
 }
 
 void PlayerScene::update(float frameTime) {
@@ -234,6 +252,11 @@ void PlayerScene::switchTo(int role) {
   setplayerValueInfo();
   setPlayerLock();
   setUpgradeBtn();
+  // A character to unlock offers its unlock button first; an owned one goes on where it was.
+  if (!RoleUnlock::isOwned(role))
+    keyFocus.focusAt(0);
+  else
+    keyFocus.refresh();
 }
 
 bool PlayerScene::BuySuccess() {

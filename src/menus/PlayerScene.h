@@ -6,6 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class Widget;
@@ -36,8 +37,11 @@ class PlayerScene : public engine::ui::TouchGroup {
   bool BuySuccess();
   /// The warning over the screen (GBK text), red, rising and fading.
   void showWarning(const char* gbkText);
+  /// The keyboard's pick.
+  const FocusRing& getKeyFocus() const { return keyFocus; }
 
  private:
+  void listenForKeys();
   void act(const std::string& name);
   void switchTo(int role);
   void showRole(int role, bool shown);
@@ -47,4 +51,5 @@ class PlayerScene : public engine::ui::TouchGroup {
   float timeSinceSetUp = 0;
   UIBoard* uiBoard = nullptr;
   engine::Sprite* pictures[kRoles] = {};
+  FocusRing keyFocus;  ///< the keyboard's pick among the upgrade, unlock and shop buttons
 };

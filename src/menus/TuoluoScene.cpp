@@ -82,18 +82,51 @@ bool TuoluoScene::init() {
   Ptr<UIBoard> bar = UIBoard::create(UIBoard::kSkillScreen);
   uiBoard = bar.get();
   if (bar) addChild(bar, 10000);
+  listenForKeys();
+  setLeftAndRightBtn();
+  scheduleUpdate();
+  return true;
+}
+
+// The arrows walk the eight upgrade buttons and then the resource bar's shop buttons, the list
+// scrolling to bring the picked skill into view; Enter / A presses, the back key leaves.
+void TuoluoScene::listenForKeys() {
+  std::vector<ui::Widget*> travel;
+  for (int skill = 0; skill < kSkills; ++skill) travel.push_back(find("LevelUp%d", skill));
+  if (uiBoard)
+    for (const char* name : {"btn_addBlood", "btn_addGold"})
+      travel.push_back(uiBoard->getWidgetByName(name));
+  keyFocus.setButtons(travel);
   listenForMenuKeys(
       this,
       [this](MenuKey key) {
-        if (key == MenuKey::Left && scrollView) scrollView->scrollToPercentHorizontal(0, 0.2f);
-        if (key == MenuKey::Right && scrollView) scrollView->scrollToPercentHorizontal(100, 0.2f);
+        keyFocus.handleKey(key, [this](ui::Widget* button) {
+          if (!uiBoard || !uiBoard->press(button)) callBack(button, TouchEventType::Ended);
+        });
+        scrollToShow(keyFocus.focused());
       },
       [this] {
         if (uiBoard) uiBoard->goBack();
       });
-  setLeftAndRightBtn();
-  scheduleUpdate();
-  return true;
+}
+
+void TuoluoScene::scrollToShow(ui::Widget* button) {
+  if (!scrollView || !button) return;
+  const float low = scrollView->getInnerContainerSize().width - scrollView->getContentSize().width;
+  if (low <= 0) return;
+  ui::Widget* inner = scrollView->getInnerContainer();
+  if (!button->isInSubtreeOf(inner)) return;  // a shop button of the bar
+  // The button's sides and the view's, in the list's own space.
+  const Size size = button->getContentSize();
+  const float left = inner->convertToNodeSpace(button->convertToWorldSpace({0, 0})).x;
+  const float right = inner->convertToNodeSpace(button->convertToWorldSpace({size.width, 0})).x;
+  const float x = inner->getPositionX();
+  const float shownLeft = -x, shownRight = -x + scrollView->getContentSize().width;
+  float target = x;
+  if (left - kKeyScrollMargin < shownLeft) target = -(left - kKeyScrollMargin);
+  if (right + kKeyScrollMargin > shownRight)
+    target = -(right + kKeyScrollMargin - scrollView->getContentSize().width);
+  if (target != x) scrollView->scrollToPercentHorizontal(-target * 100 / low, 0.2f);
 }
 
 void TuoluoScene::update(float frameTime) {

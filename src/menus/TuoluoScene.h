@@ -5,6 +5,7 @@
 // need no screen (see app/SkillTable.h).
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class ScrollView;
@@ -16,6 +17,8 @@ class TuoluoScene : public engine::ui::TouchGroup {
   static constexpr int kSkills = 8;
   static constexpr float kScrollWidth = 920;  ///< how far the list scrolls
   static constexpr float kRefreshAfter = 0.2f;
+  /// How much of the list keys leave beside the picked skill's button when they scroll to it.
+  static constexpr float kKeyScrollMargin = 60;
 
   static engine::Ptr<TuoluoScene> create();
   bool init() override;
@@ -29,6 +32,8 @@ class TuoluoScene : public engine::ui::TouchGroup {
   /// skill's maximum or when the coins fall short.
   bool buyLevel(int skill);
   engine::ui::ScrollView* getScrollView() const { return scrollView; }
+  /// The keyboard's pick.
+  const FocusRing& getKeyFocus() const { return keyFocus; }
 
   static int getOpenRush(int level);
   static int getDethRush(int level);
@@ -50,9 +55,13 @@ class TuoluoScene : public engine::ui::TouchGroup {
 
  private:
   engine::ui::Widget* find(const char* pattern, int skill);
+  void listenForKeys();
+  /// Scrolls the list, if need be, until `button` (one of the skills') is in view.
+  void scrollToShow(engine::ui::Widget* button);
 
   float timeSinceSetUp = 0;
   float startX = 0;  ///< the inner container's x at set-up
   engine::ui::ScrollView* scrollView = nullptr;
   UIBoard* uiBoard = nullptr;
+  FocusRing keyFocus;  ///< the keyboard's pick among the upgrade and shop buttons
 };

@@ -94,6 +94,12 @@ void UIBoard::callBack(Ref* sender, TouchEventType type) {
   }
 }
 
+bool UIBoard::press(ui::Widget* button) {
+  if (!button || !button->isInSubtreeOf(this)) return false;
+  callBack(button, ui::TouchEventType::Ended);
+  return true;
+}
+
 bool UIBoard::goBack() {
   if (!enabled || variant == kModeMenu) return false;
   setAllEnable(false);

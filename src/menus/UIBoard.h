@@ -9,6 +9,7 @@
 namespace engine::ui {
 class Button;
 class ImageView;
+class Widget;
 class LabelAtlas;
 }  // namespace engine::ui
 
@@ -35,6 +36,9 @@ class UIBoard : public engine::ui::TouchGroup {
   /// Switches the bar's buttons on or off; screens switch them off before they replace
   /// themselves, so that no second release is taken.
   void setAllEnable(bool enable);
+  /// Presses `button` as a tap would when it is one of the bar's own (the screens' keys reach the
+  /// shop buttons this way); false, doing nothing, for any other.
+  bool press(engine::ui::Widget* button);
   /// Leaves the screen the way the return button does (nothing on the mode menu). False when
   /// there is nowhere to go back to or the bar is switched off.
   bool goBack();

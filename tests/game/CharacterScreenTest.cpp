@@ -5,9 +5,12 @@
 
 #include "menus/PlayerScene.h"
 
+#include <SDL_gamecontroller.h>
+
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "menus/RoleProgress.h"
+#include "menus/ShopLayer.h"
 #include "tests/game/support/HubFixture.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -22,6 +25,10 @@ class CharacterScreenTest : public HubFixture {
     if (auto* label = dynamic_cast<engine::ui::Label*>(found)) return label->getText();
     if (auto* atlas = dynamic_cast<engine::ui::LabelAtlas*>(found)) return atlas->getText();
     return "<missing " + name + ">";
+  }
+  static std::string focused(const PlayerScene* screen) {
+    const engine::ui::Widget* button = screen->getKeyFocus().focused();
+    return button ? button->getName() : "<none>";
   }
   static void ownAll() {
     for (int role = 1; role <= 4; ++role) put(keys::isBuyRole(role), 1);
@@ -212,6 +219,71 @@ TEST_F(CharacterScreenTest, TheLastLevelLeavesNoPriceAndNoButtons) {
   EXPECT_FALSE(widget(screen, "EquipBuy0")->isVisible());
   EXPECT_TRUE(widget(screen, "EquipMaxLabel0")->isVisible());
   EXPECT_EQ(text(screen, "PlayerNextValue0"), "190");
+}
+
+// Everything on the screen by keys: Left / Right switch, Up / Down walk the unlock button, the
+// level-ups, the equipment and the bar's shop buttons, Enter presses, the back key leaves.
+TEST_F(CharacterScreenTest, KeysReachEveryUpgradeTheUnlockAndTheShop) {
+  put("currentMoney", 100000);
+  PlayerScene* screen = show(PlayerScene::create());  // on character 2, not owned
+  EXPECT_EQ(focused(screen), "btn_playerBuy");
+  press(SDLK_LEFT);  // character 1, owned: the unlock button went, the level-up is next
+  EXPECT_EQ(Global::instance().currentRole, 1);
+  EXPECT_EQ(focused(screen), "btn_lvlup");
+  press(SDLK_RETURN);
+  EXPECT_EQ(stored(keys::contentLevel(1)), 2);
+  struct Walk {
+    int key;
+    const char* to;
+  } walks[] = {{SDLK_DOWN, "btn_superLvlup"}, {SDLK_DOWN, "EquipBuy0"},
+               {SDLK_DOWN, "EquipBuy1"},      {SDLK_DOWN, "EquipBuy2"},
+               {SDLK_DOWN, "btn_addBlood"},   {SDLK_DOWN, "btn_addGold"},
+               {SDLK_DOWN, "btn_lvlup"},      {SDLK_UP, "btn_addGold"},
+               {SDLK_UP, "btn_addBlood"},     {SDLK_UP, "EquipBuy2"}};
+  for (const Walk& walk : walks) {
+    press(walk.key);
+    EXPECT_EQ(focused(screen), walk.to);
+  }
+  press(SDLK_RETURN);
+  EXPECT_EQ(stored(keys::equipLevel(2, 1)), 2) << "the ornament of character 1";
+  press(SDLK_DOWN);
+  press(SDLK_DOWN);
+  press(SDLK_RETURN);  // the bar's coin button opens the shop on its coin page
+  auto* shop = dynamic_cast<ShopLayer*>(screen->getChildByTag(ShopLayer::kTag));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->getPage(), ShopTemplateManager::kCoinPage);
+  press(SDLK_DOWN);  // the shop has the keys now
+  EXPECT_EQ(focused(screen), "btn_addGold");
+  press(SDLK_ESCAPE);
+  step(20);
+  EXPECT_EQ(screen->getChildByTag(ShopLayer::kTag), nullptr);
+  EXPECT_EQ(shown<PlayerScene>(), screen) << "Escape closed the shop, not the screen";
+  for (int key : {SDLK_DOWN, SDLK_DOWN}) press(key);  // round to the super level-up
+  EXPECT_EQ(focused(screen), "btn_superLvlup");
+  press(SDLK_RETURN);
+  EXPECT_EQ(stored(keys::contentLevel(1)), 10);
+  EXPECT_EQ(focused(screen), "EquipBuy0") << "both level-ups are gone at the top level";
+}
+
+TEST_F(CharacterScreenTest, AControllerUnlocksAndLeaves) {
+  auto pad = [](SDL_GameControllerButton button) {
+    return engine::KeyboardDispatcher::controllerButtonKey(button);
+  };
+  put(keys::isBuyRole(2), 1);
+  put(keys::isBuyRole(3), 1);
+  PlayerScene* screen = show(PlayerScene::create());  // on character 4, free to unlock
+  EXPECT_EQ(Global::instance().currentRole, 4);
+  press(pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));  // 1, owned
+  EXPECT_EQ(focused(screen), "btn_lvlup");
+  press(pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT));  // 4 again: its unlock button is offered first
+  EXPECT_EQ(focused(screen), "btn_playerBuy");
+  press(pad(SDL_CONTROLLER_BUTTON_A));
+  EXPECT_EQ(stored(keys::isBuyRole(4)), 1);
+  EXPECT_EQ(stored("playerType"), 4);
+  EXPECT_EQ(focused(screen), "btn_lvlup");
+  press(pad(SDL_CONTROLLER_BUTTON_B));
+  step(40);
+  EXPECT_EQ(shown<PlayerScene>(), nullptr) << "B leads back to the mode menu";
 }
 
 }  // namespace

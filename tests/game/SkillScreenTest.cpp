@@ -3,6 +3,8 @@
 
 #include "menus/TuoluoScene.h"
 
+#include <SDL_gamecontroller.h>
+
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LoadingBar.h"
@@ -18,6 +20,20 @@ class SkillScreenTest : public HubFixture {
     return atlas ? atlas->getText() : "<missing " + name + ">";
   }
   static std::string numbered(const char* prefix, int s) { return prefix + std::to_string(s); }
+  static std::string focused(const TuoluoScene* screen) {
+    const engine::ui::Widget* button = screen->getKeyFocus().focused();
+    return button ? button->getName() : "<none>";
+  }
+  /// The whole of `button` shows inside the list's window.
+  static bool inView(TuoluoScene* screen, const std::string& button) {
+    engine::ui::Widget* shown = widget(screen, button);
+    engine::ui::ScrollView* list = screen->getScrollView();
+    const engine::Size size = shown->getContentSize(), window = list->getContentSize();
+    const float left = shown->convertToWorldSpace({0, 0}).x;
+    const float right = shown->convertToWorldSpace({size.width, 0}).x;
+    return left >= list->convertToWorldSpace({0, 0}).x &&
+           right <= list->convertToWorldSpace({window.width, 0}).x;
+  }
 };
 
 TEST_F(SkillScreenTest, EachCardShowsItsSkillByLevel) {
@@ -97,6 +113,43 @@ TEST_F(SkillScreenTest, TheArrowsFollowTheScrollPosition) {
   tapWidget(screen, "BtnRight");
   step(20);
   EXPECT_NEAR(screen->getScrollView()->getInnerContainer()->getPositionX(), -0.75f * 920, 1);
+}
+
+// The arrows walk the upgrade buttons (one at its maximum passed over) and the bar's shop
+// buttons, the list scrolling each picked skill into view; Enter / A buys, B leaves.
+TEST_F(SkillScreenTest, KeysWalkTheSkillsIntoViewAndBuy) {
+  put(keys::skillLevel(0), 4);
+  put(keys::skillLevel(1), 5);
+  put("currentMoney", 100000);
+  TuoluoScene* screen = show(TuoluoScene::create());
+  EXPECT_EQ(focused(screen), "LevelUp0");
+  press(SDLK_RETURN);
+  EXPECT_EQ(stored(keys::skillLevel(0)), 5);
+  EXPECT_EQ(focused(screen), "LevelUp2") << "skill 0 is at its maximum now, and so is 1";
+  const char* rightwards[] = {"LevelUp3", "LevelUp4",     "LevelUp5",    "LevelUp6",
+                              "LevelUp7", "btn_addBlood", "btn_addGold", "LevelUp2"};
+  for (const char* to : rightwards) {
+    press(SDLK_RIGHT);
+    step(20);
+    EXPECT_EQ(focused(screen), to);
+    if (std::string(to).rfind("LevelUp", 0) == 0) {
+      EXPECT_TRUE(inView(screen, to)) << to;
+    }
+  }
+  auto pad = [](SDL_GameControllerButton button) {
+    return engine::KeyboardDispatcher::controllerButtonKey(button);
+  };
+  for (int key : {pad(SDL_CONTROLLER_BUTTON_DPAD_UP), pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                  pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT)})
+    press(key);
+  step(20);
+  EXPECT_EQ(focused(screen), "LevelUp7");
+  EXPECT_TRUE(inView(screen, "LevelUp7"));
+  press(pad(SDL_CONTROLLER_BUTTON_A));
+  EXPECT_EQ(stored(keys::skillLevel(7)), 1);
+  press(pad(SDL_CONTROLLER_BUTTON_B));
+  step(40);
+  EXPECT_EQ(shown<TuoluoScene>(), nullptr) << "B leads back to the mode menu";
 }
 
 }  // namespace

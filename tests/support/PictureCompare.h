@@ -1,7 +1,8 @@
 #pragma once
-// Compares a picture with a reference PNG under a tolerance, for golden-picture tests. When they
-// differ the picture is written beside the build (name + ".actual.png") for a look; with
-// FD_UPDATE_GOLDEN=1 in the environment the reference itself is rewritten instead.
+// Compares pictures: exactly (samePixels), or with a reference PNG under a tolerance for
+// golden-picture tests. When a golden picture differs it is written beside the build (name +
+// ".actual.png") for a look; with FD_UPDATE_GOLDEN=1 in the environment the reference itself is
+// rewritten instead.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,6 +21,18 @@ inline SurfacePtr loadRGBA(const std::string& path) {
   SurfacePtr loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
   if (!loaded) return {nullptr, SDL_FreeSurface};
   return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+/// Exactly the same pixels in the same format (rows compared without their padding).
+inline bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
+  if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
+    return false;
+  const size_t rowBytes = size_t(a->w) * a->format->BytesPerPixel;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                    static_cast<const uint8_t*>(b->pixels) + y * b->pitch, rowBytes) != 0)
+      return false;
+  return true;
 }
 
 struct PictureTolerance {

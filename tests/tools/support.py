@@ -15,10 +15,8 @@ for path in (BAKE, CONTACT):
 
 
 def svg(width, height, body='<rect x="0" y="0" width="100%" height="100%" fill="#e86f4f"/>'):
-    return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-        f'viewBox="0 0 {width} {height}">{body}</svg>'
-    )
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">{body}</svg>')
 
 
 class TreeCase(unittest.TestCase):

@@ -31,10 +31,8 @@ class AtlasTest(support.TreeCase):
 
     def test_plist_describes_each_frame_where_its_pixels_are(self):
         colours = {"a.png": (255, 0, 0, 255), "b.png": (0, 255, 0, 255), "c.png": (0, 0, 255, 255)}
-        frames = {
-            name: _picture((20 + 10 * i, 30), colour=c)
-            for i, (name, c) in enumerate(colours.items())
-        }
+        frames = {name: _picture((20 + 10 * i, 30), colour=c)
+                  for i, (name, c) in enumerate(colours.items())}
         document, page = self.bake(frames)
         meta = document["metadata"]
         self.assertEqual(meta["format"], 2)
@@ -67,15 +65,9 @@ class AtlasTest(support.TreeCase):
     def test_bytes_are_the_same_on_every_bake(self):
         frames = {f"f{i}.png": _picture((10 + i, 12)) for i in range(9)}
         self.bake(frames)
-        first = [
-            support.read_bytes(os.path.join(self.out, "fx", n))
-            for n in ("sample.plist", "sample.png")
-        ]
+        first = [support.read_bytes(os.path.join(self.out, "fx", n)) for n in ("sample.plist", "sample.png")]
         self.bake(dict(reversed(list(frames.items()))))
-        second = [
-            support.read_bytes(os.path.join(self.out, "fx", n))
-            for n in ("sample.plist", "sample.png")
-        ]
+        second = [support.read_bytes(os.path.join(self.out, "fx", n)) for n in ("sample.plist", "sample.png")]
         self.assertEqual(first, second)
 
     def test_frames_that_do_not_fit_one_page_name_the_atlas(self):
@@ -89,9 +81,7 @@ class AtlasTest(support.TreeCase):
         self.write("assets/fx/sample.atlas/dot.png.svg", support.svg(12, 14))
         _picture((5, 6)).save(os.path.join(folder, "raw.png"))
         frames = atlas.collect_frames(folder, "assets/fx/sample.atlas")
-        self.assertEqual(
-            {n: f.size for n, f in frames.items()}, {"dot.png": (12, 14), "raw.png": (5, 6)}
-        )
+        self.assertEqual({n: f.size for n, f in frames.items()}, {"dot.png": (12, 14), "raw.png": (5, 6)})
         self.write("assets/fx/sample.atlas/notes.svg", support.svg(4, 4))
         with self.assertRaisesRegex(BakeError, "atlas folder holds only") as caught:
             atlas.collect_frames(folder, "assets/fx/sample.atlas")

@@ -17,10 +17,8 @@ def _fields(line):
 
 class CharsetTest(support.TreeCase):
     def test_collects_texts_of_code_and_layouts(self):
-        self.write(
-            "src/texts/Texts.cpp",
-            'const char* kStart = "开始游戏";\n' 'const char* kEsc = u8"\\u91d1\\n币"; // "注释"\n',
-        )
+        self.write("src/texts/Texts.cpp", 'const char* kStart = "开始游戏";\n'
+                                          'const char* kEsc = u8"\\u91d1\\n币"; // "注释"\n')
         self.write("src/run/deep/Hud.h", 'auto s = "距离:%d";\n')
         self.write("assets/gui/ui_game.json", json.dumps({"widgets": [{"text": "暂停"}, {"n": 3}]}))
         self.write("assets/gui/broken.json", "{ not json")
@@ -49,9 +47,8 @@ class FontTest(support.TreeCase):
         self.assertEqual((int(common["scaleW"]), int(common["scaleH"])), page.size)
         chars = {int(f["id"]): f for f in map(_fields, lines) if "xadvance" in f}
         self.assertTrue({ord(c) for c in "合租快跑A~ "} <= set(chars))
-        self.assertEqual(
-            int(_fields(next(l for l in lines if l.startswith("chars ")))["count"]), len(chars)
-        )
+        self.assertEqual(int(_fields(next(l for l in lines if l.startswith("chars ")))["count"]),
+                         len(chars))
         for code, f in chars.items():
             x, y, w, h = (int(f[k]) for k in ("x", "y", "width", "height"))
             self.assertLessEqual(x + w, page.width)
@@ -62,27 +59,19 @@ class FontTest(support.TreeCase):
 
     def test_explicit_characters_only(self):
         lines, _ = self.bake({"chars": "0123", "extraChars": "%"})
-        self.assertEqual(
-            sorted(int(_fields(l)["id"]) for l in lines if l.startswith("char ")),
-            [ord(c) for c in "%0123"],
-        )
+        self.assertEqual(sorted(int(_fields(l)["id"]) for l in lines if l.startswith("char ")),
+                         [ord(c) for c in "%0123"])
 
     def test_every_face_opens_and_draws_chinese(self):
         for face in glyphs.FONTS:
             with self.subTest(face=face):
-                image, _, _, advance = glyphs.GlyphStyle({"font": face, "size": 24}, face).render(
-                    "金"
-                )
+                image, _, _, advance = glyphs.GlyphStyle({"font": face, "size": 24}, face).render("金")
                 self.assertIsNotNone(image)
                 self.assertGreater(advance, 20)
 
     def test_bad_recipes(self):
-        cases = [
-            ({"font": "comic"}, "unknown font 'comic'"),
-            ({"size": 0}, '"size"'),
-            ({"color": "blue-ish"}, "not a colour"),
-            ({"glow": 1}, "unknown keys: glow"),
-        ]
+        cases = [({"font": "comic"}, "unknown font 'comic'"), ({"size": 0}, "\"size\""),
+                 ({"color": "blue-ish"}, "not a colour"), ({"glow": 1}, "unknown keys: glow")]
         for recipe, reason in cases:
             with self.subTest(recipe=recipe), self.assertRaisesRegex(BakeError, reason):
                 self.bake(recipe)
@@ -96,9 +85,8 @@ class DigitStripTest(support.TreeCase):
         return support.open_picture(out)
 
     def test_strip_has_one_cell_per_character(self):
-        strip = self.bake(
-            {"chars": "0123456789", "itemWidth": 24, "itemHeight": 34, "size": 28, "outline": 2}
-        )
+        strip = self.bake({"chars": "0123456789", "itemWidth": 24, "itemHeight": 34, "size": 28,
+                           "outline": 2})
         self.assertEqual(strip.size, (240, 34))
         for i in range(10):
             cell = strip.crop((i * 24, 0, i * 24 + 24, 34))
@@ -121,12 +109,10 @@ class DigitStripTest(support.TreeCase):
         self.assertGreaterEqual(x1, 19)
 
     def test_refusals(self):
-        cases = [
-            ({"chars": "0135", "itemWidth": 20, "itemHeight": 30}, "'3' does not follow '1'"),
-            ({"chars": "0", "itemWidth": 20, "itemHeight": 30, "squeeze": 1}, '"squeeze"'),
-            ({"chars": "89", "itemWidth": 20}, "itemHeight"),
-            ({"chars": "0", "itemWidth": 8, "itemHeight": 8, "size": 40}, "does not fit"),
-        ]
+        cases = [({"chars": "0135", "itemWidth": 20, "itemHeight": 30}, "'3' does not follow '1'"),
+                 ({"chars": "0", "itemWidth": 20, "itemHeight": 30, "squeeze": 1}, "\"squeeze\""),
+                 ({"chars": "89", "itemWidth": 20}, "itemHeight"),
+                 ({"chars": "0", "itemWidth": 8, "itemHeight": 8, "size": 40}, "does not fit")]
         for recipe, reason in cases:
             with self.subTest(recipe=recipe), self.assertRaisesRegex(BakeError, reason):
                 self.bake(recipe)

@@ -23,11 +23,8 @@ class AtlasesTest(unittest.TestCase):
         cases = [
             ("a button only", [kit.button("b", 100, 100)], [kit.KIT_ATLAS]),
             ("a board only", [kit.image("i", "kit_board_small.png", 640, 384)], [kit.BOARDS_ATLAS]),
-            (
-                "a board with a close button",
-                [kit.board("i", "small", close="c")],
-                [kit.BOARDS_ATLAS, kit.KIT_ATLAS],
-            ),
+            ("a board with a close button", [kit.board("i", "small", close="c")],
+             [kit.BOARDS_ATLAS, kit.KIT_ATLAS]),
             ("text only", [kit.label("t", "hi", 10, 10)], []),
         ]
         for what, children, atlases in cases:

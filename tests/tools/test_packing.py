@@ -12,10 +12,8 @@ def _boxes(page, sizes):
 class PackingTest(unittest.TestCase):
     CASES = {
         "equal squares": {f"f{i}": (96, 96) for i in range(12)},
-        "mixed": {
-            f"r{i}": (random.Random(i).randint(1, 300), random.Random(i + 99).randint(1, 300))
-            for i in range(60)
-        },
+        "mixed": {f"r{i}": (random.Random(i).randint(1, 300), random.Random(i + 99).randint(1, 300))
+                  for i in range(60)},
         "one wide strip": {"strip": (2000, 10), "dot": (1, 1)},
         "single": {"only": (64, 64)},
     }
@@ -32,13 +30,9 @@ class PackingTest(unittest.TestCase):
                         self.assertLessEqual(x1 + padding, page.width)
                         self.assertLessEqual(y1 + padding, page.height)
                     for i, a in enumerate(boxes):
-                        for b in boxes[i + 1 :]:
-                            apart = (
-                                a[2] + padding <= b[0]
-                                or b[2] + padding <= a[0]
-                                or a[3] + padding <= b[1]
-                                or b[3] + padding <= a[1]
-                            )
+                        for b in boxes[i + 1:]:
+                            apart = (a[2] + padding <= b[0] or b[2] + padding <= a[0]
+                                     or a[3] + padding <= b[1] or b[3] + padding <= a[1])
                             self.assertTrue(apart, f"{a} and {b} closer than {padding}")
 
     def test_result_does_not_depend_on_listing_order(self):

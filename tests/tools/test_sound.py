@@ -16,33 +16,23 @@ def _render(text):
 
 class RecipeTest(unittest.TestCase):
     def test_note_names(self):
-        for token, hz in {
-            "A4": 440.0,
-            "A5": 880.0,
-            "C4": 261.626,
-            "C#4": 277.183,
-            "Bb3": 233.082,
-            "330": 330.0,
-        }.items():
+        for token, hz in {"A4": 440.0, "A5": 880.0, "C4": 261.626, "C#4": 277.183, "Bb3": 233.082,
+                          "330": 330.0}.items():
             with self.subTest(token=token):
                 self.assertAlmostEqual(recipe.note_frequency(token), hz, places=2)
         for token in ("H4", "A", "-5", "C#"):
             self.assertIsNone(recipe.note_frequency(token))
 
     def test_notes_follow_the_grid(self):
-        parsed = recipe.parse_recipe(
-            "tempo 120\nvoice v sine\n" "notes v 1/2 x2: C4 - . E4 | G4\n", "x.sound"
-        )
+        parsed = recipe.parse_recipe("tempo 120\nvoice v sine\n"
+                                     "notes v 1/2 x2: C4 - . E4 | G4\n", "x.sound")
         # Half-beat steps at 0.5 s per beat; '-' holds, '.' rests, '|' is only a bar line; x2 repeats.
         timeline = [(round(s.start, 3), round(s.duration, 3)) for s in parsed.sounds]
-        self.assertEqual(
-            timeline, [(0, 0.5), (0.75, 0.25), (1.0, 0.25), (1.25, 0.5), (2.0, 0.25), (2.25, 0.25)]
-        )
+        self.assertEqual(timeline, [(0, 0.5), (0.75, 0.25), (1.0, 0.25),
+                                    (1.25, 0.5), (2.0, 0.25), (2.25, 0.25)])
 
     def test_bars_set_the_length(self):
-        parsed = recipe.parse_recipe(
-            "tempo 90\nbeats 3\nbars 4\nloop yes\ntone sine A4 at 0 for 1\n", "x"
-        )
+        parsed = recipe.parse_recipe("tempo 90\nbeats 3\nbars 4\nloop yes\ntone sine A4 at 0 for 1\n", "x")
         self.assertAlmostEqual(parsed.length, 4 * 3 * 60 / 90)
 
     def test_errors_name_the_file_and_line(self):
@@ -74,10 +64,8 @@ class SynthTest(unittest.TestCase):
     def test_loop_end_flows_into_its_start(self):
         # A chord held across the loop point and a note ringing past the end: on a circle the jump
         # from the last sample to the first is no bigger than the steps inside the track.
-        samples = _render(
-            "tempo 120\nbars 1\nloop yes\necho 0.3 0.5\nvoice pad triangle attack 0.01 release 0.01\n"
-            "notes pad 1 at 3: C3 - -\nnotes pad 1/2 at 3.5: G3 - - -\n"
-        )
+        samples = _render("tempo 120\nbars 1\nloop yes\necho 0.3 0.5\nvoice pad triangle attack 0.01 release 0.01\n"
+                          "notes pad 1 at 3: C3 - -\nnotes pad 1/2 at 3.5: G3 - - -\n")
         inner = np.max(np.abs(np.diff(samples)))
         self.assertLessEqual(abs(samples[0] - samples[-1]), inner)
         self.assertGreater(np.max(np.abs(samples[:2000])), 0.1)  # the tail wrapped to the start
@@ -96,16 +84,12 @@ class SynthTest(unittest.TestCase):
     def test_loudness_is_reached_under_the_ceiling(self):
         # A spiky chord pushed loud: the limiter holds every sample a decibel under the peak (room
         # for the encoder) while the loudness lands on its target.
-        chord = (
-            "tone square C4 at 0 for 0.6 duty 0.3\ntone saw G4 at 0.1 for 0.4\n"
-            "noise white at 0.2 for 0.05 vol 1\n"
-        )
+        chord = ("tone square C4 at 0 for 0.6 duty 0.3\ntone saw G4 at 0.1 for 0.4\n"
+                 "noise white at 0.2 for 0.05 vol 1\n")
         loop = "tempo 120\nbars 1\nloop yes\nvoice v square duty 0.2\nnotes v 1/2: C4 E4 G4 C5 . G4 E4 .\n"
-        cases = [
-            ("level -6\n" + chord, synth.loudest_window_rms, -6.0),
-            ("level -14\npeak -3\n" + chord, synth.loudest_window_rms, -14.0),
-            ("rms -19\n" + loop, lambda m: np.sqrt(np.mean(m * m)), -19.0),
-        ]
+        cases = [("level -6\n" + chord, synth.loudest_window_rms, -6.0),
+                 ("level -14\npeak -3\n" + chord, synth.loudest_window_rms, -14.0),
+                 ("rms -19\n" + loop, lambda m: np.sqrt(np.mean(m * m)), -19.0)]
         for text, measure, target in cases:
             with self.subTest(text=text.splitlines()[0]):
                 samples = _render(text)
@@ -114,11 +98,8 @@ class SynthTest(unittest.TestCase):
                 self.assertAlmostEqual(20 * np.log10(measure(samples)), target, delta=0.5)
 
     def test_no_offset_from_uneven_waves(self):
-        for text in (
-            "tone square A3 at 0 for 0.5 duty 0.2\n",
-            "tone square 80 at 0 for 0.3 duty 0.7\n",
-            "tempo 120\nbars 1\nloop yes\nvoice v square duty 0.3\nnotes v 1: C4 . C4 .\n",
-        ):
+        for text in ("tone square A3 at 0 for 0.5 duty 0.2\n", "tone square 80 at 0 for 0.3 duty 0.7\n",
+                     "tempo 120\nbars 1\nloop yes\nvoice v square duty 0.3\nnotes v 1: C4 . C4 .\n"):
             with self.subTest(text=text):
                 samples = _render(text)
                 self.assertLess(abs(np.mean(samples)), 1e-3 * np.max(np.abs(samples)))
@@ -142,10 +123,7 @@ class SynthTest(unittest.TestCase):
 
 class EncodeTest(support.TreeCase):
     def test_writes_real_ogg_and_mp3_files(self):
-        for name, magic in (
-            ("hit.ogg", (b"OggS",)),
-            ("hit.mp3", (b"ID3", b"\xff\xfb", b"\xff\xf3")),
-        ):
+        for name, magic in (("hit.ogg", (b"OggS",)), ("hit.mp3", (b"ID3", b"\xff\xfb", b"\xff\xf3"))):
             with self.subTest(name=name):
                 source = self.write(f"assets/music/{name}.sound", "tone sine A4 at 0 for 0.2\n")
                 out = os.path.join(self.out, "music", name)

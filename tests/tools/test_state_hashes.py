@@ -53,9 +53,7 @@ class SectionHashesTest(unittest.TestCase):
         report = state_hashes.first_difference(expected, [STATE, later])
         self.assertIn("frame 600 (not 300): run.hud, ticks differ", report)
         self.assertIsNone(state_hashes.first_difference(expected[:1], [STATE]))
-        self.assertIn(
-            "1 states logged, 2 expected", state_hashes.first_difference(expected, [STATE])
-        )
+        self.assertIn("1 states logged, 2 expected", state_hashes.first_difference(expected, [STATE]))
 
 
 if __name__ == "__main__":

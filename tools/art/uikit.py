@@ -1013,6 +1013,41 @@ def strip_recipe(colour, size):
     )
 
 
+# The keyboard's focus: a lemon ring edged in ink with a soft warm glow outside, drawn behind the
+# picked button. The game stretches it as nine pieces: FOCUS_CORNER px corners, a stretchable
+# middle. Every curve ends inside the corners and the outermost glow touches each edge, so nothing
+# is trimmed away and the pieces meet.
+FOCUS_SIZE, FOCUS_CORNER = 144, 64
+FOCUS_GLOW = ((1.5, 0.12), (4.5, 0.25), (7.5, 0.42))  # (inset of a 3 px stroke, opacity)
+FOCUS_INK, FOCUS_LEMON = (9, 24), (13, 21)  # insets of the ring's bands: ink, lemon on it
+
+
+def focus_ring():
+    s, c = FOCUS_SIZE, FOCUS_CORNER
+
+    def ring(inset, width, colour, opacity=1.0):
+        return rect(
+            inset,
+            inset,
+            s - 2 * inset,
+            s - 2 * inset,
+            "none",
+            width,
+            c - inset,
+            colour,
+            f'stroke-opacity="{opacity:g}"',
+        )
+
+    glow = "".join(ring(inset, 3, TONES["gold"][0], o) for inset, o in FOCUS_GLOW)
+
+    def band(insets, colour):
+        outer, inner = insets
+        return ring((outer + inner) / 2, inner - outer, colour)
+
+    shine = ring(FOCUS_LEMON[0] + 1.5, 2, TONES["yellow"][2], 0.9)
+    return doc(s, s, glow + band(FOCUS_INK, INK) + band(FOCUS_LEMON, TONES["yellow"][0]) + shine)
+
+
 # ---------------------------------------------------------------- the kit
 def kit_frames():
     frames = {}
@@ -1036,6 +1071,7 @@ def kit_frames():
     frames["kit_counter"] = counter_pill()
     frames["kit_tab_on"], frames["kit_tab_off"] = tab(True), tab(False)
     frames["kit_dot_on"], frames["kit_dot_off"] = page_dot(True), page_dot(False)
+    frames["kit_focus"] = focus_ring()
     frames["kit_icon_coin"] = doc(64, 64, coin_shape(32, 30, 26))
     frames["kit_icon_diamond"] = doc(64, 64, diamond_shape(32, 32, 28))
     frames["kit_icon_energy"] = doc(64, 64, bolt_shape(32, 32, 28))

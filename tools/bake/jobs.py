@@ -2,6 +2,7 @@
 import os
 
 import atlas
+import baked
 import bmfont
 import digits
 import images
@@ -53,9 +54,11 @@ def run(job, out_dir, root):
         if job.kind == "font":
             pages = bmfont.bake_font(job.path, job.label, out[0], root)
             folder = os.path.dirname(job.outputs[0])
-            return [job.outputs[0]] + [os.path.join(folder, p) for p in pages]
-        _STEPS[job.kind](job, out)
-        return list(job.outputs)
+            written = [job.outputs[0]] + [os.path.join(folder, p) for p in pages]
+        else:
+            _STEPS[job.kind](job, out)
+            written = list(job.outputs)
+        return written + baked.bake_siblings(out_dir, written)
     except BakeError:
         raise
     except Exception as e:  # a tool or library failing on this source is still this source's error

@@ -13,6 +13,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
+#include "tests/support/PictureCompare.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -47,15 +48,6 @@ SDL_Surface* keyedPalette() {
   return card;
 }
 
-bool samePixels(SDL_Surface* a, SDL_Surface* b) {
-  if (a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
-                    static_cast<uint8_t*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0)
-      return false;
-  return true;
-}
-
 }  // namespace
 
 TEST(TexturePixels, EveryKindOfPictureComesOutAsSdlConvertsIt) {
@@ -86,7 +78,7 @@ TEST(TexturePixels, EveryKindOfPictureComesOutAsSdlConvertsIt) {
     SDL_FreeSurface(decoded);
     Ptr<Texture> texture = TextureCache::instance().addImage(c.file);
     ASSERT_TRUE(texture);
-    EXPECT_TRUE(samePixels(texture->surface(), expected));
+    EXPECT_TRUE(testsupport::samePixels(texture->surface(), expected));
     SDL_FreeSurface(expected);
   }
   TextureCache::instance().removeAllTextures();

@@ -6,7 +6,7 @@ import kit
 NAMES = ("开局冲刺", "死亡冲刺", "冲刺时间", "弹跳", "点金手", "表现", "体力", "金币加成")
 EFFECTS = ("开局飞行秒数", "倒下后飞行秒数", "冲刺道具秒数", "弹跳持续秒数", "点金持续秒数", "分数加成%", "体力上限", "金币加成%")
 ICONS = (1, 2, 5, 6, 7, 4, 3, 8)  # kit icon of skill s
-CARD_W, CARD_H, GAP = 240, 540, 20
+CARD_W, CARD_H, GAP = 239, 540, 16  # eight cards fill the list exactly: 8 x 255 = LIST_W
 VIEW_W, VIEW_H = 1120, 560
 LIST_W = VIEW_W + 920
 
