@@ -4,6 +4,9 @@
 
 namespace run {
 
+/// The top of the party room's floor (its map's ground runs the whole width at this height).
+inline constexpr float kBonusFloorY = 128;
+
 /// The map container's x after a flash of the bonus stage: the map that comes next (when no
 /// map was made since the stage began, `goldEntryMapCount` == `mapCount`) or else the newest
 /// map begins at the left edge of the screen.

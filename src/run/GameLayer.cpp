@@ -346,6 +346,10 @@ void GameLayer::isLightDoneOfEnterGold() {
     if (ui) ui->setDefenceAndJumpBtnVisible(true);
     return;
   }
+  // The entry's half-second rush is over before the flash whitens (a rush lasts whole seconds)
+  // and its closing jump would carry the runner out of the top of the party room: it lands here,
+  // unseen, and the stage opens with the runner on its feet.
+  if (player && !player->isInFly()) player->standOnFloor(run::kBonusFloorY);
   if (ui) ui->setPowerAndBonusProgressVisible(1);
   if (Boss* boss = getBoss(Global::instance().nextBossIndex)) boss->setVisible(true);
   runAction(Sequence::create(DelayTime::create(kBonusStartDelay),

@@ -1,6 +1,8 @@
 #include "run/HitCues.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "presentation/FrameAnimations.h"
 
 using namespace engine;
 
@@ -9,6 +11,10 @@ namespace {
 
 constexpr int kHurtBlinkTag = 0x4B17;
 constexpr int kShimmerTag = 0x5417;
+constexpr int kRingZ = 1024;  // over the objects and the runner
+constexpr float kRingFrameSeconds = 0.06f;
+constexpr float kGlowSize = 300;  // the halo's width: a little wider than the runner
+constexpr uint8_t kGlowOpacity = 190;
 
 Ptr<TintTo> tintTo(float seconds, Color3B colour) {
   return TintTo::create(seconds, colour.r, colour.g, colour.b);
@@ -44,10 +50,46 @@ void blinkHurt(Node& figure, bool golden) {
   figure.runAction(blink);
 }
 
-void popShield(Node& shield) {
+void showGoldenGlow(Node& runner, Vec2 centre, int figureZ) {
+  if (runner.getChildByTag(kGoldenGlowTag)) return;
+  Ptr<Sprite> glow = Sprite::create();
+  glow->setSpriteFrame("kit_glow.png");
+  const float width = glow->getContentSize().width;
+  if (width <= 0) return;
+  glow->setPosition(centre);
+  glow->setColor(kGoldenTint);
+  glow->setOpacity(kGlowOpacity);
+  const float scale = kGlowSize / width;
+  glow->setScale(scale);
+  glow->runAction(RepeatForever::create(
+      Sequence::create(EaseInOut::create(ScaleTo::create(kShimmerSeconds / 2, scale * 1.15f), 2.0f),
+                       EaseInOut::create(ScaleTo::create(kShimmerSeconds / 2, scale), 2.0f))));
+  runner.addChild(glow, figureZ - 1, kGoldenGlowTag);
+}
+
+void endGoldenGlow(Node& runner) {
+  if (Node* glow = runner.getChildByTag(kGoldenGlowTag)) glow->removeFromParent(true);
+}
+
+void popShield(Node& shield, int figureZ) {
+  constexpr float kPastTheShield = 1.6f;
+  constexpr uint8_t kFaint = 40;  // what is left of it after the burst, fading for the rest
+  if (Node* parent = shield.getParent())
+    burstRing(*parent, shield.getPosition(), kShieldRingTint, kPastTheShield, figureZ - 1);
   shield.runAction(Sequence::create(
-      Spawn::create(EaseOut::create(ScaleBy::create(0.2f, 1.35f), 2.0f), FadeOut::create(1.0f)),
+      Spawn::create(EaseOut::create(ScaleBy::create(0.25f, 1.5f), 2.0f),
+                    Sequence::create(FadeTo::create(0.25f, kFaint), FadeOut::create(0.75f))),
       RemoveSelf::create()));
+}
+
+void burstRing(Node& parent, Vec2 at, Color3B colour, float scale, int z) {
+  Ptr<Sprite> ring = Sprite::create();
+  ring->setPosition(at);
+  ring->setColor(colour);
+  ring->setScale(scale);
+  ring->runAction(
+      Sequence::create(getAnimate("quan%d.png", 5, kRingFrameSeconds), RemoveSelf::create()));
+  parent.addChild(ring, z);
 }
 
 }  // namespace run

@@ -3,6 +3,7 @@
 #include "run/Enemy.h"
 #include "run/EnemyRules.h"
 #include "run/Fire.h"
+#include "run/HitCues.h"
 #include "run/ObjectEffects.h"
 #include "run/OtherEnemy.h"
 #include "run/RunObjectLists.h"
@@ -18,26 +19,42 @@ void forEachStandingObject(Visit visit) {
     if (list) list->forEach(visit);
 }
 
-/// Knocks away every furniture, chaser and trap whose rectangle `reached` picks.
-template <class Reached>
-void knockAwayWhere(Reached reached) {
+/// Knocks away every furniture, chaser and trap whose rectangle `reached` picks; `knocking` is
+/// told of each first (a generic callable).
+template <class Reached, class Knocking>
+void knockAwayWhere(Reached reached, Knocking knocking) {
   forEachStandingObject([&](auto& object) {
-    if (reached(object.getRect())) object.bow();
+    if (object.getIsKnocked() || !reached(object.getRect())) return;
+    knocking(object);
+    object.bow();
   });
 }
+
+constexpr float kRingAboveFeet = 60;  // the golden ring bursts around the object's middle
 
 }  // namespace
 
 void knockAwayPassed(const engine::Rect& runner) {
-  knockAwayWhere([&](const engine::Rect& r) { return isPassedByRush(r, runner); });
+  knockAwayWhere([&](const engine::Rect& r) { return isPassedByRush(r, runner); }, [](auto&) {});
 }
 
-void goldTouchSweep(const engine::Rect& runner) {
-  knockAwayWhere([&](const engine::Rect& r) { return isWithinGoldTouch(r, runner); });
+int goldTouchSweep(const engine::Rect& runner) {
+  int knocked = 0;
+  // A golden ring where each one stood: what the gold touch clears reads apart from the rush's.
+  knockAwayWhere(
+      [&](const engine::Rect& r) { return isWithinGoldTouch(r, runner); },
+      [&](auto& object) {
+        ++knocked;
+        if (engine::Node* map = object.getParent())
+          burstRing(*map, object.getPosition() + engine::Vec2{0, kRingAboveFeet}, kGoldenRingTint);
+      });
   if (fireList)
     fireList->forEach([&](Fire& f) {
-      if (isWithinGoldTouch(f.getRect(), runner)) f.die();
+      if (f.getIsBroken() || !isWithinGoldTouch(f.getRect(), runner)) return;
+      ++knocked;
+      f.die();
     });
+  return knocked;
 }
 
 void clearScreen(float containerX) {

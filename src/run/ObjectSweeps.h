@@ -15,8 +15,8 @@ namespace run {
 void knockAwayPassed(const engine::Rect& runner);
 
 /// Gold touch: knocks away every furniture, chaser and trap, and breaks every missile, whose
-/// rectangle starts less than 500 points past the runner's.
-void goldTouchSweep(const engine::Rect& runner);
+/// rectangle starts less than 500 points past the runner's; returns how many.
+int goldTouchSweep(const engine::Rect& runner);
 
 /// Screen clearing: every furniture, chaser and trap on screen (`isOnScreenForClearing`) is
 /// defeated without a coin, and every missile breaks, on screen or not.

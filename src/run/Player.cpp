@@ -314,9 +314,10 @@ void Player::doFly(float seconds) {
   playSound("music/fly.ogg");
   mapMoveTime = 3.0f;
   createFlyEffect();
-  runAction(MoveBy::create(0.3f, {0, kRushHeight - getPositionY()}));
+  runAction(MoveBy::create(0.3f, {0, kRushHeight - getPositionY()}))->setTag(kRushMoveTag);
   runAction(Sequence::create(MoveBy::create(seconds / 2, {100, 0}),
-                             MoveBy::create(seconds / 2, {-100, 0})));
+                             MoveBy::create(seconds / 2, {-100, 0})))
+      ->setTag(kRushMoveTag);
   runnerState = RunnerState::kRushing;
   queuedMovements.clear();
   if (armature) armature->getAnimation()->play("jump1", 0, -1, -1);
@@ -374,6 +375,15 @@ void Player::afterRush() {
   }
 }
 
+void Player::standOnFloor(float floorY) {
+  while (getActionByTag(kRushMoveTag)) stopActionByTag(kRushMoveTag);
+  setPositionY(floorY);
+  body.position = getPosition();
+  body.dropSpeed = 0;
+  body.jumpCount = 0;
+  doRun();
+}
+
 void Player::gotoTeach() {
   if (flyTime > 0) endRush();
 }
@@ -423,7 +433,7 @@ void Player::hurt(int kind, int subtype) {
     shieldFromButton = 2;
     shieldFromItem = 2;
     if (shieldSprite) {
-      run::popShield(*shieldSprite);
+      run::popShield(*shieldSprite, kArmatureZ);
       shieldSprite = nullptr;
     }
     toolDoneAndStart();
@@ -501,7 +511,9 @@ void Player::doInChangeIntoGold(int) {
   playSound("music/doInGold.ogg");
   goldTouchDuration = skills::value(Skill::Dianjin, savedInt(keys::skillLevel(4)));
   isChangeIntoGold = true;
+  goldTouchKnocks = 0;
   if (armature) run::shimmerGolden(*armature);
+  run::showGoldenGlow(*this, {0, armatureHeight() / 2}, kArmatureZ);
   schedule("isChangeIntoGoldDone", [this](float dt) { isChangeIntoGoldDone(dt); });
 }
 
@@ -510,11 +522,13 @@ void Player::isChangeIntoGoldDone(float) {
   if (frame > goldTouchDuration * 60) {
     isChangeIntoGold = false;
     goldTouchFrames = 0;
+    goldTouchKnocks = 0;
     if (armature) run::endGoldenShimmer(*armature);
+    run::endGoldenGlow(*this);
     unschedule("isChangeIntoGoldDone");
     return;
   }
-  run::goldTouchSweep(getRect());
+  goldTouchKnocks += run::goldTouchSweep(getRect());
 }
 
 void Player::createBalkBowEffect() {

@@ -68,6 +68,10 @@ class Player : public Human {
   void doTanTiao(int ignored);
   /// The ring-and-star burst around the runner (bonus stage start and end).
   void createBalkBowEffect();
+  /// Puts the runner on its feet on a floor whose top is at `floorY`: what is left of a rush's
+  /// rise and drift and of a jump is dropped and it runs on (the bonus stage's start, under the
+  /// whitest moment of its flash).
+  void standOnFloor(float floorY);
   /// Freezes the runner, the world, the HUD and every running action (a tutorial step).
   void doPause();
   /// Ends the freeze.
@@ -105,6 +109,8 @@ class Player : public Human {
   float getFlyTime() const { return flyTime; }
   int getFlyDuration() const { return flyDuration; }
   int getGoldTouchFrames() const { return goldTouchFrames; }
+  /// What the running gold touch has knocked away or broken so far (0 while none runs).
+  int getGoldTouchKnocks() const { return goldTouchKnocks; }
   int getGoldTouchDuration() const { return goldTouchDuration; }
   int getJumpBonus() const { return body.jumpBonus; }
   bool getIsStunned() const { return body.isStunned; }
@@ -192,6 +198,7 @@ class Player : public Human {
   engine::Sprite* burstStar = nullptr;
   int starFrameCounter = 0;
   int goldTouchFrames = 0;
+  int goldTouchKnocks = 0;
   int goldTouchDuration = 0;
   float savedMapMoveTime = 0;
   std::vector<engine::Ptr<engine::Node>> pausedTargets;
@@ -201,6 +208,7 @@ class Player : public Human {
   static constexpr int kHitEffectZ = 99;
   static constexpr int kFlyEffectZ = 1021;
   static constexpr int kFlyEffectTag = 133;
+  static constexpr int kRushMoveTag = 134;  ///< the rush's rise and its drift forward and back
   static constexpr int kDeathY = 128;
   static constexpr float kRushHeight = 300;
 };

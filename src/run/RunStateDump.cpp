@@ -35,6 +35,7 @@ nlohmann::json runnerState(const Player& runner) {
       {"shieldFromItem", runner.getShieldFromItem()},
       {"isChangeIntoGold", isChangeIntoGold},
       {"goldTouchFrames", runner.getGoldTouchFrames()},
+      {"goldTouchKnocks", runner.getGoldTouchKnocks()},
       {"jumpBonus", runner.getJumpBonus()},
   };
 }

@@ -145,6 +145,49 @@ TEST_F(BonusStageTest, EveryBonusStageStartsOnAFreshBonusMapAtTheLeftEdge) {
   }
 }
 
+TEST_F(BonusStageTest, TheStageOpensWithTheRunnerOnItsFeetUnlessARushRunsOn) {
+  struct Case {
+    const char* before;
+    std::function<void()> act;
+    bool rushing;  ///< still rushing in the party room
+  } cases[] = {
+      {"running on the floor", [] {}, false},
+      {"high in a double jump",
+       [] {
+         runner()->doJump();
+         frames(8);
+         runner()->doJump();
+         frames(8);
+       },
+       false},
+      {"rushing for four seconds", [] { runner()->doFly(4); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    startRun();
+    frames(200);
+    c.act();
+    world()->changeInGold();
+    // From the world's jump under the flash until the taps begin, the highest the runner gets.
+    engine::Node* container = world()->getMap();
+    float before = container->getPositionX();
+    for (int frame = 0; std::fabs(container->getPositionX() - before) < 100 && frame < 60;
+         ++frame) {
+      before = container->getPositionX();
+      frames(1);
+    }
+    float highest = runner()->getPositionY();
+    for (int frame = 0; !hudWidget("btn_screen")->isVisible() && frame < 200; ++frame) {
+      frames(1);
+      highest = std::max(highest, runner()->getPositionY());
+    }
+    EXPECT_EQ(runner()->isInFly(), c.rushing);
+    if (c.rushing) continue;
+    EXPECT_EQ(highest, run::kBonusFloorY);
+    EXPECT_EQ(runner()->getJumpCount(), 0);
+  }
+}
+
 TEST(BonusStageRules, TheJumpAndTheRunnersPlace) {
   struct Case {
     int goldEntryMapCount, mapCount;

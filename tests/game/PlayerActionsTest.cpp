@@ -55,7 +55,15 @@ TEST_F(PlayerActionsTest, AShieldedHitCostsNothingAndSpendsTheShield) {
   EXPECT_EQ(runner()->getShieldFromItem(), 2);
   EXPECT_EQ(runner()->getShieldFromButton(), 2);
   EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{soundPath("music/balkBow.ogg")});
-  frames(62);  // the shield fades out over a second and goes
+  // It bursts: a ring flies out from behind the figure and the shield all but vanishes at once.
+  int rings = 0;
+  for (const auto& child : runner()->getChildren())
+    rings += child.get() != shield && child->getZOrder() < Player::kHitEffectZ &&
+             dynamic_cast<engine::Sprite*>(child.get()) && child->getScale() > 1;
+  EXPECT_EQ(rings, 1);
+  frames(16);
+  EXPECT_LE(shield->getOpacity(), 40) << "a shield still seen looks up";
+  frames(46);  // the last of it fades within the second and it goes
   EXPECT_EQ(runner()->getShieldSprite(), nullptr);
   for (const auto& child : runner()->getChildren()) EXPECT_NE(child.get(), shield);
 

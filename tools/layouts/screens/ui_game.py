@@ -16,6 +16,7 @@ THUMB_ICON = 124  # the icons' centres, in from the bottom corner of their area
 OFFERS = (("rush", 470), ("shield", 330), ("deathrush", 190))  # props 0, 1, 2 and their heights
 TASK_PANEL = (560, 64)
 TASK_PANEL_AT = (836, 638)  # under the distance and the score, right of the bars
+HINT_PILL = (280, 72)  # the tapping hint's dark pill
 
 # The texts of the nine temporary tasks (the task table's own words), one label each.
 TASK_TEXTS = [
@@ -171,6 +172,26 @@ def task_panel():
     return time_panel(1, figures + texts, "kit_counter.png", TASK_PANEL, at=TASK_PANEL_AT)
 
 
+def tapping_hint():
+    """The bonus stage's "tap the screen": a dark pill on the floor's face, below where pillows fly,
+    food lands and points rise, between two glowing arrows pointing up at the fight."""
+    w, h = HINT_PILL
+    y = h / 2 + 8
+    arrows = []
+    for i, x in enumerate((640 - w / 2 - 70, 640 + w / 2 + 70)):
+        arrows.append(
+            kit.image(f"handEffect{i}", "kit_glow.png", x, y, width=88, height=88, visible=False)
+        )
+        arrows.append(
+            kit.image(f"hand{i}", "kit_glyph_play.png", x, y, rotation=-90, visible=False)
+        )
+    text = kit.label(None, "点击屏幕", w / 2, h / 2 + 2, scale=1.15)
+    pill = kit.image(
+        "clickScreen", "kit_counter.png", 640, y, width=w, height=h, visible=False, children=[text]
+    )
+    return arrows + [pill]
+
+
 def pop_up(index, w, h, x, y):
     number = kit.number(f"tips_addScore_num{index}", "0", w / 2, h / 2 + 6, "green")
     return kit.image(
@@ -206,13 +227,7 @@ def layout():
         ],
     )
     pop_ups = [pop_up(i, 240, 80, 420, 350) for i in range(3)] + [pop_up(3, 300, 90, 800, 600)]
-    hint = [
-        kit.image("handEffect0", "kit_glow.png", 520, 300, width=128, height=128, visible=False),
-        kit.image("handEffect1", "kit_glow.png", 760, 300, width=128, height=128, visible=False),
-        kit.image("hand0", "kit_glyph_play.png", 520, 300, rotation=-90, visible=False),
-        kit.image("hand1", "kit_glyph_play.png", 760, 300, rotation=-90, visible=False),
-        kit.label("clickScreen", "点击屏幕", 640, 420, visible=False),
-    ]
+    hint = tapping_hint()
     # The pillow throws of the bonus stage: the whole screen, under everything else.
     screen = kit.screen_button("btn_screen")
     thumbs = [
