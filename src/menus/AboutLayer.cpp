@@ -25,7 +25,11 @@ bool AboutLayer::init() {
     GBKToUTF8(text);
     content->setText(text);
   }
-  popup::closeOnBackKey(this, [this] { close(); });
+  // Enter / A presses Close (the board's one button), the back key closes.
+  closeFocus.setButtons({getWidgetByName("btn_close")});
+  closeFocus.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Ended); },
+      [this] { close(); });
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The about panel: the game's name, version and licences.
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 class AboutLayer : public engine::ui::TouchGroup {
  public:
@@ -13,4 +14,5 @@ class AboutLayer : public engine::ui::TouchGroup {
  private:
   void close();
   engine::ui::Widget* picture = nullptr;
+  FocusRing closeFocus;
 };

@@ -80,21 +80,64 @@ bool ChooseLevelLayer::init() {
   Ptr<UIBoard> bar = UIBoard::create(UIBoard::kLevelMap);
   uiBoard = bar.get();
   if (bar) addChild(bar, 10000);
+  listenForKeys();
+  scheduleUpdate();
+  return true;
+}
+
+// Left and Right turn the pages, the focus going to the page's last level open to play; Up and
+// Down walk those levels one by one (the map follows) and the resource bar's shop buttons; Enter /
+// A presses, starting on the level to play next; the back key leaves.
+void ChooseLevelLayer::listenForKeys() {
+  std::vector<ui::Widget*> travel;
+  playableButtons = std::min(level_index, LevelChoice::playableLevels());
+  for (int level = 1; level <= playableButtons; ++level) travel.push_back(getLevelButton(level));
+  if (uiBoard)
+    for (const char* name : {"btn_addBlood", "btn_addGold"})
+      travel.push_back(uiBoard->getWidgetByName(name));
+  keyFocus.setButtons(travel);
+  keyFocus.focusAt(playableButtons - 1);
   listenForMenuKeys(
       this,
       [this](MenuKey key) {
-        if (key == MenuKey::Left) showPage(getCurrentPage() - 1);
-        if (key == MenuKey::Right) showPage(getCurrentPage() + 1);
-        if (key == MenuKey::Press) {
-          playSound(kButtonSound);
-          pressLevel(std::min(level_index, LevelChoice::playableLevels()));
+        if (key == MenuKey::Left || key == MenuKey::Right) {
+          turnPageByKey(key == MenuKey::Left ? -1 : 1);
+          return;
         }
+        keyFocus.handleKey(key, [this](ui::Widget* button) {
+          if (uiBoard && uiBoard->press(button)) return;
+          playSound(kButtonSound);
+          pressLevel(levelOf(button));
+        });
+        if (ui::Widget* button = keyFocus.focused(); button && levelOf(button) > 0)
+          showPage(pageOf(button));
       },
       [this] {
         if (uiBoard) uiBoard->goBack();
       });
-  scheduleUpdate();
-  return true;
+}
+
+void ChooseLevelLayer::turnPageByKey(int step) {
+  const int page = std::clamp(getCurrentPage() + step, 0, kPages - 1);
+  showPage(page);
+  for (int level = playableButtons; level >= 1; --level)
+    if (ui::Button* button = getLevelButton(level); button && pageOf(button) <= page) {
+      keyFocus.focusAt(level - 1);
+      return;
+    }
+}
+
+int ChooseLevelLayer::levelOf(const ui::Widget* button) const {
+  for (int level = 1; level <= LevelChoice::kLevelButtons; ++level)
+    if (levelButtons[level - 1] == button) return level;
+  return 0;
+}
+
+int ChooseLevelLayer::pageOf(const ui::Widget* button) const {
+  if (!scrollView || !button) return 0;
+  const Vec2 centre{button->getContentSize().width / 2, 0};
+  return pageAtListX(
+      scrollView->getInnerContainer()->convertToNodeSpace(button->convertToWorldSpace(centre)).x);
 }
 
 void ChooseLevelLayer::setUpLevelButton(int level) {
@@ -195,12 +238,15 @@ void ChooseLevelLayer::layPagesEndToEnd() {
 }
 
 int ChooseLevelLayer::getCurrentPage() const {
-  if (!scrollView || !pages[0]) return 0;
-  const float middle = -scrollView->getInnerContainer()->getPositionX() + 640;
+  if (!scrollView) return 0;
+  return pageAtListX(-scrollView->getInnerContainer()->getPositionX() + 640);
+}
+
+int ChooseLevelLayer::pageAtListX(float x) const {
+  if (!pages[0]) return 0;
   const float pageWidth = pages[0]->getContentSize().width * pages[0]->getScaleX();
   return LevelChoice::pageAt(
-      middle - pages[0]->getPositionX() + pageWidth * pages[0]->getAnchorPoint().x, pageWidth,
-      kPages);
+      x - pages[0]->getPositionX() + pageWidth * pages[0]->getAnchorPoint().x, pageWidth, kPages);
 }
 
 void ChooseLevelLayer::showPage(int page) {

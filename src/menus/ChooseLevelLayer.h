@@ -4,6 +4,7 @@
 // on the level to play next. It cannot be scrolled past the highest unlocked level.
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class Button;
@@ -28,6 +29,8 @@ class ChooseLevelLayer : public engine::ui::TouchGroup {
   engine::ui::ScrollView* getScrollView() const { return scrollView; }
   engine::ui::Button* getLevelButton(int level) const;
   UIBoard* getUIBoard() const { return uiBoard; }
+  /// The keyboard's pick.
+  const FocusRing& getKeyFocus() const { return keyFocus; }
 
  private:
   void setUpLevelButton(int level);
@@ -39,6 +42,13 @@ class ChooseLevelLayer : public engine::ui::TouchGroup {
   void layPagesEndToEnd();
   void showPageDots();
   void pressLevel(int level);
+  void listenForKeys();
+  void turnPageByKey(int step);
+  /// The level of a level button (0 for any other widget), and the map page it lies on.
+  int levelOf(const engine::ui::Widget* button) const;
+  int pageOf(const engine::ui::Widget* button) const;
+  /// The page under the point `x` of the scrolling list.
+  int pageAtListX(float x) const;
   float highestButtonX() const;
 
   engine::ui::ScrollView* scrollView = nullptr;
@@ -48,4 +58,6 @@ class ChooseLevelLayer : public engine::ui::TouchGroup {
   engine::ui::ImageView* marker = nullptr;
   UIBoard* uiBoard = nullptr;
   bool leaving = false;
+  int playableButtons = 0;  ///< levels 1… this one are open to play: the keys walk them
+  FocusRing keyFocus;
 };

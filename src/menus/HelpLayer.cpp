@@ -38,7 +38,11 @@ bool HelpLayer::init() {
     GBKToUTF8(text);
     content->setText(text);
   }
-  popup::closeOnBackKey(this, [this] { close(); });
+  // Enter / A presses Close (the board's one button), the back key closes, Up / Down scroll.
+  closeFocus.setButtons({getWidgetByName("btn_close")});
+  closeFocus.listen(
+      this, [this](ui::Widget* button) { callBack(button, TouchEventType::Ended); },
+      [this] { close(); });
   Director::instance().getKeyboardDispatcher().addKeyHandler(this, [this](int key, bool pressed) {
     if (!pressed) return;
     if (menuKeyFor(key) == MenuKey::Down) turnPage(kKeyStep);

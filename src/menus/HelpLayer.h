@@ -3,6 +3,7 @@
 // The page scrolls under a finger or the mouse, and by Up / Down (a controller's d-pad).
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 class HelpLayer : public engine::ui::TouchGroup {
  public:
@@ -16,4 +17,5 @@ class HelpLayer : public engine::ui::TouchGroup {
   /// Scrolls the page by `step` percent of its length (down for a positive step).
   void turnPage(float step);
   engine::ui::Widget* panel = nullptr;
+  FocusRing closeFocus;
 };

@@ -79,10 +79,10 @@ bool MainScene::init() {
         if (key == MenuKey::Left) act("BtnLeft");
         if (key == MenuKey::Right) act("BtnRight");
         if (key == MenuKey::Up || key == MenuKey::Down) keyFocus.move(key == MenuKey::Up ? -1 : 1);
-        if (key == MenuKey::Press) {
-          ui::Widget* button = keyFocus.focused();
+        if (key != MenuKey::Press) return;
+        ui::Widget* button = keyFocus.focused();
+        if (!button || !uiBoard || !uiBoard->press(button))
           act(button ? button->getName() : "btn_start");
-        }
       },
       [this] {
         if (!leaving && uiBoard) uiBoard->goBack();
@@ -113,8 +113,9 @@ bool MainScene::init() {
   return true;
 }
 
-// Left and Right switch the character; Up and Down walk the skills, the props, the unlock button
-// and Start (where the focus begins), passing over what this mode hides.
+// Left and Right switch the character; Up and Down walk the skills, the props, the unlock button,
+// the resource bar's shop buttons and Start (where the focus begins, and from where Down goes
+// round to the first skill), passing over what this mode hides.
 void MainScene::focusKeys() {
   std::vector<ui::Widget*> travel;
   for (int k = 0; k < kSkillButtons; ++k)
@@ -122,6 +123,9 @@ void MainScene::focusKeys() {
   for (int button = 0; button < ReadyShop::kPropButtons; ++button)
     travel.push_back(getWidgetByName(numbered("btn_prop_1_%d", button)));
   travel.push_back(getWidgetByName("btn_playerBuy_0"));
+  if (uiBoard)
+    for (const char* name : {"btn_addBlood", "btn_addGold"})
+      travel.push_back(uiBoard->getWidgetByName(name));
   travel.push_back(startButton);
   keyFocus.setButtons(travel);
   keyFocus.focusAt(static_cast<int>(travel.size()) - 1);

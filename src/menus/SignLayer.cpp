@@ -57,6 +57,7 @@ bool SignLayer::init() {
   }
   // Enter, Space or a controller's A claims too; the mode menu below ignores its keys while this
   // board is up.
+  claimFocus.setButtons({claimButton});
   Director::instance().getKeyboardDispatcher().addKeyHandler(this, [this](int key, bool pressed) {
     if (pressed && menuKeyFor(key) == MenuKey::Press && waiting) {
       playSound("music/menu.mp3");

@@ -4,6 +4,7 @@
 // when today is already claimed, or the clock went back, it takes itself away on the next frame.
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 class SignLayer : public engine::ui::TouchGroup {
  public:
@@ -21,5 +22,6 @@ class SignLayer : public engine::ui::TouchGroup {
   void leaveNextFrame();
 
   engine::ui::Widget* claimButton = nullptr;
+  FocusRing claimFocus;  ///< marks the claim button, which Enter / A presses
   bool waiting = false;
 };

@@ -70,22 +70,29 @@ bool SkillBoard::init(int boardPosition) {
     board->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
   }
   resetUI();
-  // Keys: Enter / A buys a level, the back key closes; the ready screen below waits.
+  // Keys: Up / Down pick the level-up (first) or Close, above it, Enter / A presses, the back key
+  // closes; Left / Right do nothing here. The ready screen below waits.
   setModal(true);
-  auto press = [this](const char* name) {
-    if (ui::Widget* button = getWidgetByName(name)) callBack(button, TouchEventType::Ended);
-  };
+  keyFocus.setButtons({getWidgetByName("Button_levelUp"), getWidgetByName("Button_close")});
   listenForMenuKeys(
       this,
-      [press](MenuKey key) {
-        if (key == MenuKey::Press) press("Button_levelUp");
+      [this](MenuKey key) {
+        if (key == MenuKey::Left || key == MenuKey::Right) return;
+        keyFocus.handleKey(key,
+                           [this](ui::Widget* button) { callBack(button, TouchEventType::Ended); });
       },
-      [press] { press("Button_close"); });
+      [this] {
+        if (ui::Widget* close = getWidgetByName("Button_close"))
+          callBack(close, TouchEventType::Ended);
+      });
   scheduleUpdate();
   return true;
 }
 
 void SkillBoard::update(float) {
+  // The board grows in from nothing, and at the top level its level-up is gone: the focus goes
+  // where a press can land.
+  if (!keyFocus.focused()) keyFocus.refresh();
   if (ui::Widget* button = getWidgetByName("Button_levelUp"))
     button->setBright(KeyValueStore::instance().getIntegerForKey(keys::currentMoney) >= getPrice());
 }

@@ -4,6 +4,7 @@
 // price in coins. It grows in, shrinks out when closed and removes itself.
 
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 namespace engine::ui {
 class Widget;
@@ -34,12 +35,15 @@ class SkillBoard : public engine::ui::TouchGroup {
   void resetUI();
   void callBack(engine::Ref* sender, engine::ui::TouchEventType type);
   int getBoardPosition() const { return position; }
+  /// The keyboard's pick.
+  const FocusRing& getKeyFocus() const { return keyFocus; }
 
  private:
   int skillNumber() const;
   std::string valueText(int level) const;
 
   int position = 0;
+  FocusRing keyFocus;
   bool closing = false;
   engine::ui::Widget* board = nullptr;
 };

@@ -68,7 +68,19 @@ bool SortLayer::init() {
   if (ui::Widget* arrow = getWidgetByName("img_show_jiantou"))
     arrow->runAction(RepeatForever::create(
         Sequence::create(MoveBy::create(0.3f, {0, 10}), MoveBy::create(0.3f, {0, -10}))));
-  popup::closeOnBackKey(this, [] { openReady(); });
+  // Keys: the rank-up badge first (Enter / A puts it away, as a touch does), then Close; the back
+  // key leaves as Close does.
+  keyFocus.setButtons({getWidgetByName("btn_show"), getWidgetByName("btn_close")});
+  keyFocus.listen(
+      this,
+      [this](ui::Widget* button) {
+        if (button->getName() == "btn_show") {
+          callBack(button, TouchEventType::Began);
+          button->setTouchEnabled(false);  // on its way out: the focus goes on to Close
+        }
+        callBack(button, TouchEventType::Ended);
+      },
+      [] { openReady(); });
   initRank();
   return true;
 }

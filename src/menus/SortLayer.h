@@ -7,6 +7,7 @@
 
 #include "app/RankLadder.h"
 #include "engine/ui/TouchGroup.h"
+#include "menus/FocusRing.h"
 
 class SortLayer : public engine::ui::TouchGroup {
  public:
@@ -23,6 +24,9 @@ class SortLayer : public engine::ui::TouchGroup {
   int getFirstShownEntry() const { return firstEntry; }
   const std::array<ranking::Entry, ranking::kEntries>& getEntries() const { return entries; }
 
+  /// The keyboard's pick.
+  const FocusRing& getKeyFocus() const { return keyFocus; }
+
  private:
   void fillRow(int row);
   void setAtlasText(const std::string& name, int value);
@@ -30,4 +34,5 @@ class SortLayer : public engine::ui::TouchGroup {
   int bestScore = 0, newRank = ranking::kPlayers, placesGained = 0, placesCounted = 0;
   int firstEntry = 2;
   std::array<ranking::Entry, ranking::kEntries> entries{};
+  FocusRing keyFocus;
 };

@@ -515,4 +515,24 @@ TEST_F(SettingsTest, TheKnobsStartWhereTheSavedSettingsAre) {
   EXPECT_FLOAT_EQ(percent("progress_reduceFlashes"), 0);
 }
 
+// Help and about have one button each: Enter or a controller's A presses it.
+TEST_F(DailyBoardsTest, EnterOrAClosesHelpAndAbout) {
+  using Factory = engine::Ptr<engine::ui::TouchGroup> (*)();
+  const std::pair<const char*, Factory> panels[] = {
+      {"help", [] { return engine::Ptr<engine::ui::TouchGroup>(HelpLayer::create()); }},
+      {"about", [] { return engine::Ptr<engine::ui::TouchGroup>(AboutLayer::create()); }},
+  };
+  for (const auto& [name, create] : panels) {
+    for (bool controller : {false, true}) {
+      engine::Ptr<engine::ui::TouchGroup> panel = create();
+      ASSERT_TRUE(panel) << name;
+      screen->addChild(panel, 10001);
+      frames(15);
+      pressKey(controller ? int{SDL_CONTROLLER_BUTTON_A} : int{SDLK_RETURN}, controller);
+      frames(25);
+      EXPECT_FALSE(isOnScreen(panel.get())) << name << (controller ? " by A" : " by Enter");
+    }
+  }
+}
+
 }  // namespace

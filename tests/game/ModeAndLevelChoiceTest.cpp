@@ -302,4 +302,44 @@ TEST_F(ModeAndLevelChoiceTest, ArrowsTurnThePagesAndEscapeGoesBackToTheModeMenu)
   EXPECT_NE(shown<ChooseModLayer>(), nullptr);
 }
 
+// Every open level can be played by keys: Up / Down walk them one by one with the map following,
+// Left / Right turn the pages and put the focus on the page's last open level, Enter plays.
+TEST_F(ModeAndLevelChoiceTest, KeysWalkTheOpenLevelsAndPlayAnyOfThem) {
+  put("levelindex", 25);
+  ChooseLevelLayer* map = show(ChooseLevelLayer::create());
+  step(20);
+  auto focusedLevel = [map] {
+    for (int level = 1; level <= 25; ++level)
+      if (map->getLevelButton(level) == map->getKeyFocus().focused()) return level;
+    return 0;
+  };
+  EXPECT_EQ(focusedLevel(), 24) << "the level to play next (25 is still to come)";
+  map->getScrollView()->jumpToPercentHorizontal(0);
+  step();
+  press(SDLK_RIGHT);
+  step(30);
+  EXPECT_EQ(map->getCurrentPage(), 1);
+  const int lastOnPageTwo = focusedLevel();
+  EXPECT_GT(lastOnPageTwo, 1);
+  EXPECT_LT(lastOnPageTwo, 24);
+  press(SDLK_DOWN);
+  step(30);
+  EXPECT_EQ(focusedLevel(), lastOnPageTwo + 1);
+  EXPECT_EQ(map->getCurrentPage(), 2) << "the map follows the focus";
+  press(SDLK_LEFT);
+  step(30);
+  press(SDLK_LEFT);
+  step(30);
+  EXPECT_EQ(map->getCurrentPage(), 0);
+  while (focusedLevel() > 1) press(SDLK_UP);
+  press(SDLK_UP);
+  EXPECT_EQ(map->getKeyFocus().focused()->getName(), "btn_addGold") << "on round to the bar";
+  press(engine::KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+  EXPECT_EQ(focusedLevel(), 1);
+  press(engine::KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_A));
+  step(2);
+  EXPECT_NE(shown<MainScene>(), nullptr);
+  EXPECT_EQ(Global::instance().levelIndex, 1);
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 // The ranking screen on the baked layout: the rank from the best score, the rows around the
 // player and the places-gained counter, frame by frame.
 
+#include <SDL_keycode.h>
+
 #include "app/RankLadder.h"
 #include "app/SceneWithLayer.h"
 #include "engine/base/Clock.h"
+#include "engine/input/KeyboardDispatcher.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
@@ -136,6 +139,23 @@ TEST_F(RankingScreenTest, RowsShowFacesWithTheirGenderMarksAndThePlayersCharacte
     engine::Director::reset();
   }
   Global::instance().currentRole = 1;
+}
+
+// By keys: Enter puts the rank-up badge away as a touch does, then the focus is on Close.
+TEST_F(RankingScreenTest, EnterPutsTheBadgeAwayThenPressesClose) {
+  SortLayer* screen = open(2000, 10000);
+  frames(2);
+  auto press = [] {
+    director().getKeyboardDispatcher().queueKey(SDLK_RETURN, true);
+    director().getKeyboardDispatcher().queueKey(SDLK_RETURN, false);
+    frames(1);
+  };
+  press();
+  frames(20);
+  EXPECT_EQ(screen->getWidgetByName("btn_show")->getScale(), 0);
+  EXPECT_EQ(screen->getKeyFocus().focused(), screen->getWidgetByName("btn_close"));
+  press();
+  EXPECT_FALSE(screen->getWidgetByName("btn_close")->isTouchEnabled()) << "Close was pressed";
 }
 
 }  // namespace

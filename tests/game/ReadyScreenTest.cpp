@@ -12,6 +12,7 @@
 #include "menus/LoadLayer.h"
 #include "menus/MainTouchScene.h"
 #include "menus/MenuHint.h"
+#include "menus/ShopLayer.h"
 #include "tests/game/support/HubFixture.h"
 
 namespace {
@@ -248,6 +249,30 @@ TEST_F(ReadyScreenTest, KeysSwitchStartAndGoBack) {
   EXPECT_NE(shown<LoadLayer>(), nullptr);
   EXPECT_EQ(stored("bloodNum"), 9);
   EXPECT_EQ(stored("task1"), 1);
+}
+
+// From Start, Up goes back over the resource bar's two shop buttons: Enter opens the shop on
+// their page, as a tap does.
+TEST_F(ReadyScreenTest, KeysReachTheBarsShopButtons) {
+  Global::instance().gameMode = 2;
+  MainScene* ready = show(MainScene::create());
+  step(20);
+  struct Case {
+    int ups;
+    int page;
+  } cases[] = {{1, ShopTemplateManager::kCoinPage}, {2, ShopTemplateManager::kEnergyPage}};
+  for (const Case& c : cases) {
+    for (int up = 0; up < c.ups; ++up) press(SDLK_UP);
+    press(SDLK_RETURN);
+    auto* shop = dynamic_cast<ShopLayer*>(ready->getChildByTag(ShopLayer::kTag));
+    ASSERT_NE(shop, nullptr) << c.ups;
+    EXPECT_EQ(shop->getPage(), c.page) << c.ups;
+    press(SDLK_ESCAPE);
+    step(20);
+    EXPECT_EQ(ready->getChildByTag(ShopLayer::kTag), nullptr);
+    for (int up = 0; up < c.ups; ++up) press(SDLK_DOWN);  // back on Start
+  }
+  EXPECT_EQ(shown<MainScene>(), ready);
 }
 
 }  // namespace

@@ -174,4 +174,25 @@ TEST_F(SkillBoardTest, TheLevelUpButtonLooksDisabledUntilTheCoinsCoverIt) {
   EXPECT_TRUE(widget(board, "Button_levelUp")->isBright());
 }
 
+// Up and Down pick the board's level-up or Close; at the top level, with the level-up gone, the
+// focus waits on Close.
+TEST_F(SkillBoardTest, KeysPickEitherButtonAndTheTopLevelLeavesClose) {
+  put("currentMoney", 100000);
+  SkillBoard* board = openBoard(0);
+  EXPECT_EQ(board->getKeyFocus().focused(), widget(board, "Button_levelUp"));
+  press(SDLK_UP);
+  EXPECT_EQ(board->getKeyFocus().focused(), widget(board, "Button_close"));
+  press(SDLK_RIGHT);
+  EXPECT_EQ(board->getKeyFocus().focused(), widget(board, "Button_close")) << "sideways: nothing";
+  press(SDLK_DOWN);
+  press(SDLK_RETURN);
+  EXPECT_EQ(stored("skillLevel6"), 1);
+  put("skillLevel6", 10);
+  engine::Ptr<SkillBoard> top(openBoard(0));  // kept to look at once it has left
+  EXPECT_EQ(top->getKeyFocus().focused(), widget(top.get(), "Button_close"));
+  press(SDLK_RETURN);
+  step(20);
+  EXPECT_EQ(top->getParent(), nullptr) << "Enter pressed Close";
+}
+
 }  // namespace
