@@ -13,8 +13,6 @@ constexpr int kHurtBlinkTag = 0x4B17;
 constexpr int kShimmerTag = 0x5417;
 constexpr int kRingZ = 1024;  // over the objects and the runner
 constexpr float kRingFrameSeconds = 0.06f;
-constexpr float kGlowSize = 300;  // the halo's width: a little wider than the runner
-constexpr uint8_t kGlowOpacity = 190;
 
 Ptr<TintTo> tintTo(float seconds, Color3B colour) {
   return TintTo::create(seconds, colour.r, colour.g, colour.b);
@@ -48,27 +46,6 @@ void blinkHurt(Node& figure, bool golden) {
                        }));
   blink->setTag(kHurtBlinkTag);
   figure.runAction(blink);
-}
-
-void showGoldenGlow(Node& runner, Vec2 centre, int figureZ) {
-  if (runner.getChildByTag(kGoldenGlowTag)) return;
-  Ptr<Sprite> glow = Sprite::create();
-  glow->setSpriteFrame("kit_glow.png");
-  const float width = glow->getContentSize().width;
-  if (width <= 0) return;
-  glow->setPosition(centre);
-  glow->setColor(kGoldenTint);
-  glow->setOpacity(kGlowOpacity);
-  const float scale = kGlowSize / width;
-  glow->setScale(scale);
-  glow->runAction(RepeatForever::create(
-      Sequence::create(EaseInOut::create(ScaleTo::create(kShimmerSeconds / 2, scale * 1.15f), 2.0f),
-                       EaseInOut::create(ScaleTo::create(kShimmerSeconds / 2, scale), 2.0f))));
-  runner.addChild(glow, figureZ - 1, kGoldenGlowTag);
-}
-
-void endGoldenGlow(Node& runner) {
-  if (Node* glow = runner.getChildByTag(kGoldenGlowTag)) glow->removeFromParent(true);
 }
 
 void popShield(Node& shield, int figureZ) {

@@ -1,7 +1,8 @@
 #pragma once
 // What tells the player at a glance, at full speed, what just happened to the runner: a hit makes
-// its figure blink red, the gold touch makes it shimmer golden inside a golden glow for as long as
-// it lasts and rings everything it knocks away, and a shield that takes a hit bursts.
+// its figure blink red, the gold touch makes the figure itself shimmer golden for as long as it
+// lasts (it has no effect sprite of its own: what it knocks away shows by its own fall), and a
+// shield that takes a hit bursts.
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
@@ -12,13 +13,10 @@ namespace run {
 /// golden: a paler one read as the runner's own colours half of the time).
 inline constexpr engine::Color3B kGoldenTint{255, 190, 50};
 inline constexpr engine::Color3B kPaleGoldenTint{255, 222, 120};
-/// The ring bursting where the gold touch knocks something away, and where a shield breaks.
-inline constexpr engine::Color3B kGoldenRingTint{255, 196, 60};
+/// The ring bursting where a shield breaks.
 inline constexpr engine::Color3B kShieldRingTint{255, 255, 255};  // the ring's own gold
 /// Rings burst over the objects and the runner.
 inline constexpr int kRingZ = 1024;
-/// The tag of the gold touch's glow, a child of the runner behind its figure.
-inline constexpr int kGoldenGlowTag = 0x6017;
 /// The red of a hit's blink.
 inline constexpr engine::Color3B kHurtTint{255, 72, 72};
 /// How long a hit's two blinks take, and one shimmer of the gold touch.
@@ -33,12 +31,6 @@ void endGoldenShimmer(engine::Node& figure);
 /// A hit: `figure` blinks red twice, then shows its colour again: white, or the golden shimmer
 /// when `golden`. A blink still running is replaced.
 void blinkHurt(engine::Node& figure, bool golden);
-
-/// The gold touch's glow: a golden halo that breathes behind the runner's figure (`centre` in the
-/// runner's space, under the figure's `figureZ`) until `endGoldenGlow`. Shown once however often
-/// it is asked for.
-void showGoldenGlow(engine::Node& runner, engine::Vec2 centre, int figureZ);
-void endGoldenGlow(engine::Node& runner);
 
 /// A spent shield bursts: a ring flies out from behind the runner's figure (`figureZ`) past the
 /// shield while the shield swells by a half and all but vanishes in a quarter of a second (a

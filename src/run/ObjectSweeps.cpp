@@ -3,7 +3,6 @@
 #include "run/Enemy.h"
 #include "run/EnemyRules.h"
 #include "run/Fire.h"
-#include "run/HitCues.h"
 #include "run/ObjectEffects.h"
 #include "run/OtherEnemy.h"
 #include "run/RunObjectLists.h"
@@ -30,8 +29,6 @@ void knockAwayWhere(Reached reached, Knocking knocking) {
   });
 }
 
-constexpr float kRingAboveFeet = 60;  // the golden ring bursts around the object's middle
-
 }  // namespace
 
 void knockAwayPassed(const engine::Rect& runner) {
@@ -40,14 +37,8 @@ void knockAwayPassed(const engine::Rect& runner) {
 
 int goldTouchSweep(const engine::Rect& runner) {
   int knocked = 0;
-  // A golden ring where each one stood: what the gold touch clears reads apart from the rush's.
-  knockAwayWhere(
-      [&](const engine::Rect& r) { return isWithinGoldTouch(r, runner); },
-      [&](auto& object) {
-        ++knocked;
-        if (engine::Node* map = object.getParent())
-          burstRing(*map, object.getPosition() + engine::Vec2{0, kRingAboveFeet}, kGoldenRingTint);
-      });
+  knockAwayWhere([&](const engine::Rect& r) { return isWithinGoldTouch(r, runner); },
+                 [&](auto&) { ++knocked; });
   if (fireList)
     fireList->forEach([&](Fire& f) {
       if (f.getIsBroken() || !isWithinGoldTouch(f.getRect(), runner)) return;

@@ -514,7 +514,6 @@ void Player::doInChangeIntoGold(int) {
   isChangeIntoGold = true;
   goldTouchKnocks = 0;
   if (armature) run::shimmerGolden(*armature);
-  run::showGoldenGlow(*this, {0, armatureHeight() / 2}, kArmatureZ);
   schedule("isChangeIntoGoldDone", [this](float dt) { isChangeIntoGoldDone(dt); });
 }
 
@@ -525,7 +524,6 @@ void Player::isChangeIntoGoldDone(float) {
     goldTouchFrames = 0;
     goldTouchKnocks = 0;
     if (armature) run::endGoldenShimmer(*armature);
-    run::endGoldenGlow(*this);
     unschedule("isChangeIntoGoldDone");
     return;
   }

@@ -27,14 +27,6 @@ class WorldObjectHitsTest : public ObjectWorldFixture {
     }
     return -1;
   }
-  /// The golden rings bursting in `parent` (where the gold touch knocked something away).
-  static int goldenRings(engine::Node& parent) {
-    int count = 0;
-    for (const auto& child : parent.getChildren())
-      if (dynamic_cast<engine::Sprite*>(child.get()) && child->getColor() == run::kGoldenRingTint)
-        ++count;
-    return count;
-  }
   /// A hit's cost seen in the frame it came: its damage, and perhaps a second's drain of 1.
   static bool costs(int seen, int damage) { return seen == damage || seen == damage + 1; }
   /// Steps until `done` holds (at most `limit` frames); the frames it took.
@@ -182,26 +174,24 @@ TEST_F(WorldObjectHitsTest, ARushItemLastsWhatTheRushSkillGivesWhenEaten) {
 
 TEST_F(WorldObjectHitsTest, TheRushKnocksAwayWhatItPasses) {
   startRun();
-  engine::TMXTiledMap* map = addMap(
-      {{"enemy", 11, 0, 128}, {"enemy", 23, 300, 128}, {"enemy", 2, 2000, 128}}, atScreenX(700));
+  addMap({{"enemy", 11, 0, 128}, {"enemy", 23, 300, 128}, {"enemy", 2, 2000, 128}}, atScreenX(700));
   runner()->doFly(8);
   until([&] { return enemyList->empty() && trapList->empty(); }, 120);
   EXPECT_TRUE(enemyList->empty());
   EXPECT_TRUE(trapList->empty());
   EXPECT_EQ(chaserList->size(), 1u) << "not yet passed";
   EXPECT_EQ(timesHurt(), 0);
-  EXPECT_EQ(goldenRings(*map), 0) << "the gold touch's mark, not the rush's";
 }
 
 TEST_F(WorldObjectHitsTest, TheGoldTouchDefeatsWhatIsWithinFiveHundredAhead) {
   startRun();
   const float ahead = runner()->getRect().minX();
   // The gold touch item under the runner's feet; a trap 300 ahead, a chaser 1500 ahead.
-  engine::TMXTiledMap* map = addMap({{"item", 11, 60, 140},
-                                     {"enemy", 21, 300 + 35, 128},
-                                     {"enemy", 1, 1500 + 170, 128},
-                                     {"fire", 3, 0, 600}},
-                                    ahead);
+  addMap({{"item", 11, 60, 140},
+          {"enemy", 21, 300 + 35, 128},
+          {"enemy", 1, 1500 + 170, 128},
+          {"fire", 3, 0, 600}},
+         ahead);
   frames(2);
   ASSERT_TRUE(isChangeIntoGold);
   frames(1);
@@ -209,7 +199,6 @@ TEST_F(WorldObjectHitsTest, TheGoldTouchDefeatsWhatIsWithinFiveHundredAhead) {
   EXPECT_EQ(chaserList->size(), 1u);
   EXPECT_EQ(fireList->size(), 1u) << "a waiting missile is off the screen, far ahead";
   EXPECT_EQ(timesHurt(), 0);
-  EXPECT_EQ(goldenRings(*map), 1) << "a ring bursts where the trap stood";
   EXPECT_EQ(runner()->getGoldTouchKnocks(), 1);
   until([] { return !isChangeIntoGold; }, 400);
   EXPECT_EQ(runner()->getGoldTouchKnocks(), 0) << "no gold touch runs";
@@ -320,17 +309,17 @@ TEST_F(WorldObjectHitsTest, AHitBlinksTheRunnerRedAndTheGoldTouchShimmersForAsLo
   EXPECT_LT(figure->getColor().g, 160) << "red";
   frames(30);
   EXPECT_EQ(figure->getColor(), white) << "and back";
+  const size_t runnersChildren = runner()->getChildren().size();
   runner()->doInChangeIntoGold(3);
   std::set<int> blues;  // the shimmer goes between two golds
   for (int frame = 0; frame < 60; ++frame, frames(1)) blues.insert(figure->getColor().b);
   EXPECT_LT(*blues.begin(), 120);
   EXPECT_GT(blues.size(), 10u);
-  EXPECT_NE(runner()->getChildByTag(run::kGoldenGlowTag), nullptr) << "inside its golden glow";
+  EXPECT_EQ(runner()->getChildren().size(), runnersChildren) << "no effect sprite of its own";
   until([] { return !isChangeIntoGold; }, 400);
   ASSERT_FALSE(isChangeIntoGold);
   frames(1);
   EXPECT_EQ(figure->getColor(), white) << "the gold touch is over";
-  EXPECT_EQ(runner()->getChildByTag(run::kGoldenGlowTag), nullptr);
 }
 
 }  // namespace
