@@ -81,7 +81,7 @@ void BM_Visit(benchmark::State& state) {
   buildScene({});
   auto target = OffscreenTarget::create(64, 64);
   if (!target) return state.SkipWithError(SDL_GetError());
-  Renderer renderer(target->sdl(), Director::instance().getVisibleSize());
+  Renderer renderer(target->sdl(), Director::instance().getVisibleSize(), target->surface());
   Scene* scene = Director::instance().getRunningScene();
   for (auto _ : state) scene->visit(renderer, Affine::identity(), 255);
   Director::reset();
@@ -92,7 +92,7 @@ void BM_Frame(benchmark::State& state) {
   buildScene({.updates = true, .timers = true, .actions = true});
   auto target = OffscreenTarget::create(64, 64);
   if (!target) return state.SkipWithError(SDL_GetError());
-  Renderer renderer(target->sdl(), Director::instance().getVisibleSize());
+  Renderer renderer(target->sdl(), Director::instance().getVisibleSize(), target->surface());
   Scene* scene = Director::instance().getRunningScene();
   for (auto _ : state) {
     Director::instance().mainLoop(kFrame);

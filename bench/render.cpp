@@ -74,7 +74,7 @@ Ptr<Node> buildFrame(SpriteTurn turn, Extra extra) {
 
 void drawFrames(benchmark::State& state, SpriteTurn turn, Extra extra) {
   auto target = OffscreenTarget::create(kWidth, kHeight);
-  Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)});
+  Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)}, target->surface());
   Ptr<Node> frame = buildFrame(turn, extra);
   for (auto _ : state) {
     renderer.beginFrame();
@@ -107,7 +107,7 @@ void BM_FrameUnderFade(benchmark::State& state) {
 // The three layers alone: the floor under every frame.
 void BM_LayersOnly(benchmark::State& state) {
   auto target = OffscreenTarget::create(kWidth, kHeight);
-  Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)});
+  Renderer renderer(target->sdl(), {float(kWidth), float(kHeight)}, target->surface());
   Ptr<Node> frame = buildFrame(SpriteTurn::None, Extra::None);
   while (frame->getChildrenCount() > 3) frame->removeChild(frame->getChildren().back().get());
   for (auto _ : state) {

@@ -129,8 +129,8 @@ void runFor(benchmark::State& state, int runFrames, bool drawn) {
       return;
     }
     if (drawn) {
-      renderer = std::make_unique<engine::Renderer>(target->sdl(),
-                                                    engine::Director::instance().getVisibleSize());
+      renderer = std::make_unique<engine::Renderer>(
+          target->sdl(), engine::Director::instance().getVisibleSize(), target->surface());
       engine::Director::instance().setRenderer(renderer.get());
     }
     const int firstMapCount = world->getMapCount();

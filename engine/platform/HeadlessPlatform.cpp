@@ -21,7 +21,7 @@ int HeadlessPlatform::run(Application& app, LoopObserver& observer) {
     logError("the application did not launch");
     return 1;
   }
-  Renderer renderer(target->sdl(), director.getVisibleSize());
+  Renderer renderer(target->sdl(), director.getVisibleSize(), target->surface());
   uint64_t tick = 0;
   renderer.setBeforePresent([&] { observer.onPicture(tick, renderer); });
   double previousStart = -1;

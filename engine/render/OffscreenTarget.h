@@ -23,6 +23,8 @@ class OffscreenTarget {
 
   /// The software renderer drawing into the picture (owned by the target).
   SDL_Renderer* sdl() const { return renderer_; }
+  /// The picture itself (owned by the target): a Renderer given it draws into it directly.
+  SDL_Surface* surface() const { return surface_; }
   int width() const;
   int height() const;
   /// The pixel at (x, y), origin top left, with every queued drawing finished first.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/QuadTexCoords.h"
 #include "engine/render/ScreenQuad.h"
+#include "engine/render/SoftwareBlits.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -31,8 +33,10 @@ std::vector<int>& scratchIndices() {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl, Size designSize)
-    : sdl_(sdl), design_(designSize), turnedCopies_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl, Size designSize, SDL_Surface* canvas)
+    : sdl_(sdl), design_(designSize), givenCanvas_(canvas), turnedCopies_(sdl) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && std::string_view(info.name) == "software";
   // Colour quads (no texture) take the renderer's blend mode: they must blend by their alpha.
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   updateScale();
@@ -85,6 +89,7 @@ void Renderer::beginFrame(Color4B clear) {
     SDL_RenderClear(sdl_);
   }
   applyClip();  // a letterbox keeps everything off its bars
+  canvas_ = findCanvas();
   drawCalls_ = 0;
   turnedCopies_.nextFrame();
 }
@@ -92,6 +97,14 @@ void Renderer::beginFrame(Color4B clear) {
 void Renderer::endFrame() {
   if (beforePresent_) beforePresent_();
   SDL_RenderPresent(sdl_);
+}
+
+SDL_Surface* Renderer::findCanvas() const {
+  if (!software_) return nullptr;
+  // A window's software renderer draws into the window's surface (made anew after a resize).
+  SDL_Window* window = SDL_RenderGetWindow(sdl_);
+  SDL_Surface* canvas = window ? SDL_GetWindowSurface(window) : givenCanvas_;
+  return blits::canDrawInto(canvas) ? canvas : nullptr;
 }
 
 SDL_Surface* Renderer::readPixels() const {
@@ -122,8 +135,33 @@ SDL_Texture* Renderer::upload(Texture* texture) {
   return sdlTexture;
 }
 
+bool Renderer::drawIntoCanvas(const QuadCopy& copy, const Texture* picture) {
+  // SDL's software renderer places a copy or a fill at its rectangle's values cut to whole pixels.
+  const SDL_Rect place{int(copy.destination.x), int(copy.destination.y), int(copy.destination.w),
+                       int(copy.destination.h)};
+  const Color4B color{copy.color.r, copy.color.g, copy.color.b, copy.color.a};
+  if (!picture) {
+    if (color.a == 255) return false;  // an opaque fill is SDL's plain fill
+    SDL_RenderFlush(sdl_);             // whatever SDL has queued goes below
+    blits::fillBlended(canvas_, sdlClip_,
+                       {place.x, place.y, std::max(place.w, 1), std::max(place.h, 1)}, color);
+    return true;
+  }
+  const SDL_Surface* pixels = picture->surface();
+  if (copy.flip != SDL_FLIP_NONE || copy.angle != 0 || place.w != copy.source.w ||
+      place.h != copy.source.h || !pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  if (color.a == 255 && picture->isOpaqueWithin(copy.source)) return false;  // SDL's plain copy
+  SDL_RenderFlush(sdl_);
+  blits::copyBlended(canvas_, sdlClip_, pixels, copy.source, place.x, place.y, color,
+                     &picture->alphaRuns());
+  return true;
+}
+
 void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture) {
   const SDL_Color& c = copy.color;
+  if (canvas_ && (picture || !texture) && drawIntoCanvas(copy, picture)) return;
   if (!texture) {
     // An opaque fill replaces what is below: no need to blend it pixel by pixel.
     SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -271,12 +309,14 @@ void Renderer::applyClip() {
     const SDL_Rect area{int(std::lround(view_.x)), int(std::lround(view_.y)),
                         int(std::lround(view_.width)), int(std::lround(view_.height))};
     SDL_RenderSetClipRect(sdl_, letterboxed_ ? &area : nullptr);
+    sdlClip_ = letterboxed_ ? area : SDL_Rect{0, 0, outputWidth(), outputHeight()};
     return;
   }
   // An empty clip would switch SDL's clipping off: clippedAway() skips drawing instead.
   const PixelRect& c = clips_.back();
   const SDL_Rect rect{c.x, c.y, c.w, c.h};
   SDL_RenderSetClipRect(sdl_, &rect);
+  sdlClip_ = rect;
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // Draws the node tree through SDL_Renderer. World coordinates are design points (origin bottom
 // left, y up); the renderer maps the design area onto its output by its DesignFit: exact fit
 // (stretched over the whole output, the default) or letterbox (undistorted, centred, dark bars).
-// Works the same over a window's renderer and a software renderer on a surface.
+// Works the same over a window's renderer and a software renderer on a surface. Over SDL's software
+// renderer it draws the costliest upright pictures and translucent fills into the output's pixels
+// itself (SoftwareBlits), with the pixels SDL would give.
 
 #include <array>
 #include <functional>
@@ -32,8 +34,10 @@ struct Vertex {
 
 class Renderer {
  public:
-  /// `sdl` is borrowed; it must outlive the renderer.
-  Renderer(SDL_Renderer* sdl, Size designSize);
+  /// `sdl` is borrowed; it must outlive the renderer. `canvas`: the surface a software renderer
+  /// made with SDL_CreateSoftwareRenderer draws into (a window's software renderer is found by
+  /// itself), so that the renderer may draw into its pixels directly; null: SDL draws everything.
+  Renderer(SDL_Renderer* sdl, Size designSize, SDL_Surface* canvas = nullptr);
 
   /// Clears the output and resets the clip stack.
   void beginFrame(Color4B clear = {0, 0, 0, 255});
@@ -98,6 +102,11 @@ class Renderer {
   /// An unfaded straight copy of an opaque rectangle of `picture` replaces the pixels below; the
   /// rest blend.
   void drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture = nullptr);
+  /// Draws an upright copy or a translucent fill into the canvas' pixels when SDL would draw it
+  /// unscaled; false: SDL draws it.
+  bool drawIntoCanvas(const QuadCopy& copy, const Texture* picture);
+  /// The pixels drawn into this frame, if the routines of SoftwareBlits can draw into them.
+  SDL_Surface* findCanvas() const;
   /// The upload of `texture`, set to blend by alpha.
   SDL_Texture* upload(Texture* texture);
 
@@ -107,6 +116,10 @@ class Renderer {
   DesignViewport view_;
   bool letterboxed_ = false;      // bars show beside the design area
   std::vector<PixelRect> clips_;  // already intersected with their parents
+  SDL_Rect sdlClip_{};            // what SDL clips to now (the output when nothing is pushed)
+  SDL_Surface* givenCanvas_ = nullptr;
+  bool software_ = false;          // SDL's software renderer
+  SDL_Surface* canvas_ = nullptr;  // this frame's, or null
   int drawCalls_ = 0;
   std::function<void()> beforePresent_;
   TurnedCopyCache turnedCopies_;

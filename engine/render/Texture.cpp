@@ -75,6 +75,11 @@ bool Texture::isOpaqueWithin(const SDL_Rect& rect) const {
   return known->second;
 }
 
+AlphaRuns& Texture::alphaRuns() const {
+  if (!alphaRuns_) alphaRuns_ = std::make_unique<AlphaRuns>(surface_);
+  return *alphaRuns_;
+}
+
 Texture::~Texture() {
   dropUpload(true);
   if (surface_) SDL_FreeSurface(surface_);

@@ -6,11 +6,13 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/AlphaRuns.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -45,6 +47,8 @@ class Texture : public Ref {
   bool isOpaqueWithin(const SDL_Rect& rect) const;
   /// Pixels in kPixelFormat, owned by the texture.
   SDL_Surface* surface() const { return surface_; }
+  /// Its clear, opaque and mixed stretches (main thread; each row looked at when first asked).
+  AlphaRuns& alphaRuns() const;
   /// Whether sdlTexture(renderer) has its upload already.
   bool isUploadedFor(const SDL_Renderer* renderer) const {
     return uploaded_ && uploadedFor_ == renderer;
@@ -64,6 +68,7 @@ class Texture : public Ref {
   int width_ = 0, height_ = 0;
   uint64_t serial_ = 0;
   mutable std::unordered_map<uint64_t, bool> opaqueRects_;
+  mutable std::unique_ptr<AlphaRuns> alphaRuns_;
   std::string key_;
 };
 

@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     fs::create_directories(options.out);
     auto target = engine::OffscreenTarget::create(1280, 768);
     if (!target) return 1;
-    engine::Renderer renderer(target->sdl(), {1280, 768});
+    engine::Renderer renderer(target->sdl(), {1280, 768}, target->surface());
     for (const std::string& path : options.layouts) {
       if (!drawLayout(path, options, renderer)) ++failures;
     }

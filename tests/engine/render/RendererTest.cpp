@@ -26,7 +26,7 @@ class RendererTest : public ::testing::Test {
   void SetUp() override {
     target = OffscreenTarget::create(200, 100);
     ASSERT_TRUE(target) << SDL_GetError();
-    renderer = std::make_unique<Renderer>(target->sdl(), Size{100, 50});
+    renderer = std::make_unique<Renderer>(target->sdl(), Size{100, 50}, target->surface());
     renderer->beginFrame(kBlack);
   }
   /// The pixel under design point p.
@@ -391,4 +391,55 @@ TEST(RendererLetterbox, KeepsTheDesignUndistortedAndNothingOnItsBars) {
       {70, 99, kRed},   {150, 50, kRed},  {249, 0, kRed},
   };
   for (const Probe& p : probes) EXPECT_EQ(wide->pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+}
+
+// Drawing into the software renderer's pixels directly must give what SDL itself draws: the same
+// scene through a renderer given its canvas and through one that leaves everything to SDL, on a
+// letterboxed output (1 pixel a point, 20 pixels of bar each side) with fractional places, a clip
+// and pictures partly off the design area.
+TEST(RendererCanvas, DrawsWhatSdlDrawsOnALetterboxInClipsAndOffTheEdges) {
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      const uint8_t alpha = y < 10 ? uint8_t((x + 24 * y) * 7 % 256) : x < 12 ? 0 : 255;
+      rgba.insert(rgba.end(),
+                  {uint8_t(x * 37 + y * 11), uint8_t(x * 5 + y * 29), uint8_t(255 - x * 9), alpha});
+    }
+  }
+  Ptr<Texture> picture = Texture::createWithPixels(24, 20, rgba.data());
+  ASSERT_TRUE(picture);
+  auto draw = [&](OffscreenTarget& target, bool givenCanvas) {
+    Renderer renderer(target.sdl(), Size{100, 50}, givenCanvas ? target.surface() : nullptr);
+    renderer.setFit(DesignFit::kLetterbox);
+    renderer.beginFrame({30, 60, 90, 255});
+    const Color4B plain{255, 255, 255, 255}, faded{255, 255, 255, 155}, tinted{58, 36, 20, 200};
+    renderer.drawTexture(picture, {0, 0, 24, 20}, false, Affine::translation(-8.5f, 40.25f),
+                         {24, 20}, plain);  // half over the left bar and the top
+    renderer.fillRect(Affine::translation(-30.5f, -10), {200, 80}, {0, 0, 0, 150});
+    renderer.pushClip({30, 10, 20, 15});
+    renderer.drawTexture(picture, {0, 0, 24, 20}, false, Affine::translation(25.75f, 5.5f),
+                         {24, 20}, tinted);
+    renderer.fillRect(Affine::translation(0, 0), {100, 50}, {255, 255, 255, 1});
+    renderer.popClip();
+    renderer.drawTexture(picture, {4, 2, 20, 18}, false, Affine::translation(88.75f, -3.25f),
+                         {20, 18}, faded);  // over the right bar and the bottom
+    renderer.drawTexture(picture, {0, 10, 24, 10}, false, Affine::translation(50, 20), {24, 10},
+                         plain);  // clear, then opaque: skipped, then copied
+    renderer.endFrame();
+  };
+  auto direct = OffscreenTarget::create(140, 50), bySdl = OffscreenTarget::create(140, 50);
+  ASSERT_TRUE(direct && bySdl) << SDL_GetError();
+  draw(*direct, true);
+  draw(*bySdl, false);
+  int differing = 0, first = -1;
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 140; ++x) {
+      if (direct->pixel(x, y) == bySdl->pixel(x, y)) continue;
+      if (differing++ == 0) first = y * 140 + x;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "first at (" << first % 140 << ", " << first / 140 << ")";
+  const Color4B bar{Renderer::kBarColor.r, Renderer::kBarColor.g, Renderer::kBarColor.b, 255};
+  EXPECT_EQ(direct->pixel(5, 5), bar);  // the fill and the pictures keep off the bars
+  EXPECT_EQ(direct->pixel(135, 45), bar);
 }

@@ -1,0 +1,35 @@
+#pragma once
+// Where a picture is clear, opaque or in between, row by row: drawing it blended can then skip its
+// clear stretches and copy its opaque ones instead of reading and mixing every pixel below (the
+// rooms' scenery strips are mostly clear). Rows are looked at the first time they are drawn.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class AlphaRuns {
+ public:
+  enum class Kind : uint8_t { kClear, kOpaque, kMixed };
+  struct Run {
+    int end;  ///< one past its last pixel; it starts where the run before it ends (or at 0)
+    Kind kind;
+  };
+  /// Clear or opaque stretches shorter than this count as mixed: blending them costs less than
+  /// stopping for them.
+  static constexpr int kShortestRun = 8;
+
+  /// For `picture` (ARGB8888, borrowed: it must outlive the runs and keep its pixels).
+  explicit AlphaRuns(const SDL_Surface* picture);
+  /// The runs of row `y` covering the whole width, in order.
+  const std::vector<Run>& row(int y);
+
+ private:
+  void measure(int y);
+  const SDL_Surface* picture_;
+  std::vector<std::vector<Run>> rows_;  // empty until measured
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Upright, unscaled drawing straight into the pixels of SDL's software renderer, for what it does
+// slowly: translucent fills (it blends them a pixel at a time through a general routine) and
+// pictures with alpha (about twice what a tight loop costs). Each routine gives exactly the pixels
+// SDL 2's own software blitters give for the same drawing, rounding included, so a frame looks the
+// same whichever draws it; rectangles are clipped as SDL clips a blit.
+
+#include <SDL.h>
+
+#include "engine/base/Color.h"
+#include "engine/render/AlphaRuns.h"
+
+namespace engine::blits {
+
+/// Whether the routines can draw into `surface`: 32-bit ARGB8888 or XRGB8888 pixels (the software
+/// renderer's pictures: OffscreenTarget's and an X11 window's).
+bool canDrawInto(const SDL_Surface* surface);
+
+/// Fills `rect` (pixels, clipped to `clip`) with `color` blended by its alpha, as
+/// SDL_RenderFillRect does with SDL_BLENDMODE_BLEND.
+void fillBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Color4B color);
+
+/// Copies the `source` rectangle of `picture` (ARGB8888) with its top left at (x, y) of `target`,
+/// blended by the picture's alpha and multiplied by `tint` (alpha = opacity), clipped to `clip`
+/// and to the picture, as SDL_RenderCopy does with SDL_BLENDMODE_BLEND and the tint as colour and
+/// alpha modulation. `runs`, the picture's own (or null), let it skip clear stretches and copy
+/// opaque ones.
+void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
+                 const SDL_Rect& source, int x, int y, Color4B tint, AlphaRuns* runs = nullptr);
+
+}  // namespace engine::blits
