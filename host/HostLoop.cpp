@@ -1,11 +1,11 @@
 #include "host/HostLoop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "engine/assets/ImageLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/platform/BackgroundLoads.h"
 #include "engine/render/Renderer.h"
@@ -88,9 +88,10 @@ void HostLoop::onPicture(uint64_t tick, engine::Renderer& renderer) {
   for (size_t i = 0; i < screenshots_.size(); ++i) {
     if (screenshots_[i].frame != tick || taken_[i]) continue;
     if (!picture) picture = renderer.readPixels();
-    if (!picture || IMG_SavePNG(picture, screenshots_[i].path.c_str()) != 0) {
+    std::string reason = picture ? "" : SDL_GetError();
+    if (!picture || !engine::ImageLibrary::savePNG(picture, screenshots_[i].path, reason)) {
       fail("cannot save the screenshot of frame " + std::to_string(tick) + " to " +
-           screenshots_[i].path + ": " + SDL_GetError());
+           screenshots_[i].path + ": " + reason);
     }
     taken_[i] = true;
   }

@@ -1,10 +1,10 @@
 #include "engine/assets/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/assets/BakedPicture.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/ImageLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
@@ -66,11 +66,8 @@ SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
   }
   if (SDL_Surface* baked = decodeBakedSibling(path, *bytes)) return baked;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-  if (!decoded) {
-    reason = std::string("not a picture (") + IMG_GetError() + ")";
-    return nullptr;
-  }
+  SDL_Surface* decoded = ImageLibrary::decode(stream, reason);
+  if (!decoded) return nullptr;
   SDL_Surface* rgba = toTexturePixels(decoded);
   SDL_FreeSurface(decoded);
   if (!rgba) reason = "cannot convert the pixels";
@@ -86,10 +83,7 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
-TextureCache::TextureCache() {
-  // The decoders load lazily; doing it here, on the main thread, keeps the worker from racing it.
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
+TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() = default;
 

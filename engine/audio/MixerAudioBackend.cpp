@@ -1,10 +1,10 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -19,71 +19,74 @@ constexpr int kEffectChannels = 16;
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
+  const MixerLibrary* library = MixerLibrary::get();
+  if (!library) return nullptr;  // it said why
+  const MixerLibrary& mix = *library;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     logWarning(std::string("audio: no audio subsystem: ") + SDL_GetError());
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix.Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (mix.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     logWarning(std::string("audio: no audio device: ") + Mix_GetError());
-    Mix_Quit();
+    mix.Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kEffectChannels);
-  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+  mix.Mix_AllocateChannels(kEffectChannels);
+  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(mix));
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
-  for (auto& [path, chunk] : effects_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_.Mix_HaltChannel(-1);
+  mix_.Mix_HaltMusic();
+  if (music_) mix_.Mix_FreeMusic(music_);
+  for (auto& [path, chunk] : effects_) mix_.Mix_FreeChunk(chunk);
+  mix_.Mix_CloseAudio();
+  mix_.Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudioBackend::playMusic(const std::string& path, bool loop) {
   stopMusic();
-  music_ = Mix_LoadMUS(path.c_str());
+  music_ = mix_.Mix_LoadMUS(path.c_str());
   if (!music_) {
     logWarning("audio: cannot play " + path + ": " + Mix_GetError());
     return;
   }
-  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+  if (mix_.Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
     logWarning("audio: cannot play " + path + ": " + Mix_GetError());
 }
 
 void MixerAudioBackend::stopMusic() {
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
+  mix_.Mix_HaltMusic();
+  if (music_) mix_.Mix_FreeMusic(music_);
   music_ = nullptr;
 }
 
 void MixerAudioBackend::pauseMusic() {
-  Mix_PauseMusic();
+  mix_.Mix_PauseMusic();
 }
 void MixerAudioBackend::resumeMusic() {
-  Mix_ResumeMusic();
+  mix_.Mix_ResumeMusic();
 }
 
 bool MixerAudioBackend::isMusicPlaying() const {
-  return music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+  return music_ && mix_.Mix_PlayingMusic() && !mix_.Mix_PausedMusic();
 }
 
 void MixerAudioBackend::setMusicVolume(float volume) {
-  Mix_VolumeMusic(mixerVolume(volume));
+  mix_.Mix_VolumeMusic(mixerVolume(volume));
 }
 
 Mix_Chunk* MixerAudioBackend::effect(const std::string& path) {
   if (auto found = effects_.find(path); found != effects_.end()) return found->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = mix_.Mix_LoadWAV(path.c_str());
   if (!chunk) {
     logWarning("audio: cannot load " + path + ": " + Mix_GetError());
     return nullptr;  // not cached: the file may appear later
   }
-  Mix_VolumeChunk(chunk, effectsVolume_);
+  mix_.Mix_VolumeChunk(chunk, effectsVolume_);
   effects_.emplace(path, chunk);
   return chunk;
 }
@@ -92,17 +95,17 @@ unsigned MixerAudioBackend::playEffect(const std::string& path) {
   Mix_Chunk* chunk = effect(path);
   if (!chunk) return 0;
   // All channels busy: the effect is dropped rather than cutting one off.
-  if (Mix_PlayChannel(-1, chunk, 0) < 0) return 0;
+  if (mix_.Mix_PlayChannel(-1, chunk, 0) < 0) return 0;
   return ++lastEffect_;
 }
 
 void MixerAudioBackend::stopAllEffects() {
-  Mix_HaltChannel(-1);
+  mix_.Mix_HaltChannel(-1);
 }
 
 void MixerAudioBackend::setEffectsVolume(float volume) {
   effectsVolume_ = mixerVolume(volume);
-  for (auto& [path, chunk] : effects_) Mix_VolumeChunk(chunk, effectsVolume_);
+  for (auto& [path, chunk] : effects_) mix_.Mix_VolumeChunk(chunk, effectsVolume_);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Real sound through SDL_mixer: Ogg Vorbis and MP3 music streamed, effects decoded once and kept.
+// The mixer library is loaded when the first device is opened (MixerLibrary).
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
+
+struct MixerLibrary;
 
 class MixerAudioBackend : public AudioBackend {
  public:
@@ -29,10 +32,11 @@ class MixerAudioBackend : public AudioBackend {
   void setEffectsVolume(float volume) override;
 
  private:
-  MixerAudioBackend() = default;
+  explicit MixerAudioBackend(const MixerLibrary& mixer) : mix_(mixer) {}
   /// The decoded effect for `path`, loading it on first use; null when it cannot be read.
   Mix_Chunk* effect(const std::string& path);
 
+  const MixerLibrary& mix_;
   Mix_Music* music_ = nullptr;
   std::unordered_map<std::string, Mix_Chunk*> effects_;
   int effectsVolume_ = 128;  // MIX_MAX_VOLUME

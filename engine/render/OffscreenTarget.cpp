@@ -1,8 +1,8 @@
 #include "engine/render/OffscreenTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/assets/ImageLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -53,7 +53,10 @@ SDL_Surface* OffscreenTarget::copyRGBA() const {
 
 bool OffscreenTarget::savePNG(const std::string& path) const {
   SDL_RenderFlush(renderer_);
-  return IMG_SavePNG(surface_, path.c_str()) == 0;
+  std::string reason;
+  if (ImageLibrary::savePNG(surface_, path, reason)) return true;
+  SDL_SetError("%s", reason.c_str());
+  return false;
 }
 
 }  // namespace engine

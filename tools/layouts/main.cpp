@@ -8,7 +8,6 @@
 // and exits 1 when there is any.
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/ImageLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/OffscreenTarget.h"
@@ -110,10 +110,12 @@ bool drawLayout(const std::string& path, const Options& options, engine::Rendere
   renderer.endFrame();
   const std::string name = fs::path(path).stem().string();
   const fs::path png = fs::path(options.out) / (name + ".png");
-  const bool saved = picture && IMG_SavePNG(picture, png.string().c_str()) == 0;
+  std::string reason = "no picture drawn";
+  const bool saved = picture && engine::ImageLibrary::savePNG(picture, png.string(), reason);
   if (picture) SDL_FreeSurface(picture);
   if (!saved) {
-    std::fprintf(stderr, "flatmate-layouts: cannot write %s\n", png.string().c_str());
+    std::fprintf(stderr, "flatmate-layouts: cannot write %s: %s\n", png.string().c_str(),
+                 reason.c_str());
     return false;
   }
   std::ofstream(fs::path(options.out) / (name + ".widgets.json"))
