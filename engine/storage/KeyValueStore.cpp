@@ -22,12 +22,17 @@ namespace {
 // call returns, which survives the process being killed; fsync happens at checkpoints only.
 // The busy timeout lets a second process wait its turn instead of failing.
 constexpr const char* kWaitForOthers = "PRAGMA busy_timeout=5000;";
-// synchronous comes first: a new save's switch to WAL then syncs less.
+// synchronous comes first: a save's switch to WAL then syncs less.
+constexpr const char* kSynced = "PRAGMA synchronous=NORMAL;";
 constexpr const char* kSetUp =
-    "PRAGMA synchronous=NORMAL;"
     "PRAGMA journal_mode=WAL;"
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
     " WITHOUT ROWID;";
+// A new save is set up without syncs, then syncs as every save does. Set up synced, it cost a
+// first launch six syncs (header, journal, folder, WAL) before the title could show, 4-6 ms each
+// on a busy disk. It holds nothing yet, and a file that a power cut tears is found damaged and set
+// aside at the next launch, like any damaged save.
+constexpr const char* kNotSynced = "PRAGMA synchronous=OFF;";
 
 constexpr const char* kUpsert =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
@@ -185,8 +190,9 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const fs::path& file, std::str
   }
   file_ = file;
   // Before anything is written to it: another program's database must stay as it was.
-  if (!checkSchema(reason)) return OpenResult::Damaged;
-  rc = setUp();
+  bool isNew = false;
+  if (!checkSchema(reason, &isNew)) return OpenResult::Damaged;
+  rc = setUp(isNew);
   if (rc == SQLITE_OK)
     rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) {
@@ -198,12 +204,13 @@ KeyValueStore::OpenResult KeyValueStore::openFile(const fs::path& file, std::str
 }
 
 // A save is an empty database (a fresh file) or one whose kv table has exactly our two columns.
-bool KeyValueStore::checkSchema(std::string& reason) {
+bool KeyValueStore::checkSchema(std::string& reason, bool* isNew) {
   std::vector<std::string> tables, columns;
   const bool readable =
       readNames("SELECT name FROM sqlite_master WHERE type = 'table'", tables, reason) &&
       readNames("SELECT name FROM pragma_table_info('kv') ORDER BY name", columns, reason);
   if (!readable) return false;
+  if (isNew) *isNew = tables.empty();
   if (tables.empty()) return true;
   if (columns.empty()) {
     reason = "an SQLite database of something else, with the tables " + joined(tables);
@@ -233,13 +240,15 @@ bool KeyValueStore::readNames(const char* sql, std::vector<std::string>& names,
 
 // Switching a fresh file to WAL takes a lock that SQLite does not wait for (the busy handler is
 // skipped to avoid deadlock), so a second process opening at the same moment is retried here.
-int KeyValueStore::setUp() {
+int KeyValueStore::setUp(bool isNew) {
+  sqlite3_exec(db_, isNew ? kNotSynced : kSynced, nullptr, nullptr, nullptr);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   int rc = sqlite3_exec(db_, kSetUp, nullptr, nullptr, nullptr);
   while ((rc & 0xff) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     rc = sqlite3_exec(db_, kSetUp, nullptr, nullptr, nullptr);
   }
+  if (isNew && rc == SQLITE_OK) rc = sqlite3_exec(db_, kSynced, nullptr, nullptr, nullptr);
   return rc;
 }
 

@@ -65,8 +65,9 @@ class KeyValueStore {
   enum class OpenResult { Ok, Damaged, Failed };
   OpenResult openFile(const std::filesystem::path& file, std::string& reason);
   bool openReadOnly(const std::filesystem::path& file);
-  int setUp();
-  bool checkSchema(std::string& reason);
+  int setUp(bool isNew);
+  /// `isNew` (when given) tells whether the file holds no table yet.
+  bool checkSchema(std::string& reason, bool* isNew = nullptr);
   bool readNames(const char* sql, std::vector<std::string>& names, std::string& reason);
   bool checkIntegrity(std::string& reason);
   bool loadValues(std::string& reason);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "run/RunnerPhysics.h"
 #include "tests/maps/GapMaps.h"
+#include "tools/mapcheck/CrossingFile.h"
 #include "tools/mapcheck/MapHazards.h"
 #include "tools/mapcheck/TutorialRun.h"
 
@@ -168,6 +172,93 @@ TEST(CrossingSearch, CountsTheCoinsAPerfectRunTakes) {
     EXPECT_EQ(report.coinsOnMap, c.onMap) << c.what;
     EXPECT_EQ(report.perfectCoins, c.perfect) << c.what;
   }
+}
+
+/// The frames of a route on which the runner does `action`.
+std::vector<mapcheck::CrossingFrame> framesDoing(const mapcheck::CrossingReport& report,
+                                                 mapcheck::RunnerAction action) {
+  std::vector<mapcheck::CrossingFrame> doing;
+  for (const mapcheck::CrossingFrame& f : report.route)
+    if (f.action == action) doing.push_back(f);
+  return doing;
+}
+
+bool routeTouches(const mapcheck::CrossingReport& report, const mapcheck::PlacedObject& coin) {
+  const engine::Rect box(float(coin.x), float(coin.y), 64, 64);
+  return std::any_of(report.route.begin(), report.route.end(),
+                     [&](const auto& f) { return run::runnerRect(f.feet).intersectsRect(box); });
+}
+
+// The route coins are laid along is a run a player can make: frame after frame from the entry
+// until the runner stands on the floor past the map, pressing only where it says.
+TEST(CoinRoute, IsOneRunFromTheEntryOntoTheFloorPastTheMap) {
+  const mapcheck::CrossingReport report =
+      mapcheck::checkCrossing(mapWithGap(1000, 1200), Furniture::Absent);
+  ASSERT_TRUE(report.crossed);
+  ASSERT_FALSE(report.route.empty());
+  EXPECT_EQ(report.route.front().feet.x, -mapcheck::kMapWidth);
+  for (std::size_t i = 1; i < report.route.size(); ++i)
+    ASSERT_EQ(report.route[i].frame, report.route[i - 1].frame + 1);
+  EXPECT_GT(report.route.back().feet.x, mapcheck::kMapWidth);
+  EXPECT_EQ(report.route.back().feet.y, 128);
+}
+
+// One jump clears the gap from a take-off some 410 points (44 frames) before its far edge at
+// x 1200 until the runner's last frame alive in it: the route takes off in the middle of those,
+// near the gap's near edge at x 1000, with no second press in the air.
+TEST(CoinRoute, JumpsOnceInTheMiddleOfTheFramesThatClearAGap) {
+  const mapcheck::CrossingReport report =
+      mapcheck::checkCrossing(mapWithGap(1000, 1200), Furniture::Absent);
+  const auto jumps = framesDoing(report, mapcheck::RunnerAction::Jump);
+  ASSERT_EQ(jumps.size(), 1u);
+  EXPECT_GT(jumps[0].feet.x, 930);
+  EXPECT_LT(jumps[0].feet.x, 1040);
+}
+
+TEST(CoinRoute, TakesTheCoinsItCanWithoutLosingStamina) {
+  struct Case {
+    const char* what;
+    MapGeometry map;
+    int stamina;
+    int routeCoins;
+    std::size_t jumps, defences;
+  };
+  const mapcheck::PlacedObject high{1, 1300, 340}, floorCoin{1, 1300, 130};
+  const Case cases[] = {
+      {"a coin above a standing runner asks for a jump", floorWith({}, {}, {high}), 100, 1, 1, 0},
+      {"a coin on the floor, none", floorWith({}, {}, {floorCoin}), 100, 1, 0, 0},
+      // Each can be taken, but no single run takes both.
+      {"one on the floor, one high just after it", floorWith({}, {}, {floorCoin, {1, 1350, 640}}),
+       100, 1, 0, 0},
+      // A coin over a trap's front: jumping for it costs nothing, landing short of it would.
+      {"a coin beyond a trap", floorWith({{22, 1200, 128}}, {}, {{1, 1330, 200}}), 100, 1, 1, 0},
+      {"three missiles only a defence stops",
+       floorWith({}, {{1, 800, 140}, {2, 800, 330}, {3, 800, 480}}), 1, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const mapcheck::CrossingReport report =
+        mapcheck::checkCrossing(c.map, Furniture::Absent, c.stamina);
+    ASSERT_TRUE(report.crossed) << c.what;
+    EXPECT_EQ(report.routeCoins, c.routeCoins) << c.what;
+    EXPECT_EQ(framesDoing(report, mapcheck::RunnerAction::Jump).size(), c.jumps) << c.what;
+    EXPECT_EQ(framesDoing(report, mapcheck::RunnerAction::Defend).size(), c.defences) << c.what;
+    int touched = 0;
+    for (const mapcheck::PlacedObject& coin : c.map.items) touched += routeTouches(report, coin);
+    EXPECT_EQ(touched, c.routeCoins) << c.what;
+  }
+}
+
+TEST(CrossingFile, HoldsOneLinePerFrameAfterItsComments) {
+  mapcheck::CrossingReport report;
+  report.route = {{0, {-2560, 280}, mapcheck::RunnerAction::None},
+                  {1, {-2546.125f, 280}, mapcheck::RunnerAction::Jump},
+                  {2, {-2532.25f, 300.5f}, mapcheck::RunnerAction::Defend}};
+  const std::string text = mapcheck::crossingFileText("small", report, 12);
+  const std::size_t frames = text.find("\n0 ");
+  ASSERT_NE(frames, std::string::npos);
+  EXPECT_EQ(text[0], '#');
+  EXPECT_EQ(text.substr(frames + 1),
+            "0 -2560.0 280.0 -\n1 -2546.1 280.0 jump\n2 -2532.2 300.5 defend\n");
 }
 
 /// Five teach maps of plain floor with these lessons in the second.

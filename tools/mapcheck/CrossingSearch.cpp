@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "run/EnemyRules.h"
@@ -73,16 +75,17 @@ constexpr float kMergeX = 2;
 
 /// Stamina lost and coins taken are left out too: of two such runners the one that lost less is
 /// followed, then the one with more coins (so the coins counted are those of a run that exists,
-/// not always the most a run could take). A hit
-/// that stuns or slows starts a timer of its own in every runner it meets; those timers are told
-/// apart only by the sixth of a second, or each hit frame would be followed apart.
+/// not always the most a run could take). Which hazards have hurt and which coins in reach have
+/// been taken are kept, so that what runners merged as one lose and take from there on does not
+/// depend on which of them is followed. A hit that stuns or slows starts a timer of its own in
+/// every runner it meets; those timers are told apart only by the sixth of a second, or each hit
+/// frame would be followed apart.
 constexpr float kMergeSeconds = 1.0f / 6;
 
 State mergeKey(State s) {
   s.x = std::floor(s.x / kMergeX);
   s.damage = 0;
   s.coins = 0;
-  s.touched = 0;
   s.stunTime = std::floor(s.stunTime / kMergeSeconds);
   s.slowTime = std::floor(s.slowTime / kMergeSeconds);
   return s;
@@ -159,7 +162,8 @@ struct Successor {
   int32_t index = kDead;
   uint8_t damage = 0;         ///< stamina lost by the crossing, when it crosses
   uint8_t coins = 0;          ///< coins taken by the crossing, when it crosses
-  uint64_t coinsTouched = 0;  ///< coins the runner touched on the way
+  uint8_t hurt = 0;           ///< stamina lost on the way
+  uint64_t coinsTouched = 0;  ///< coins the runner took on the way
 };
 
 /// Where a missile flies in one frame: its hit rectangle and which hazard it is.
@@ -182,6 +186,18 @@ struct LiveMaps {
   std::vector<engine::Rect> furniture;
 };
 
+/// What the coin route on from a state is worth (see `CrossingReport::route`).
+struct RouteValue {
+  bool wide = false;  ///< every press window at least the route's least
+  uint8_t damage = UINT8_MAX;
+  uint8_t coins = 0;
+  uint8_t jumps = UINT8_MAX;
+  uint16_t margin = 0;  ///< its narrowest press window
+  auto key() const { return std::make_tuple(wide, -int(damage), coins, -int(jumps), margin); }
+  bool operator<(const RouteValue& o) const { return key() < o.key(); }
+  bool operator==(const RouteValue& o) const { return key() == o.key(); }
+};
+
 struct Layer {
   std::vector<State> states;
   LayerIndex index;                                   ///< while states still arrive
@@ -191,6 +207,11 @@ struct Layer {
   std::vector<Margin> best;
   std::vector<uint8_t> leastDamage;  ///< of a crossing from here
   std::vector<uint8_t> mostCoins;    ///< most coins a crossing through here takes
+  std::vector<RouteValue> route;     ///< of the coin route on from here
+  std::vector<uint8_t> routeBest;    ///< the actions that lead on it, a bit per action
+  /// Frames in a row, doing nothing in between, in which a press is as good as the route's
+  /// action, counted ahead and behind.
+  std::vector<uint16_t> pressAhead, pressBehind;
 };
 
 /// Orders rectangle lists, so that runners holding the same list share it.
@@ -211,9 +232,10 @@ uint16_t saturatingAdd(uint16_t a, uint16_t b) {
 
 class CrossingSearch {
  public:
-  CrossingSearch(const MapGeometry& map, Furniture furniture, int stamina)
+  CrossingSearch(const MapGeometry& map, Furniture furniture, int stamina, int routeWindow)
       : map_(map),
         stamina_(stamina),
+        routeWindow_(static_cast<uint16_t>(std::clamp(routeWindow, 0, int(kUnbounded)))),
         floor_(plainFloorMap()),
         furniture_(furniture),
         standing_(standingHazards(map, kMapLeft)),
@@ -232,6 +254,7 @@ class CrossingSearch {
     markWins();
     measureWindows();
     sumDamageAndCoins();
+    chooseCoinRoute();
     report.furthestX = furthestX_ - kMapLeft;
     report.stoppedBy = lastStop_.how;
     report.stopX = lastStop_.x - kMapLeft;
@@ -244,6 +267,7 @@ class CrossingSearch {
       report.leastDamage = layers_[0].leastDamage[0];
       report.coinsInReach = std::popcount(coinsInReach_);
       report.perfectCoins = layers_[0].mostCoins[0];
+      report.route = replayCoinRoute(report.routeCoins);
     }
     return report;
   }
@@ -341,7 +365,7 @@ class CrossingSearch {
 
   /// The coins the runner's body touches this frame: each is taken once. Coins wholly behind the
   /// runner are forgotten, as hazards are.
-  void takeCoins(State& s, const engine::Rect& runner, Successor& to) const {
+  void takeCoins(State& s, const engine::Rect& runner, uint64_t& touched) const {
     for (std::size_t c = 0; c < coins_.size(); ++c) {
       const uint64_t bit = uint64_t{1} << c;
       if (coins_[c].maxX() < runner.minX() - kForgetBehind) {
@@ -350,15 +374,25 @@ class CrossingSearch {
       }
       if (s.touched & bit || !coins_[c].intersectsRect(runner)) continue;
       s.touched |= bit;
-      to.coinsTouched |= bit;
+      touched |= bit;
       s.coins = static_cast<uint8_t>(std::min(s.coins + 1, 255));
     }
   }
 
-  /// The state a runner reaches from frame t by `action`. A runner with no jump left cannot choose
-  /// anything until it lands, so it is followed straight to its landing (or its end).
-  Successor advance(State s, int action, std::size_t t) {
-    if (action == kDefend && !defend(s, t)) return {};
+  /// Where a runner followed from a choice goes: to its next choice, across, or out of play.
+  struct Run {
+    enum Kind { Choice, Crossed, Out } kind = Out;
+    std::size_t frame = 0;  ///< of the next choice
+    State state{};          ///< at the next choice, or as it crossed
+    uint64_t coinsTouched = 0;
+  };
+
+  /// The runner of state `s` at frame t takes `action`, then is followed frame by frame (each
+  /// frame's feet go to `trail` when given). A runner with no jump left cannot choose anything
+  /// until it lands, so it is followed straight to its landing (or its end).
+  Run follow(State s, int action, std::size_t t, std::vector<CrossingFrame>* trail) {
+    Run run;
+    if (action == kDefend && !defend(s, t)) return run;
     run::RunnerBody body;
     body.position = {s.x, s.y};
     body.dropSpeed = s.dropSpeed;
@@ -369,10 +403,10 @@ class CrossingSearch {
     body.slowTime = std::max(s.slowTime, 0.0f);
     if (action == kPress) {
       // Presses beyond the jumps change nothing that moves the runner.
-      if (s.x < kPressesFromX || body.jumpCount >= body.maxJumpCount) return {};
+      if (s.x < kPressesFromX || body.jumpCount >= body.maxJumpCount) return run;
       run::pressJump(body);
     }
-    Successor to;
+    if (trail && !trail->empty()) trail->back().action = static_cast<RunnerAction>(action);
     for (std::size_t f = t + 1; f < frames_.size(); ++f) {
       const WorldFrame& frame = frames_[f];
       const LiveMaps& live = liveSets_[frame.liveSet];
@@ -383,47 +417,70 @@ class CrossingSearch {
       around.solidRects = rectLists_[s.rects];
       around.furnitureRects = live.furniture;
       run::RunnerFrameResult result = run::stepRunningFrame(body, around, kFrameTime);
-      if (result.died)
-        return stopped(body.position.y < 0 ? RunnerStop::Fell : RunnerStop::HeldBack, body);
-      if (!takeHits(s, body, frame)) return stopped(RunnerStop::Hurt, body);
+      if (result.died) {
+        stopped(body.position.y < 0 ? RunnerStop::Fell : RunnerStop::HeldBack, body);
+        return run;
+      }
+      if (!takeHits(s, body, frame)) {
+        stopped(RunnerStop::Hurt, body);
+        return run;
+      }
       if (result.landed) run::landAndResetJumps(body);
-      takeCoins(s, run::runnerRect(body.position), to);
+      takeCoins(s, run::runnerRect(body.position), run.coinsTouched);
+      if (trail)
+        trail->push_back({static_cast<int>(f), {body.position.x - kMapLeft, body.position.y}});
       if (body.position.x > kCrossedX) {
         if (isStanding(body)) {
-          to.index = kCrossed;
-          to.damage = s.damage;
-          to.coins = s.coins;
-          return to;
+          run.kind = Run::Crossed;
+          run.state = s;
+          return run;
         }
-        if (body.position.x > kCrossedX + kNextMapPlainStart)
-          return stopped(RunnerStop::NotLanded, body);
+        if (body.position.x > kCrossedX + kNextMapPlainStart) {
+          stopped(RunnerStop::NotLanded, body);
+          return run;
+        }
       }
       furthestX_ = std::max(furthestX_, body.position.x);
       if (body.jumpCount >= body.maxJumpCount) continue;
-      State after{body.position.x,
-                  body.position.y,
-                  body.dropSpeed,
-                  body.isStunned ? body.stunTime : -1,
-                  body.isSlowed ? body.slowTime : -1,
-                  static_cast<int16_t>(body.jumpCount),
-                  s.rects,
-                  s.spent,
-                  s.damage,
-                  s.coins,
-                  0,
-                  s.touched};
-      Layer& target = layers_[f];
-      to.layer = static_cast<int32_t>(f);
-      to.index = target.index.insert(after, target.states);
-      return to;
+      run.kind = Run::Choice;
+      run.frame = f;
+      run.state = {body.position.x,
+                   body.position.y,
+                   body.dropSpeed,
+                   body.isStunned ? body.stunTime : -1,
+                   body.isSlowed ? body.slowTime : -1,
+                   static_cast<int16_t>(body.jumpCount),
+                   s.rects,
+                   s.spent,
+                   s.damage,
+                   s.coins,
+                   0,
+                   s.touched};
+      return run;
     }
-    return {};  // still not across when the world has scrolled past: left behind
+    return run;  // still not across when the world has scrolled past: left behind
+  }
+
+  /// The state a runner reaches from frame t by `action`, added to its layer.
+  Successor advance(const State& s, int action, std::size_t t) {
+    Run run = follow(s, action, t, nullptr);
+    Successor to;
+    to.coinsTouched = run.coinsTouched;
+    if (run.kind != Run::Out) to.hurt = static_cast<uint8_t>(run.state.damage - s.damage);
+    if (run.kind == Run::Crossed) {
+      to.index = kCrossed;
+      to.damage = run.state.damage;
+      to.coins = run.state.coins;
+    } else if (run.kind == Run::Choice) {
+      to.layer = static_cast<int32_t>(run.frame);
+      to.index = layers_[run.frame].index.insert(run.state, layers_[run.frame].states);
+    }
+    return to;
   }
 
   /// A runner out of play: the one that ended furthest along says why the map was not crossed.
-  Successor stopped(RunnerStop how, const run::RunnerBody& body) {
+  void stopped(RunnerStop how, const run::RunnerBody& body) {
     if (body.position.x >= lastStop_.x) lastStop_ = {how, body.position.x};
-    return {};
   }
 
   bool leadsToCrossing(Successor to) const {
@@ -528,8 +585,108 @@ class CrossingSearch {
     }
   }
 
+  /// Stamina and coins are summed over the way, not read from the crossing's state: a state
+  /// stands for runners merged as one, which lost and took alike from there on but not before.
+  RouteValue routeVia(Successor to, int action, uint16_t window) const {
+    RouteValue v{true, 0, 0, 0, kUnbounded};
+    if (to.index != kCrossed) v = layers_[to.layer].route[to.index];
+    v.damage = static_cast<uint8_t>(std::min(v.damage + to.hurt, 255));
+    v.coins = static_cast<uint8_t>(v.coins + std::popcount(to.coinsTouched));
+    v.jumps = static_cast<uint8_t>(std::min(v.jumps + (action == kPress), 255));
+    v.margin = std::min(v.margin, window);
+    v.wide = v.margin >= routeWindow_;
+    return v;
+  }
+
+  static bool isBest(uint8_t bits, int action) { return bits & (1u << action); }
+
+  /// The coin route's worth from every state, backwards over the layers like the other routes;
+  /// then how long a press stays as good as the route's way on, ahead and behind.
+  void chooseCoinRoute() {
+    for (std::size_t t = layers_.size(); t-- > 0;) {
+      Layer& layer = layers_[t];
+      layer.route.assign(layer.states.size(), RouteValue{});
+      layer.routeBest.assign(layer.states.size(), 0);
+      layer.pressAhead.assign(layer.states.size(), 0);
+      for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        if (!layer.wins[i]) continue;
+        const uint16_t window = saturatingAdd(layer.windowAhead[i], layer.windowBehind[i]) - 1;
+        std::array<std::optional<RouteValue>, kActions> via;
+        for (int action : {kIdle, kPress, kDefend})
+          if (leadsToCrossing(layer.next[i][action]))
+            via[action] =
+                routeVia(layer.next[i][action], action, action == kPress ? window : kUnbounded);
+        RouteValue best;
+        for (const std::optional<RouteValue>& v : via)
+          if (v && best < *v) best = *v;
+        layer.route[i] = best;
+        for (int action : {kIdle, kPress, kDefend})
+          if (via[action] && *via[action] == best) layer.routeBest[i] |= uint8_t(1u << action);
+        const Successor idle = layer.next[i][kIdle];
+        if (isBest(layer.routeBest[i], kPress)) {
+          const bool goesOn = isBest(layer.routeBest[i], kIdle) && idle.index >= 0;
+          layer.pressAhead[i] =
+              saturatingAdd(1, goesOn ? layers_[idle.layer].pressAhead[idle.index] : 0);
+        }
+      }
+    }
+    for (Layer& layer : layers_) layer.pressBehind.assign(layer.states.size(), 0);
+    for (Layer& layer : layers_) {
+      for (std::size_t i = 0; i < layer.states.size(); ++i) {
+        if (!isBest(layer.routeBest[i], kPress)) {
+          layer.pressBehind[i] = 0;
+          continue;
+        }
+        layer.pressBehind[i] = saturatingAdd(layer.pressBehind[i], 1);
+        const Successor idle = layer.next[i][kIdle];
+        if (isBest(layer.routeBest[i], kIdle) && idle.index >= 0) {
+          uint16_t& carried = layers_[idle.layer].pressBehind[idle.index];
+          carried = std::max(carried, layer.pressBehind[i]);
+        }
+      }
+    }
+  }
+
+  /// What the coin route does at a state: nothing when that is as good, but a press as good as
+  /// waiting comes in the middle of the frames in which it is; a press before a defence.
+  int routeAction(const Layer& layer, std::size_t i) const {
+    const uint8_t best = layer.routeBest[i];
+    if (isBest(best, kPress) &&
+        (!isBest(best, kIdle) || layer.pressBehind[i] >= layer.pressAhead[i]))
+      return kPress;
+    return isBest(best, kIdle) ? kIdle : kDefend;
+  }
+
+  /// The coin route's presses, taken from the search's states, then run again from the entry
+  /// with nothing but those presses: the search follows runners that meet as one, the replay
+  /// is the one run a player pressing there makes. Empty when the replay does not get across.
+  std::vector<CrossingFrame> replayCoinRoute(int& coins) {
+    std::vector<std::pair<std::size_t, int>> presses;
+    for (Successor at{0, 0}; at.index >= 0;) {
+      const int action = routeAction(layers_[at.layer], at.index);
+      if (action != kIdle) presses.emplace_back(at.layer, action);
+      at = layers_[at.layer].next[at.index][action];
+    }
+    State s = layers_[0].states[0];
+    std::vector<CrossingFrame> trail{{0, {s.x - kMapLeft, s.y}}};
+    std::size_t t = 0;
+    for (auto press = presses.begin();;) {
+      int action = kIdle;
+      if (press != presses.end() && press->first <= t) action = (press++)->second;
+      Run run = follow(s, action, t, &trail);
+      if (run.kind == Run::Crossed) {
+        coins = run.state.coins;
+        return trail;
+      }
+      if (run.kind != Run::Choice) return {};
+      s = run.state;
+      t = run.frame;
+    }
+  }
+
   const MapGeometry& map_;
   int stamina_;
+  uint16_t routeWindow_;
   MapGeometry floor_;
   Furniture furniture_;
   std::vector<StandingHazard> standing_;
@@ -549,8 +706,9 @@ class CrossingSearch {
 
 }  // namespace
 
-CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture, int stamina) {
-  return CrossingSearch(map, furniture, std::clamp(stamina, 1, 255)).run();
+CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture, int stamina,
+                             int routeWindow) {
+  return CrossingSearch(map, furniture, std::clamp(stamina, 1, 255), routeWindow).run();
 }
 
 }  // namespace mapcheck

@@ -7,7 +7,9 @@
 // to the traps, chasers and missiles on the way (a press of defence deflects missiles in reach).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "tools/mapcheck/MapGeometry.h"
 #include "tools/mapcheck/MapHazards.h"
@@ -19,6 +21,20 @@ namespace mapcheck {
 /// until the screen's edge took it, lost its stamina, or was still in the air beyond the map's end
 /// with nothing left to land on.
 enum class RunnerStop { None, Fell, HeldBack, Hurt, NotLanded };
+
+/// A press window a person can hit: 12 frames, a fifth of a second.
+inline constexpr int kPersonsPressWindow = 12;
+
+/// What the runner does between two frames.
+enum class RunnerAction : uint8_t { None, Jump, Defend };
+
+/// One frame of a crossing: where the runner's feet are after the frame, in the checked map's
+/// points (x from its left edge, so negative on the floor before it), and what it does then.
+struct CrossingFrame {
+  int frame = 0;  ///< world frames since the runner entered
+  engine::Vec2 feet;
+  RunnerAction action = RunnerAction::None;
+};
 
 struct CrossingReport {
   bool crossed = false;
@@ -38,10 +54,18 @@ struct CrossingReport {
   int coinsInReach = 0;         ///< those that some crossing touches
   int perfectCoins = 0;         ///< the most that one crossing found takes (a run that exists)
   bool tooManyHazards = false;  ///< more traps, chasers and missiles than the search tells apart
+  /// The crossing coins are laid along, frame by frame from the runner's entry until it stands
+  /// past the map (empty when not crossed): of the crossings whose every press window is at least
+  /// `routeWindow` frames wide (any crossing when none is), the one that loses the least stamina,
+  /// then takes the most coins, then jumps the fewest times, then has the widest narrowest
+  /// window; a press that may come earlier or later at no cost comes in the middle of the frames
+  /// it works in. Replayed from its presses alone, as a player would run it.
+  std::vector<CrossingFrame> route;
+  int routeCoins = 0;  ///< the coins that run takes
 };
 
 /// `stamina`: what the runner enters the map with (a full bar unless said otherwise).
 CrossingReport checkCrossing(const MapGeometry& map, Furniture furniture,
-                             int stamina = kFullStamina);
+                             int stamina = kFullStamina, int routeWindow = kPersonsPressWindow);
 
 }  // namespace mapcheck

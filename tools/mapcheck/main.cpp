@@ -1,6 +1,7 @@
 // mapcheck: proves that every map can be crossed with the game's own runner physics.
 //
-//   mapcheck [--min-margin FRAMES (12)] [--min-coin-share PERCENT] [--jobs N] [--quiet] PATH...
+//   mapcheck [--min-margin FRAMES (12)] [--min-coin-share PERCENT] [--write-crossing FOLDER]
+//            [--only-with-furniture] [--jobs N] [--quiet] PATH...
 //
 // PATH is a map file or a folder of them. Every map but the tutorial's is searched for a crossing
 // (see CrossingSearch.h); "teach1" … "teach5", when all present, are followed as the tutorial.
@@ -14,7 +15,10 @@
 // problem is one line naming the map, where and why ("gap at x 1024-2048 (1024 points) too wide
 // for a double jump (at most 913 from floor at 128)", a picture that disagrees with the collision,
 // an object type the game makes nothing of, a file it cannot read). Exits 1 when there is any, 2 on
-// bad arguments.
+// bad arguments. With --write-crossing, each map crossed with furniture also gets
+// FOLDER/MAP.crossing: the run the map's coins belong on, frame by frame (CrossingFile.h has the
+// format; the map generator lays its coin lines along it). --only-with-furniture leaves out the
+// search without furniture (the generator's drafts need only the game's world).
 
 #include <algorithm>
 #include <array>
@@ -22,12 +26,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tools/mapcheck/CrossingFile.h"
 #include "tools/mapcheck/CrossingSearch.h"
 #include "tools/mapcheck/MapGeometry.h"
 #include "tools/mapcheck/StopExplanation.h"
@@ -39,8 +45,10 @@ using namespace mapcheck;
 namespace {
 
 struct Options {
-  int minMargin = 12;    ///< frames: a fifth of a second, a window a person can hit
-  int minCoinShare = 0;  ///< percent
+  int minMargin = kPersonsPressWindow;  ///< frames
+  int minCoinShare = 0;                 ///< percent
+  std::string crossingFolder;           ///< where to write the crossings; none when empty
+  bool onlyWithFurniture = false;
   int jobs = 2;
   bool quiet = false;
   std::vector<std::string> files;
@@ -74,6 +82,10 @@ bool parseArguments(int argc, char** argv, Options& options) {
       options.minMargin = std::atoi(argv[++i]);
     } else if (arg == "--min-coin-share" && i + 1 < argc) {
       options.minCoinShare = std::atoi(argv[++i]);
+    } else if (arg == "--write-crossing" && i + 1 < argc) {
+      options.crossingFolder = argv[++i];
+    } else if (arg == "--only-with-furniture") {
+      options.onlyWithFurniture = true;
     } else if (arg == "--jobs" && i + 1 < argc) {
       options.jobs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--quiet") {
@@ -90,8 +102,10 @@ bool parseArguments(int argc, char** argv, Options& options) {
   }
   std::sort(options.files.begin(), options.files.end(), byNumber);
   if (options.files.empty())
-    std::fprintf(stderr,
-                 "usage: mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] PATH...\n");
+    std::fprintf(
+        stderr,
+        "usage: mapcheck [--min-margin FRAMES] [--min-coin-share PERCENT] "
+        "[--write-crossing FOLDER] [--only-with-furniture] [--jobs N] [--quiet] PATH...\n");
   return !options.files.empty();
 }
 
@@ -117,7 +131,8 @@ struct SetSummary {
 
 class Checker {
  public:
-  explicit Checker(const Options& options) : options_(options) {}
+  explicit Checker(const Options& options)
+      : options_(options), modes_(options.onlyWithFurniture ? 1 : kModeCount) {}
 
   int run() {
     std::vector<MapGeometry> maps, teachMaps;
@@ -132,9 +147,10 @@ class Checker {
       (isTeachMap(map->name) ? teachMaps : maps).push_back(std::move(*map));
     }
     for (const MapGeometry& map : maps) ++sets_[setOf(map.name)].maps;
-    for (std::size_t mode = 0; mode < kModeCount; ++mode) {
+    for (std::size_t mode = 0; mode < modes_; ++mode) {
       std::vector<CrossingReport> reports = searchAll(maps, kModes[mode].furniture);
       for (std::size_t i = 0; i < maps.size(); ++i) record(maps[i], reports[i], mode);
+      if (kModes[mode].furniture == Furniture::BlocksAndCarries) writeCrossings(maps, reports);
       checkTutorialMaps(teachMaps, kModes[mode]);
     }
     printSummary();
@@ -149,7 +165,7 @@ class Checker {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
       for (std::size_t i = next++; i < maps.size(); i = next++)
-        reports[i] = checkCrossing(maps[i], furniture);
+        reports[i] = checkCrossing(maps[i], furniture, kFullStamina, options_.minMargin);
     };
     std::vector<std::thread> workers;
     for (int j = 1; j < options_.jobs; ++j) workers.emplace_back(work);
@@ -195,6 +211,21 @@ class Checker {
               " frames at x " + std::to_string(int(report.marginX)) + " is too tight" + label);
   }
 
+  /// The crossings of the game's world, with its furniture, for the maps that have one.
+  void writeCrossings(const std::vector<MapGeometry>& maps,
+                      const std::vector<CrossingReport>& reports) {
+    if (options_.crossingFolder.empty()) return;
+    std::error_code error;
+    fs::create_directories(options_.crossingFolder, error);
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+      if (reports[i].route.empty()) continue;
+      const fs::path path = fs::path(options_.crossingFolder) / (maps[i].name + ".crossing");
+      std::ofstream out(path);
+      out << crossingFileText(maps[i].name, reports[i], options_.minMargin);
+      if (!out.flush()) failure(path.string() + ": cannot be written");
+    }
+  }
+
   void checkTutorialMaps(std::vector<MapGeometry>& maps, const Mode& mode) {
     if (maps.empty()) return;
     if (maps.size() != 5) {
@@ -219,7 +250,7 @@ class Checker {
   void printSummary() {
     for (const auto& [name, set] : sets_) {
       std::string margins;
-      for (std::size_t mode = 0; mode < kModeCount; ++mode) {
+      for (std::size_t mode = 0; mode < modes_; ++mode) {
         const Tightest& t = set.tightest[mode];
         margins += std::string(mode ? "; " : "") + kModes[mode].label + ": " +
                    (t.frames < 0 ? "no jump needed"
@@ -245,6 +276,7 @@ class Checker {
   }
 
   const Options& options_;
+  const std::size_t modes_;  ///< of kModes, searched in order
   std::map<std::string, SetSummary> sets_;
   int failures_ = 0;
 };

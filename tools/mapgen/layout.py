@@ -103,6 +103,7 @@ class Layout:
         }
         self.rects = {"collision": [], "collision1": []}
         self.objects = {"enemy": [], "item": [], "fire": [], "help": []}
+        self.coin_lines = []  # one range of "item" objects per line of coins
         self.floors = []  # (first column, end column, top), left to right
         self.surfaces = []  # raised surfaces: (left x, right x, top)
 
@@ -155,6 +156,13 @@ class Layout:
 
     def add_object(self, group, kind, x, y):
         self.objects[group].append((GROUP_NAMES[group][kind], kind, round(x), round(y)))
+
+    def add_coin_line(self, kind, spots):
+        """Coins of one kind in a line: they are laid along the crossing together."""
+        first = len(self.objects["item"])
+        for x, y in spots:
+            self.add_object("item", kind, x, y)
+        self.coin_lines.append(range(first, len(self.objects["item"])))
 
     def floor_at(self, x):
         """Top of the floor under x (points), None over a gap."""

@@ -255,14 +255,14 @@ class MapPlanner:
 
     def coin_line(self, x, length, y):
         kind = self.coin_kind()
-        for i in range(max(1, int(length // COIN_SPACING))):
-            self.layout.add_object("item", kind, x + i * COIN_SPACING, y)
+        count = max(1, int(length // COIN_SPACING))
+        self.layout.add_coin_line(kind, [(x + i * COIN_SPACING, y) for i in range(count)])
 
     def coin_arc(self, takeoff_x, takeoff_y, second=None, landing_y=None):
         """Coins along the body's path of a jump taken at `takeoff_x`, until it comes back down."""
         landing_y = takeoff_y if landing_y is None else landing_y
         kind, placed, previous = self.coin_kind(), -COIN_SPACING, 0.0
-        top = (takeoff_x, takeoff_y)
+        top, spots = (takeoff_x, takeoff_y), []
         for dx, dy in jumps.trajectory(second):
             falling = dy < previous
             previous = dy
@@ -271,8 +271,9 @@ class MapPlanner:
             if takeoff_y + dy > top[1]:
                 top = (takeoff_x + dx, takeoff_y + dy)
             if dx - placed >= COIN_SPACING:
-                self.layout.add_object("item", kind, takeoff_x + dx - 16, takeoff_y + dy + 70)
+                spots.append((takeoff_x + dx - 16, takeoff_y + dy + 70))
                 placed = dx
+        self.layout.add_coin_line(kind, spots)
         self.rewards.append((top[0], top[1] + 150))
 
     def takeoff_over(self, left, height, second=None):
