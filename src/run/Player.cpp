@@ -439,6 +439,7 @@ void Player::hurt(int kind, int subtype) {
     toolDoneAndStart();
   } else {
     playSound("music/hurt.ogg");
+    lastHurtKind = kind;
     GameUILayer* ui = GameScene::shareUILayer();
     if (ui) ui->countHurt();
     const int damage = damageOf(kind);

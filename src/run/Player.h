@@ -109,6 +109,8 @@ class Player : public Human {
   float getFlyTime() const { return flyTime; }
   int getFlyDuration() const { return flyDuration; }
   int getGoldTouchFrames() const { return goldTouchFrames; }
+  /// The kind of the last hit that got through (0 trap, 1 chaser, 2 missile; -1 none yet).
+  int getLastHurtKind() const { return lastHurtKind; }
   /// What the running gold touch has knocked away or broken so far (0 while none runs).
   int getGoldTouchKnocks() const { return goldTouchKnocks; }
   int getGoldTouchDuration() const { return goldTouchDuration; }
@@ -199,6 +201,7 @@ class Player : public Human {
   int starFrameCounter = 0;
   int goldTouchFrames = 0;
   int goldTouchKnocks = 0;
+  int lastHurtKind = -1;
   int goldTouchDuration = 0;
   float savedMapMoveTime = 0;
   std::vector<engine::Ptr<engine::Node>> pausedTargets;

@@ -36,6 +36,7 @@ nlohmann::json runnerState(const Player& runner) {
       {"isChangeIntoGold", isChangeIntoGold},
       {"goldTouchFrames", runner.getGoldTouchFrames()},
       {"goldTouchKnocks", runner.getGoldTouchKnocks()},
+      {"lastHurtKind", runner.getLastHurtKind()},
       {"jumpBonus", runner.getJumpBonus()},
   };
 }

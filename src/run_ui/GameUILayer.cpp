@@ -590,9 +590,24 @@ void GameUILayer::onTouchEnded(Touch* touch) {
   if (imgAtt) imgAtt->setOpacity(kIconOpacity);
 }
 
+bool GameUILayer::isUnderModalBoard() const {
+  for (const Ptr<Node>& child : getChildren()) {
+    const auto* board = dynamic_cast<const ui::TouchGroup*>(child.get());
+    if (board && board->isModal() && board->isVisible()) return true;
+  }
+  return false;
+}
+
 void GameUILayer::onKey(int keycode, bool down) {
+  const HudControl control = hudControlForKey(keycode);
+  // A board over the run (the relive board) takes the keys as it takes the touches: nothing
+  // under it is pressed (a pause would open over it); only a jump or a defence held from before
+  // is let go.
+  if (isUnderModalBoard() &&
+      (down || (control != HudControl::Jump && control != HudControl::Defend)))
+    return;
   Widget* button = nullptr;
-  switch (hudControlForKey(keycode)) {
+  switch (control) {
     case HudControl::Jump:
       button = jumpKeyButton(down);
       break;
@@ -605,8 +620,7 @@ void GameUILayer::onKey(int keycode, bool down) {
     case HudControl::Offer0:
     case HudControl::Offer1:
     case HudControl::Offer2:
-      button = imgShowProp[static_cast<int>(hudControlForKey(keycode)) -
-                           static_cast<int>(HudControl::Offer0)];
+      button = imgShowProp[static_cast<int>(control) - static_cast<int>(HudControl::Offer0)];
       break;
     case HudControl::None:
       return;

@@ -146,6 +146,8 @@ class GameUILayer : public engine::ui::TouchGroup {
   void pressButton(engine::ui::Widget* button, bool down);
   /// The button the jump key presses: the bonus stage's tap target while it shows, else the jump
   /// button. A release lifts the button its press went down on.
+  /// A modal board (the relive board) is open over the HUD.
+  bool isUnderModalBoard() const;
   engine::ui::Widget* jumpKeyButton(bool down);
   bool isRunning() const;
   bool isEndless() const;

@@ -52,6 +52,7 @@ TEST_F(PlayerActionsTest, AShieldedHitCostsNothingAndSpendsTheShield) {
   EXPECT_EQ(ui()->getStamina(), before);
   EXPECT_EQ(ui()->getTally().hurtCount, 0);
   EXPECT_EQ(ui()->getTasks().taskNoHurt, 1) << "a blocked hit is no hit";
+  EXPECT_EQ(runner()->getLastHurtKind(), -1);
   EXPECT_EQ(runner()->getShieldFromItem(), 2);
   EXPECT_EQ(runner()->getShieldFromButton(), 2);
   EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{soundPath("music/balkBow.ogg")});
@@ -70,6 +71,7 @@ TEST_F(PlayerActionsTest, AShieldedHitCostsNothingAndSpendsTheShield) {
   const int later = ui()->getStamina();
   runner()->hurt(2, 1);  // the next one hurts
   EXPECT_EQ(ui()->getStamina(), later - 15);
+  EXPECT_EQ(runner()->getLastHurtKind(), 2) << "a missile's hit got through";
   EXPECT_EQ(ui()->getTasks().taskNoHurt, 2);
 }
 

@@ -99,6 +99,35 @@ TEST_F(RunBoardsTest, ReturnOrTheControllersARelivesTheBackKeyOrBGivesUp) {
   EXPECT_EQ(OverLayer_type, 0);
 }
 
+TEST_F(RunBoardsTest, TheReliveBoardTakesTheKeysTheRunWouldTake) {
+  using engine::KeyboardDispatcher;
+  const int pauseKeys[] = {SDLK_p,
+                           KeyboardDispatcher::controllerButtonKey(SDL_CONTROLLER_BUTTON_START)};
+  for (int pause : pauseKeys) {
+    SCOPED_TRACE(pause);
+    startRun();
+    runner()->doDie();
+    ASSERT_NE(board<ReliveBoard>(), nullptr);
+    key(pause, true);
+    frames(1);
+    key(pause, false);
+    frames(1);
+    EXPECT_FALSE(engine::Director::instance().isPaused()) << "no pause board over the relive board";
+    EXPECT_NE(board<ReliveBoard>(), nullptr);
+    key(SDLK_RETURN, true);  // the relive board still answers
+    frames(1);
+    EXPECT_FALSE(runner()->isInDie());
+    for (int frame = 0; board<ReliveBoard>() && frame < 120; ++frame) frames(1);
+    ASSERT_EQ(board<ReliveBoard>(), nullptr);
+    key(pause, true);  // with the board gone the key pauses again
+    frames(1);
+    key(pause, false);
+    frames(1);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    engine::Director::instance().resume();
+  }
+}
+
 TEST_F(RunBoardsTest, ALessonIgnoresPressesInItsFirstHalfSecond) {
   startRun();
   TeachScene* lesson = showLesson(0);
