@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -27,32 +25,23 @@ double monotonicSeconds() {
 }
 
 void FrameStats::addFrame(double interval, double work, int steps) {
-  intervals_.push_back(interval);
+  intervals_.add(interval);
   intervalTotal_ += interval;
   stepsAfterFirst_ += uint64_t(steps);
   addFirstFrame(work, steps);
 }
 
 void FrameStats::addFirstFrame(double work, int steps) {
-  work_.push_back(work);
+  work_.add(work);
   steps_ += uint64_t(steps);
 }
 
-FrameStats::Percentiles FrameStats::percentiles(std::vector<double> samples) {
-  if (samples.empty()) return {};
-  std::sort(samples.begin(), samples.end());
-  // Nearest rank: the smallest sample with at least that share of the samples at or below it.
-  auto rank = [&](double share) {
-    const size_t index = size_t(std::ceil(share * double(samples.size())));
-    return samples[std::clamp<size_t>(index, 1, samples.size()) - 1];
-  };
-  return {rank(0.50), rank(0.99), samples.back()};
+FrameStats::Percentiles FrameStats::percentiles(const FrameHistogram& times) {
+  return {times.percentile(0.50), times.percentile(0.99), times.max()};
 }
 
 int FrameStats::hitches() const {
-  const double limit = 2 * intervals().p50;
-  return int(std::count_if(intervals_.begin(), intervals_.end(),
-                           [limit](double interval) { return interval > limit; }));
+  return int(intervals_.countAbove(2 * intervals().p50));
 }
 
 double FrameStats::stepsPerSecond() const {

@@ -1,11 +1,13 @@
 #pragma once
 // Frame-time figures of a whole session: the time between the starts of successive frames (what
 // the player sees as smoothness), the time each frame spent working (everything but the waiting),
-// and the logic steps run per second of real time.
+// and the logic steps run per second of real time. Kept in histograms: the memory stays the same
+// however long the session runs.
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "engine/platform/FrameHistogram.h"
 
 namespace engine {
 
@@ -24,11 +26,12 @@ class FrameStats {
   /// its work and steps count, its interval does not.
   void addFirstFrame(double work, int steps);
 
-  size_t frames() const { return work_.size(); }
+  size_t frames() const { return size_t(work_.count()); }
   uint64_t steps() const { return steps_; }
   Percentiles intervals() const { return percentiles(intervals_); }
   Percentiles work() const { return percentiles(work_); }
-  /// Frames whose interval exceeded twice the median interval.
+  /// Frames whose interval exceeded twice the median interval. Percentiles and hitches are
+  /// exact to within 5 µs (see FrameHistogram).
   int hitches() const;
   /// Logic steps per second over the intervals measured; 0 before two frames.
   double stepsPerSecond() const;
@@ -36,10 +39,10 @@ class FrameStats {
   std::string summary() const;
 
  private:
-  static Percentiles percentiles(std::vector<double> samples);
+  static Percentiles percentiles(const FrameHistogram& times);
 
-  std::vector<double> intervals_;
-  std::vector<double> work_;
+  FrameHistogram intervals_;
+  FrameHistogram work_;
   uint64_t steps_ = 0;
   uint64_t stepsAfterFirst_ = 0;  // the steps the measured intervals led up to
   double intervalTotal_ = 0;

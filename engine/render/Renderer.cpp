@@ -92,6 +92,7 @@ void Renderer::beginFrame(Color4B clear) {
   canvas_ = findCanvas();
   drawCalls_ = 0;
   turnedCopies_.nextFrame();
+  scaledCopies_.nextFrame();
 }
 
 void Renderer::endFrame() {
@@ -135,7 +136,7 @@ SDL_Texture* Renderer::upload(Texture* texture) {
   return sdlTexture;
 }
 
-bool Renderer::drawIntoCanvas(const QuadCopy& copy, const Texture* picture) {
+bool Renderer::drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture) {
   // SDL's software renderer places a copy or a fill at its rectangle's values cut to whole pixels.
   const SDL_Rect place{int(copy.destination.x), int(copy.destination.y), int(copy.destination.w),
                        int(copy.destination.h)};
@@ -148,9 +149,12 @@ bool Renderer::drawIntoCanvas(const QuadCopy& copy, const Texture* picture) {
     return true;
   }
   const SDL_Surface* pixels = picture->surface();
-  if (copy.flip != SDL_FLIP_NONE || copy.angle != 0 || place.w != copy.source.w ||
-      place.h != copy.source.h || !pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+  if (copy.flip != SDL_FLIP_NONE || copy.angle != 0 || !pixels ||
+      pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
     return false;
+  }
+  if (place.w != copy.source.w || place.h != copy.source.h) {
+    return drawStretched(texture, copy.source, *picture, place, color);
   }
   if (color.a == 255 && picture->isOpaqueWithin(copy.source)) return false;  // SDL's plain copy
   SDL_RenderFlush(sdl_);
@@ -159,9 +163,34 @@ bool Renderer::drawIntoCanvas(const QuadCopy& copy, const Texture* picture) {
   return true;
 }
 
+bool Renderer::drawStretched(SDL_Texture* texture, const SDL_Rect& source, const Texture& picture,
+                             const SDL_Rect& place, Color4B color) {
+  // SDL stretches a picture that reaches past the output whole and then clips it, and one inside
+  // the output only as far as the clip shows it (which samples it differently): kept stretches
+  // stand in for the first kind and for those the clip does not cut.
+  const bool pastOutput = place.x < 0 || place.y < 0 || place.x + place.w > canvas_->w ||
+                          place.y + place.h > canvas_->h;
+  SDL_Rect shown;
+  const bool unclipped =
+      SDL_IntersectRect(&place, &sdlClip_, &shown) && SDL_RectEquals(&shown, &place);
+  // SDL's nearest-texel stretch samples differently when it blends than on its own: only smooth
+  // stretches (the window's) are kept.
+  SDL_ScaleMode mode;
+  if ((!pastOutput && !unclipped) || SDL_GetTextureScaleMode(texture, &mode) != 0 ||
+      mode != SDL_ScaleModeLinear) {
+    return false;
+  }
+  const auto stretched = scaledCopies_.find(picture, source, place.w, place.h);
+  if (!stretched) return false;
+  SDL_RenderFlush(sdl_);
+  blits::copyBlended(canvas_, sdlClip_, stretched->pixels, {0, 0, place.w, place.h}, place.x,
+                     place.y, color, stretched->runs);
+  return true;
+}
+
 void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture) {
   const SDL_Color& c = copy.color;
-  if (canvas_ && (picture || !texture) && drawIntoCanvas(copy, picture)) return;
+  if (canvas_ && (picture || !texture) && drawIntoCanvas(texture, copy, picture)) return;
   if (!texture) {
     // An opaque fill replaces what is below: no need to blend it pixel by pixel.
     SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -14,6 +14,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/DesignFit.h"
+#include "engine/render/ScaledCopyCache.h"
 #include "engine/render/TurnedCopyCache.h"
 
 struct SDL_Renderer;
@@ -80,6 +81,8 @@ class Renderer {
   int drawCalls() const { return drawCalls_; }
   /// Turned pictures kept from the last frame for the next (see TurnedCopyCache).
   size_t keptTurnedPictures() const { return turnedCopies_.size(); }
+  /// Stretched pictures kept from the last frame for the next (see ScaledCopyCache).
+  size_t keptScaledPictures() const { return scaledCopies_.size(); }
 
  private:
   struct PixelRect {
@@ -102,9 +105,12 @@ class Renderer {
   /// An unfaded straight copy of an opaque rectangle of `picture` replaces the pixels below; the
   /// rest blend.
   void drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture = nullptr);
-  /// Draws an upright copy or a translucent fill into the canvas' pixels when SDL would draw it
-  /// unscaled; false: SDL draws it.
-  bool drawIntoCanvas(const QuadCopy& copy, const Texture* picture);
+  /// Draws an upright copy or a translucent fill into the canvas' pixels as SDL would draw it;
+  /// false: SDL draws it.
+  bool drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture);
+  /// The same for an upright copy SDL would stretch, from a kept stretch (ScaledCopyCache).
+  bool drawStretched(SDL_Texture* texture, const SDL_Rect& source, const Texture& picture,
+                     const SDL_Rect& place, Color4B color);
   /// The pixels drawn into this frame, if the routines of SoftwareBlits can draw into them.
   SDL_Surface* findCanvas() const;
   /// The upload of `texture`, set to blend by alpha.
@@ -123,6 +129,7 @@ class Renderer {
   int drawCalls_ = 0;
   std::function<void()> beforePresent_;
   TurnedCopyCache turnedCopies_;
+  ScaledCopyCache scaledCopies_;
 };
 
 }  // namespace engine

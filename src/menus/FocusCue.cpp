@@ -90,25 +90,37 @@ void FocusCue::draw(Renderer& renderer, const Affine& toWorld, Color4B tint) {
   if (button->getScaleX() == 0 || button->getScaleY() == 0) return;
   const Rect ring = ringRect();
   const Size corner = cornerSize();
+  // The edges' depth on the button: the picture's, scaled as the corners are.
+  const Size depth{corner.width * kFrameDepth / kFrameCorner,
+                   corner.height * kFrameDepth / kFrameCorner};
   const Rect& page = frame->rect();  // the picture on its atlas page (never trimmed nor turned)
-  const float c = kFrameCorner;
-  // Three columns and three rows, in the picture (from its top left) and on the button (from its
-  // bottom left): corners keep their shape, the edges stretch along their length.
-  const float sourceX[4] = {0, c, page.size.width - c, page.size.width};
-  const float sourceY[4] = {page.size.height, page.size.height - c, c, 0};  // bottom row first
-  const float placeX[4] = {ring.minX(), ring.minX() + corner.width, ring.maxX() - corner.width,
-                           ring.maxX()};
-  const float placeY[4] = {ring.minY(), ring.minY() + corner.height, ring.maxY() - corner.height,
-                           ring.maxY()};
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1) continue;  // the middle is empty
-      const Size placed{placeX[column + 1] - placeX[column], placeY[row + 1] - placeY[row]};
-      if (placed.width <= 0 || placed.height <= 0) continue;
-      const Rect source{page.origin.x + sourceX[column], page.origin.y + sourceY[row + 1],
-                        sourceX[column + 1] - sourceX[column], sourceY[row] - sourceY[row + 1]};
-      renderer.drawTexture(frame->texture(), source, false,
-                           toWorld * Affine::translation(placeX[column], placeY[row]), placed,
-                           tint);
-    }
+  const float c = kFrameCorner, d = kFrameDepth, w = page.size.width, h = page.size.height;
+  // Pieces of the picture (from its top left) and where they go on the button (from its bottom
+  // left): the corners keep their shape, the edges stretch along their length and draw only as
+  // deep as the ring; the clear middle is left out.
+  struct Piece {
+    Rect source, placed;
+  };
+  const float left = ring.minX(), right = ring.maxX(), bottom = ring.minY(), top = ring.maxY();
+  const float innerW = ring.size.width - 2 * corner.width;
+  const float innerH = ring.size.height - 2 * corner.height;
+  const Piece pieces[] = {
+      {{0, h - c, c, c}, {left, bottom, corner.width, corner.height}},
+      {{w - c, h - c, c, c}, {right - corner.width, bottom, corner.width, corner.height}},
+      {{0, 0, c, c}, {left, top - corner.height, corner.width, corner.height}},
+      {{w - c, 0, c, c}, {right - corner.width, top - corner.height, corner.width, corner.height}},
+      {{c, h - d, w - 2 * c, d}, {left + corner.width, bottom, innerW, depth.height}},
+      {{c, 0, w - 2 * c, d}, {left + corner.width, top - depth.height, innerW, depth.height}},
+      {{0, c, d, h - 2 * c}, {left, bottom + corner.height, depth.width, innerH}},
+      {{w - d, c, d, h - 2 * c},
+       {right - depth.width, bottom + corner.height, depth.width, innerH}},
+  };
+  for (const Piece& piece : pieces) {
+    if (piece.placed.size.width <= 0 || piece.placed.size.height <= 0) continue;
+    const Rect source{page.origin.x + piece.source.origin.x, page.origin.y + piece.source.origin.y,
+                      piece.source.size.width, piece.source.size.height};
+    renderer.drawTexture(frame->texture(), source, false,
+                         toWorld * Affine::translation(piece.placed.minX(), piece.placed.minY()),
+                         piece.placed.size, tint);
+  }
 }

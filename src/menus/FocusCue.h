@@ -16,9 +16,12 @@ class Widget;
 class FocusCue : public engine::Node {
  public:
   static constexpr const char* kFrame = "kit_focus.png";
-  /// The ring's corners in the picture, and how far its outer glow reaches past the button
-  /// (screen points, whatever the button's scale).
-  static constexpr float kFrameCorner = 64;
+  /// The ring's corners in the picture, and how far in from its edges the ring reaches (the
+  /// picture is clear inside that, so the edges draw no deeper).
+  static constexpr float kFrameCorner = 56;
+  static constexpr float kFrameDepth = 26;
+  /// How far the ring's outer glow reaches past the button (screen points, whatever the button's
+  /// scale): its inner edge keeps 2 points clear of the button.
   static constexpr float kOutset = 26;
   static constexpr int kZ = -100;  ///< under the button's own picture and captions
 

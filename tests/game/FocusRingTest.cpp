@@ -157,6 +157,9 @@ TEST(FocusCueDrawing, TheRingShowsOnEverySideOnlyWhileTheButtonCanBePressed) {
     EXPECT_TRUE(ink(target->pixel(side.x + side.outX * inkOut, side.y + side.outY * inkOut)))
         << side.x << "," << side.y;
   }
+  // Each corner's arc, halfway round: 56-point corners, the lemon band 17 points in.
+  for (auto [x, y] : {std::pair{62, 52}, {258, 52}, {62, 148}, {258, 148}})
+    EXPECT_TRUE(lemon(target->pixel(x, y))) << "corner at " << x << "," << y;
   EXPECT_EQ(target->pixel(160, 100).r, 0) << "the middle stays empty";
   EXPECT_EQ(target->pixel(60 - 25, 50 - 25).r, 0) << "the corners are round";
   button->setTouchEnabled(false);

@@ -1016,8 +1016,9 @@ def strip_recipe(colour, size):
 # The keyboard's focus: a lemon ring edged in ink with a soft warm glow outside, drawn behind the
 # picked button. The game stretches it as nine pieces: FOCUS_CORNER px corners, a stretchable
 # middle. Every curve ends inside the corners and the outermost glow touches each edge, so nothing
-# is trimmed away and the pieces meet.
-FOCUS_SIZE, FOCUS_CORNER = 144, 64
+# is trimmed away and the pieces meet; nothing lies deeper than 26 px from an edge (the game draws
+# only that much of the edges). The inner corner radius (32) follows the wide buttons' (30).
+FOCUS_SIZE, FOCUS_CORNER = 128, 56
 FOCUS_GLOW = ((1.5, 0.12), (4.5, 0.25), (7.5, 0.42))  # (inset of a 3 px stroke, opacity)
 FOCUS_INK, FOCUS_LEMON = (9, 24), (13, 21)  # insets of the ring's bands: ink, lemon on it
 

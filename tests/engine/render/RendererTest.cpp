@@ -395,8 +395,9 @@ TEST(RendererLetterbox, KeepsTheDesignUndistortedAndNothingOnItsBars) {
 
 // Drawing into the software renderer's pixels directly must give what SDL itself draws: the same
 // scene through a renderer given its canvas and through one that leaves everything to SDL, on a
-// letterboxed output (1 pixel a point, 20 pixels of bar each side) with fractional places, a clip
-// and pictures partly off the design area.
+// letterboxed output (1 pixel a point, 20 pixels of bar each side) with fractional places, a clip,
+// pictures partly off the design area and off the output, and stretched pictures (smooth ones
+// kept from the second frame on).
 TEST(RendererCanvas, DrawsWhatSdlDrawsOnALetterboxInClipsAndOffTheEdges) {
   std::vector<uint8_t> rgba;
   for (int y = 0; y < 20; ++y) {
@@ -406,13 +407,8 @@ TEST(RendererCanvas, DrawsWhatSdlDrawsOnALetterboxInClipsAndOffTheEdges) {
                   {uint8_t(x * 37 + y * 11), uint8_t(x * 5 + y * 29), uint8_t(255 - x * 9), alpha});
     }
   }
-  Ptr<Texture> picture = Texture::createWithPixels(24, 20, rgba.data());
-  ASSERT_TRUE(picture);
-  auto draw = [&](OffscreenTarget& target, bool givenCanvas) {
-    Renderer renderer(target.sdl(), Size{100, 50}, givenCanvas ? target.surface() : nullptr);
-    renderer.setFit(DesignFit::kLetterbox);
-    renderer.beginFrame({30, 60, 90, 255});
-    const Color4B plain{255, 255, 255, 255}, faded{255, 255, 255, 155}, tinted{58, 36, 20, 200};
+  const Color4B plain{255, 255, 255, 255}, faded{255, 255, 255, 155}, tinted{58, 36, 20, 200};
+  auto scene = [&](Renderer& renderer, Texture* picture) {
     renderer.drawTexture(picture, {0, 0, 24, 20}, false, Affine::translation(-8.5f, 40.25f),
                          {24, 20}, plain);  // half over the left bar and the top
     renderer.fillRect(Affine::translation(-30.5f, -10), {200, 80}, {0, 0, 0, 150});
@@ -420,26 +416,53 @@ TEST(RendererCanvas, DrawsWhatSdlDrawsOnALetterboxInClipsAndOffTheEdges) {
     renderer.drawTexture(picture, {0, 0, 24, 20}, false, Affine::translation(25.75f, 5.5f),
                          {24, 20}, tinted);
     renderer.fillRect(Affine::translation(0, 0), {100, 50}, {255, 255, 255, 1});
+    renderer.drawTexture(picture, {0, 0, 24, 20}, false, Affine::translation(35, 15), {30, 17},
+                         plain);  // stretched, cut by the clip
     renderer.popClip();
     renderer.drawTexture(picture, {4, 2, 20, 18}, false, Affine::translation(88.75f, -3.25f),
                          {20, 18}, faded);  // over the right bar and the bottom
     renderer.drawTexture(picture, {0, 10, 24, 10}, false, Affine::translation(50, 20), {24, 10},
                          plain);  // clear, then opaque: skipped, then copied
-    renderer.endFrame();
+    renderer.drawTexture(picture, {0, 0, 24, 20}, false, Affine::translation(3.5f, 4), {37, 13},
+                         faded);  // stretched and squashed
+    renderer.drawTexture(picture, {2, 1, 20, 18}, false, Affine::translation(90, 10), {41, 27},
+                         tinted);  // stretched past the output's right edge
   };
-  auto direct = OffscreenTarget::create(140, 50), bySdl = OffscreenTarget::create(140, 50);
-  ASSERT_TRUE(direct && bySdl) << SDL_GetError();
-  draw(*direct, true);
-  draw(*bySdl, false);
-  int differing = 0, first = -1;
-  for (int y = 0; y < 50; ++y) {
-    for (int x = 0; x < 140; ++x) {
-      if (direct->pixel(x, y) == bySdl->pixel(x, y)) continue;
-      if (differing++ == 0) first = y * 140 + x;
+  for (const char* scaling : {"nearest", "linear"}) {
+    SCOPED_TRACE(scaling);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scaling);  // for the uploads made below
+    auto draw = [&](OffscreenTarget& target, bool givenCanvas) {
+      Ptr<Texture> picture = Texture::createWithPixels(24, 20, rgba.data());
+      Renderer renderer(target.sdl(), Size{100, 50}, givenCanvas ? target.surface() : nullptr);
+      renderer.setFit(DesignFit::kLetterbox);
+      for (int frame = 0; frame < 2; ++frame) {
+        renderer.beginFrame({30, 60, 90, 255});
+        scene(renderer, picture);
+        renderer.endFrame();
+        // A stretch is kept once it is drawn a second frame running.
+        if (frame == 0) {
+          EXPECT_EQ(renderer.keptScaledPictures(), 0u);
+        }
+      }
+      return renderer.keptScaledPictures();
+    };
+    auto direct = OffscreenTarget::create(140, 50), bySdl = OffscreenTarget::create(140, 50);
+    ASSERT_TRUE(direct && bySdl) << SDL_GetError();
+    // Smooth stretches are kept but the one the clip cuts; SDL's nearest-texel stretches differ
+    // from what it blends, and are left to it.
+    EXPECT_EQ(draw(*direct, true), std::string(scaling) == "linear" ? 2u : 0u);
+    draw(*bySdl, false);
+    int differing = 0, first = -1;
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 140; ++x) {
+        if (direct->pixel(x, y) == bySdl->pixel(x, y)) continue;
+        if (differing++ == 0) first = y * 140 + x;
+      }
     }
+    EXPECT_EQ(differing, 0) << "first at (" << first % 140 << ", " << first / 140 << ")";
+    const Color4B bar{Renderer::kBarColor.r, Renderer::kBarColor.g, Renderer::kBarColor.b, 255};
+    EXPECT_EQ(direct->pixel(5, 5), bar);  // the fill and the pictures keep off the bars
+    EXPECT_EQ(direct->pixel(135, 45), bar);
   }
-  EXPECT_EQ(differing, 0) << "first at (" << first % 140 << ", " << first / 140 << ")";
-  const Color4B bar{Renderer::kBarColor.r, Renderer::kBarColor.g, Renderer::kBarColor.b, 255};
-  EXPECT_EQ(direct->pixel(5, 5), bar);  // the fill and the pictures keep off the bars
-  EXPECT_EQ(direct->pixel(135, 45), bar);
+  SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
