@@ -4,26 +4,12 @@
 
 namespace engine {
 
-ScaledCopyCache::~ScaledCopyCache() {
-  for (auto& [key, kept] : kept_) SDL_FreeSurface(kept.stretched);
-}
-
 size_t ScaledCopyCache::size() const {
-  size_t stretched = 0;
-  for (const auto& [key, kept] : kept_) stretched += kept.stretched != nullptr;
-  return stretched;
+  return kept_.count([](const Kept& kept) { return kept.stretched != nullptr; });
 }
 
 void ScaledCopyCache::nextFrame() {
-  ++frame_;
-  for (auto it = kept_.begin(); it != kept_.end();) {
-    if (it->second.lastFrame + 1 >= frame_) {
-      ++it;
-      continue;
-    }
-    SDL_FreeSurface(it->second.stretched);
-    it = kept_.erase(it);
-  }
+  kept_.nextFrame();
 }
 
 std::optional<ScaledCopyCache::Stretched> ScaledCopyCache::find(const Texture& picture,
@@ -32,10 +18,7 @@ std::optional<ScaledCopyCache::Stretched> ScaledCopyCache::find(const Texture& p
   SDL_Surface* pixels = picture.surface();
   if (!pixels || width <= 0 || height <= 0) return std::nullopt;
   const Key key{picture.serial(), source.x, source.y, source.w, source.h, width, height};
-  auto [found, added] = kept_.try_emplace(key);
-  Kept& kept = found->second;
-  const bool seenBefore = !added && kept.lastFrame + 1 >= frame_;
-  kept.lastFrame = frame_;
+  auto [kept, seenBefore] = kept_.visit(key);
   if (!kept.stretched) {
     if (!seenBefore) return std::nullopt;
     kept.stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

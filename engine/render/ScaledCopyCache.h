@@ -9,12 +9,12 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
 
 #include "engine/render/AlphaRuns.h"
+#include "engine/render/FrameKeptMap.h"
 
 namespace engine {
 
@@ -26,10 +26,6 @@ class ScaledCopyCache {
     const SDL_Surface* pixels;  ///< ARGB8888, the stretched size
     AlphaRuns* runs;
   };
-  ScaledCopyCache() = default;
-  ~ScaledCopyCache();
-  ScaledCopyCache(const ScaledCopyCache&) = delete;
-  ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
 
   /// The `source` rectangle of `picture` stretched smoothly to `width` × `height` texels as SDL
   /// stretches it, when the same stretch was asked for the frame before (from then on it is kept
@@ -47,10 +43,12 @@ class ScaledCopyCache {
   struct Kept {
     SDL_Surface* stretched = nullptr;  ///< null until the stretch is asked a second frame running
     std::unique_ptr<AlphaRuns> runs;
-    uint64_t lastFrame = 0;
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept() { SDL_FreeSurface(stretched); }
   };
-  uint64_t frame_ = 0;
-  std::map<Key, Kept> kept_;
+  FrameKeptMap<Key, Kept> kept_;
 };
 
 }  // namespace engine

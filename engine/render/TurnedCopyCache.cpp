@@ -24,27 +24,12 @@ TurnedCopyCache::TurnedCopyCache(SDL_Renderer* sdl) : sdl_(sdl) {
             std::strcmp(info.name, "software") == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
-TurnedCopyCache::~TurnedCopyCache() {
-  for (auto& [key, kept] : kept_)
-    if (kept.turned) SDL_DestroyTexture(kept.turned);
-}
-
 size_t TurnedCopyCache::size() const {
-  size_t turned = 0;
-  for (const auto& [key, kept] : kept_) turned += kept.turned != nullptr;
-  return turned;
+  return kept_.count([](const Kept& kept) { return kept.turned != nullptr; });
 }
 
 void TurnedCopyCache::nextFrame() {
-  ++frame_;
-  for (auto it = kept_.begin(); it != kept_.end();) {
-    if (it->second.lastFrame + 1 >= frame_) {
-      ++it;
-      continue;
-    }
-    if (it->second.turned) SDL_DestroyTexture(it->second.turned);
-    it = kept_.erase(it);
-  }
+  kept_.nextFrame();
 }
 
 bool TurnedCopyCache::draw(SDL_Texture* texture, uint64_t picture, const QuadCopy& copy) {
@@ -52,12 +37,8 @@ bool TurnedCopyCache::draw(SDL_Texture* texture, uint64_t picture, const QuadCop
   const SDL_FRect& to = copy.destination;
   const Key key{picture,          copy.source.x,    copy.source.y, copy.source.w, copy.source.h,
                 sixteenths(to.w), sixteenths(to.h), copy.angle,    copy.flip};
-  auto [found, added] = kept_.try_emplace(key);
-  Kept& kept = found->second;
-  const bool seenLastFrame = !added && kept.lastFrame + 1 == frame_;
-  const bool drawnThisFrame = !added && kept.lastFrame == frame_;
-  kept.lastFrame = frame_;
-  if (!kept.turned && !seenLastFrame && !drawnThisFrame) return false;
+  auto [kept, seenBefore] = kept_.visit(key);
+  if (!kept.turned && !seenBefore) return false;
   SDL_Texture* turned = kept.turned ? kept.turned : turnInto(kept, texture, copy);
   if (!turned) return false;
   // The kept picture is centred where the turned copy would be.

@@ -8,8 +8,9 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <map>
 #include <tuple>
+
+#include "engine/render/FrameKeptMap.h"
 
 namespace engine {
 
@@ -20,7 +21,6 @@ class TurnedCopyCache {
   /// For `sdl`, whose kept pictures it creates and destroys; inactive unless `sdl` is SDL's
   /// software renderer with render targets.
   explicit TurnedCopyCache(SDL_Renderer* sdl);
-  ~TurnedCopyCache();
   TurnedCopyCache(const TurnedCopyCache&) = delete;
   TurnedCopyCache& operator=(const TurnedCopyCache&) = delete;
 
@@ -39,14 +39,18 @@ class TurnedCopyCache {
   struct Kept {
     SDL_Texture* turned = nullptr;  ///< null until the turn is seen a second frame running
     int width = 0, height = 0;
-    uint64_t lastFrame = 0;
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept() {
+      if (turned) SDL_DestroyTexture(turned);
+    }
   };
   SDL_Texture* turnInto(Kept& kept, SDL_Texture* texture, const QuadCopy& copy);
 
   SDL_Renderer* sdl_;
   bool active_ = false;
-  uint64_t frame_ = 0;
-  std::map<Key, Kept> kept_;
+  FrameKeptMap<Key, Kept> kept_;
 };
 
 }  // namespace engine
