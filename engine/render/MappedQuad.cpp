@@ -53,7 +53,8 @@ bool mappingOf(const MappedQuad& q, int width, int height, Mapping& map) {
   map.yAxis = {(double(q.bottomLeft.x) - q.topLeft.x) / height,
                (double(q.bottomLeft.y) - q.topLeft.y) / height};
   const double det = map.xAxis.x * map.yAxis.y - map.yAxis.x * map.xAxis.y;
-  if (!std::isfinite(det) || std::abs(det) < 1e-9) return false;
+  // Less than a hundredth of a pixel shows nothing.
+  if (!std::isfinite(det) || std::abs(det) * width * height < 0.01) return false;
   map.ux = map.yAxis.y / det, map.uy = -map.yAxis.x / det;
   map.vx = -map.xAxis.y / det, map.vy = map.xAxis.x / det;
   return std::isfinite(map.ux) && std::isfinite(map.uy) && std::isfinite(map.vx) &&
@@ -130,10 +131,18 @@ struct RowRun {
   int64_t u, v, du, dv;
 };
 
+// Every pixel's coordinates step from the column of the quad's own origin, so that they do not
+// depend on where a clip or a band starts the run, or on where the quad lies on the canvas.
 RowRun runAt(const Mapping& map, int x, int y, int count) {
-  const double cx = x + 0.5, cy = y + 0.5;
-  return {
-      x, count, toFixed(map.u(cx, cy)), toFixed(map.v(cx, cy)), toFixed(map.ux), toFixed(map.vx)};
+  const double column = std::clamp(std::floor(map.origin.x), -1e6, 1e6), cy = y + 0.5;
+  const int64_t du = toFixed(map.ux), dv = toFixed(map.vx);
+  const auto steps = int64_t(x - column);
+  return {x,
+          count,
+          toFixed(map.u(column + 0.5, cy)) + steps * du,
+          toFixed(map.v(column + 0.5, cy)) + steps * dv,
+          du,
+          dv};
 }
 
 // The texels under each pixel's centre, as they are.
@@ -226,9 +235,11 @@ uint32_t sampleOne(const SourceTexels& s, int64_t u, int64_t v, const TintLanes&
   if ((top[0] & top[across] & bottom[0] & bottom[across]) < 0xff000000u) {
     upper = premultiplied(upper), lower = premultiplied(lower);
   }
-  __m128i mixed = mix(upper, lower, _mm_set1_epi16(short(t.fy)));  // [left | right]
-  mixed = mix(mixed, _mm_srli_si128(mixed, 8), _mm_set1_epi16(short(t.fx)));
-  mixed = tint.apply(mixed);
+  // Along the rows first, as sampleFour does: [left | right] → left.
+  const __m128i wx = _mm_set1_epi16(short(t.fx));
+  upper = mix(upper, _mm_srli_si128(upper, 8), wx),
+  lower = mix(lower, _mm_srli_si128(lower, 8), wx);
+  const __m128i mixed = tint.apply(mix(upper, lower, _mm_set1_epi16(short(t.fy))));
   return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 }
 
