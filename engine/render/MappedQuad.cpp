@@ -424,6 +424,9 @@ void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texel
   const double du = perPixelU / 2, dv = perPixelV / 2, w = texels.width, h = texels.height;
   const Outline widened(
       {map.at(-du, -dv), map.at(w + du, -dv), map.at(w + du, h + dv), map.at(-du, h + dv)});
+  // A quad thinner than a pixel covers its pixels only as far as it is thick.
+  const int thickness =
+      int(std::lround(std::min(1.0, w / perPixelU) * std::min(1.0, h / perPixelV) * 256));
   uint32_t samples[kChunk];
   int rowFirst, rowEnd;
   widened.rows(area.y0, area.y1, rowFirst, rowEnd);
@@ -436,9 +439,13 @@ void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texel
       sampleSmooth(texels, run, tint, samples);
       for (int k = 0; k < run.count; ++k) {
         const int px = x + k;
-        if (px >= insideFirst && px < insideEnd) continue;
-        const int cover =
-            edgeCover(map, px + 0.5, y + 0.5, texels.width, texels.height, perPixelU, perPixelV);
+        int cover = thickness;
+        if (px < insideFirst || px >= insideEnd) {
+          cover =
+              cover *
+              edgeCover(map, px + 0.5, y + 0.5, texels.width, texels.height, perPixelU, perPixelV) /
+              256;
+        }
         if (cover < 256) samples[k] = scaled(samples[k], cover);
       }
       blendPremultiplied(samples, pixelAt(target, x, y), run.count);

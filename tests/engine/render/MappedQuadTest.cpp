@@ -295,6 +295,7 @@ TEST(MappedQuad, ClipsAndBandsCutADrawingWithoutChangingIt) {
       {"off the canvas' left and top", {-25, -10, 60, 24}, 20, {-30, -30, 200, 200}},
       {"off the canvas' right and bottom", {60, 62, 60, 24}, 160, {0, 0, 300, 300}},
       {"a thin band", {10, 20, 80, 40}, 75, {0, 37, kCanvasW, 1}},
+      {"cut on the left by the clip", {0, 20, 60, 24}, 15, {30, 0, 40, kCanvasH}},
       {"outside the clip", {10, 10, 40, 16}, 10, {70, 60, 20, 20}},
   };
   for (const Case& c : cases) {
@@ -442,25 +443,29 @@ TEST(MappedQuad, PiecesSharingEdgesLeaveNoSeam) {
   }
 }
 
-// Smooth sampling mixes texels by their alpha: the colour of clear texels (black here) never
-// darkens the edge of an enlarged, turned picture.
+// Smooth sampling mixes texels by their alpha: the colour of clear texels (red here) never shows
+// at the edge of an enlarged, turned white picture over grey (no darker, lighter or redder fringe).
 TEST(MappedQuad, SmoothEdgesTakeNoColourFromClearTexels) {
   SurfacePtr picture = surface(12, 12);
-  SDL_FillRect(picture.get(), nullptr, 0x00000000);
+  SDL_FillRect(picture.get(), nullptr, 0x00ff0000);
   const SDL_Rect middle{3, 3, 6, 6};
   SDL_FillRect(picture.get(), &middle, 0xffffffff);
   for (double degrees : {0.0, 20.0, 45.0}) {
     SurfacePtr drawn = canvas();
-    SDL_FillRect(drawn.get(), nullptr, 0xffffffff);
+    SDL_FillRect(drawn.get(), nullptr, 0xff808080);
     drawMappedQuad(drawn.get(), kWholeCanvas, picture.get(), wholeOf(picture.get()),
                    turnedQuad({20.4f, 10.2f, 48, 48}, degrees, SDL_FLIP_NONE), kPlain,
                    SDL_ScaleModeLinear);
-    int darkest = 255;
+    int tinged = 0;
     for (int y = 0; y < kCanvasH; ++y) {
-      for (int x = 0; x < kCanvasW; ++x)
-        darkest = std::min(darkest, int(pixel(drawn.get(), x, y) & 255));
+      for (int x = 0; x < kCanvasW; ++x) {
+        const uint32_t p = pixel(drawn.get(), x, y);
+        if (channelGap(p, p >> 8, 8) > 1 || channelGap(p, p >> 8, 0) > 1 || (p & 255) < 127) {
+          ++tinged;
+        }
+      }
     }
-    EXPECT_GE(darkest, 253) << degrees << "°";
+    EXPECT_EQ(tinged, 0) << degrees << "°";
   }
 }
 
@@ -483,6 +488,17 @@ TEST(MappedQuad, ASmoothOutlineFadesOverHalfAPixelOutward) {
   }
   EXPECT_EQ(insideNotFull, 0);
   EXPECT_GT(mixed, 60);  // along the outline of 140 pixels
+
+  // A quad thinner than a pixel covers no pixel fully, even one it runs through the centre of.
+  SurfacePtr hairline = canvas();
+  SDL_FillRect(hairline.get(), nullptr, 0xff000000);
+  drawMappedQuad(hairline.get(), kWholeCanvas, picture.get(), wholeOf(picture.get()),
+                 {{10, 10.4f}, {50, 10.4f}, {50, 10.6f}, {10, 10.6f}}, kPlain, SDL_ScaleModeLinear);
+  int brightest = 0;
+  for (int x = 0; x < kCanvasW; ++x)
+    brightest = std::max(brightest, int(pixel(hairline.get(), x, 10) & 255));
+  EXPECT_GT(brightest, 30);
+  EXPECT_LT(brightest, 70);  // a fifth of a pixel thick
 }
 
 }  // namespace
