@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/render/PixelLanes.h"
 #include "engine/render/SoftwareBlits.h"
 
 #if !defined(__SSE2__)
@@ -14,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+using lanes::mulDiv255;
+using lanes::spreadAlpha;
 
 // Pixels sampled into a buffer on the stack before they are blended into a row.
 constexpr int kChunk = 256;
@@ -157,18 +161,6 @@ void sampleNearest(const SourceTexels& s, const RowRun& run, uint32_t* out) {
 
 const __m128i kColourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
 const __m128i kAlphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-
-// Each pixel's alpha lane copied into its four lanes (16-bit lanes, [b g r a] per pixel).
-inline __m128i spreadAlpha(__m128i lanes) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
-                             _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-inline __m128i mulDiv255(__m128i x, __m128i y) {
-  const __m128i t = _mm_mullo_epi16(x, y);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)),
-                        8);
-}
 
 // Two texels' colours multiplied by their alpha the way SDL's blend does (c * a >> 8; an opaque
 // texel keeps its colour), alpha as it is.

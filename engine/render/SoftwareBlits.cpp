@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/PixelLanes.h"
 
 namespace engine::blits {
 namespace {
@@ -76,16 +74,8 @@ inline Lanes widen(__m128i pixels) {
   const __m128i zero = _mm_setzero_si128();
   return {_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero)};
 }
-// Each pixel's alpha lane copied into its four lanes.
-inline __m128i spreadAlpha(__m128i lanes) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
-                             _MM_SHUFFLE(3, 3, 3, 3));
-}
-inline __m128i mulDiv255(__m128i x, __m128i y) {
-  const __m128i t = _mm_mullo_epi16(x, y);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)),
-                        8);
-}
+using lanes::mulDiv255;
+using lanes::spreadAlpha;
 
 inline __m128i blendFour(__m128i s, __m128i d) {
   const __m128i alpha = _mm_srli_epi32(s, 24);

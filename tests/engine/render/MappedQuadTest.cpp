@@ -12,8 +12,10 @@
 #include <string>
 
 #include "engine/render/SoftwareBlits.h"
+#include "tests/support/PictureCompare.h"
 
 using namespace engine;
+using testsupport::firstDifference;
 
 namespace {
 
@@ -91,22 +93,6 @@ void drawBySdl(SDL_Surface* target, SDL_Surface* picture, const SDL_Rect& source
 
 int channelGap(uint32_t a, uint32_t b, int shift) {
   return std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
-}
-
-// The first pixel where two pictures differ in colour ("" when none).
-std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
-  const uint32_t shown =
-      expected->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu;
-  for (int y = 0; y < expected->h; ++y) {
-    for (int x = 0; x < expected->w; ++x) {
-      const uint32_t e = pixel(expected, x, y) & shown, a = pixel(actual, x, y) & shown;
-      if (e == a) continue;
-      char text[96];
-      std::snprintf(text, sizeof text, "(%d, %d): expected %08x, drawn %08x", x, y, e, a);
-      return text;
-    }
-  }
-  return "";
 }
 
 // Whether the centre of pixel (x, y) lies inside the parallelogram `q`.
