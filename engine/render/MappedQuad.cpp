@@ -19,7 +19,9 @@ namespace {
 using lanes::mulDiv255;
 using lanes::spreadAlpha;
 
-// Pixels sampled into a buffer on the stack before they are blended into a row.
+// Pixels sampled into a buffer on the stack before they are blended into a row; a quad is drawn in
+// strips this wide, top to bottom, so that the texels a strip samples stay in the cache from one
+// row to the next.
 constexpr int kChunk = 256;
 // Source coordinates step along a row in 16.16 fixed point.
 constexpr int kFraction = 16;
@@ -372,9 +374,9 @@ void blendPremultiplied(const uint32_t* source, uint32_t* target, int count) {
 // How much of a pixel centred at (x, y) outside the source's outline the smoothed edge covers,
 // 0..256: all of it on the outline, nothing half a pixel away. `perPixelU`, `perPixelV`: texels of
 // u and v one pixel across their edges.
-int edgeCover(const Mapping& map, double x, double y, int width, int height, double perPixelU,
+int edgeCover(const Mapping& map, double x, double y, const SourceTexels& texels, double perPixelU,
               double perPixelV) {
-  const double u = map.u(x, y), v = map.v(x, y);
+  const double u = map.u(x, y), v = map.v(x, y), width = texels.width, height = texels.height;
   const double outU = std::max({0.0, -u, u - width}) / perPixelU;
   const double outV = std::max({0.0, -v, v - height}) / perPixelV;
   const double cover = std::max(0.0, 1 - 2 * outU) * std::max(0.0, 1 - 2 * outV);
@@ -398,11 +400,11 @@ void drawNearest(SDL_Surface* target, const Area& area, const SourceTexels& texe
   uint32_t samples[kChunk];
   int rowFirst, rowEnd;
   outline.rows(area.y0, area.y1, rowFirst, rowEnd);
-  for (int y = rowFirst; y < rowEnd; ++y) {
-    int first, end;
-    if (!outline.pixelsAt(y, area.x0, area.x1, first, end)) continue;
-    for (int x = first; x < end; x += kChunk) {
-      const RowRun run = runAt(map, x, y, std::min(kChunk, end - x));
+  for (int strip = area.x0; strip < area.x1; strip += kChunk) {
+    for (int y = rowFirst; y < rowEnd; ++y) {
+      int x, end;
+      if (!outline.pixelsAt(y, strip, std::min(strip + kChunk, area.x1), x, end)) continue;
+      const RowRun run = runAt(map, x, y, end - x);
       sampleNearest(texels, run, samples);
       blits::blendSpan(samples, pixelAt(target, x, y), run.count, tint);
     }
@@ -422,21 +424,17 @@ void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texel
   uint32_t samples[kChunk];
   int rowFirst, rowEnd;
   widened.rows(area.y0, area.y1, rowFirst, rowEnd);
-  for (int y = rowFirst; y < rowEnd; ++y) {
-    int first, end, insideFirst, insideEnd;
-    if (!widened.pixelsAt(y, area.x0, area.x1, first, end)) continue;
-    if (!outline.pixelsAt(y, first, end, insideFirst, insideEnd)) insideFirst = insideEnd = end;
-    for (int x = first; x < end; x += kChunk) {
-      const RowRun run = runAt(map, x, y, std::min(kChunk, end - x));
+  for (int strip = area.x0; strip < area.x1; strip += kChunk) {
+    for (int y = rowFirst; y < rowEnd; ++y) {
+      int x, end, insideFirst, insideEnd;
+      if (!widened.pixelsAt(y, strip, std::min(strip + kChunk, area.x1), x, end)) continue;
+      if (!outline.pixelsAt(y, x, end, insideFirst, insideEnd)) insideFirst = insideEnd = end;
+      const RowRun run = runAt(map, x, y, end - x);
       sampleSmooth(texels, run, tint, samples);
       for (int k = 0; k < run.count; ++k) {
-        const int px = x + k;
         int cover = thickness;
-        if (px < insideFirst || px >= insideEnd) {
-          cover =
-              cover *
-              edgeCover(map, px + 0.5, y + 0.5, texels.width, texels.height, perPixelU, perPixelV) /
-              256;
+        if (x + k < insideFirst || x + k >= insideEnd) {
+          cover = cover * edgeCover(map, x + k + 0.5, y + 0.5, texels, perPixelU, perPixelV) / 256;
         }
         if (cover < 256) samples[k] = scaled(samples[k], cover);
       }
