@@ -51,11 +51,14 @@ SurfacePtr background(uint32_t format, int w = 40, int h = 30) {
   return surface;
 }
 
-// A 256 × 256 ARGB8888 picture of one colour.
-SurfacePtr flat(uint32_t color) {
+// A 256 × 256 ARGB8888 picture, pixel (x, y) of colour `colourAt(x, y)`.
+template <class ColourAt>
+SurfacePtr square(ColourAt colourAt) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888),
                      SDL_FreeSurface);
-  SDL_FillRect(surface.get(), nullptr, color);
+  for (uint32_t y = 0; y < 256; ++y) {
+    for (uint32_t x = 0; x < 256; ++x) pixel(surface.get(), int(x), int(y)) = colourAt(x, y);
+  }
   return surface;
 }
 
@@ -255,13 +258,8 @@ TEST_P(SoftwareBlitsByPath, FilledRowsOfEveryWidthGiveSdlsPixels) {
 // Every texel colour and alpha over every colour below, each channel by a different colour: a
 // 256 x 256 picture (colour by column, alpha by row) drawn over each of 256 flat targets.
 TEST_P(SoftwareBlitsByPath, EveryTexelOverEveryPixelGivesSdlsPixels) {
-  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888),
-                     SDL_FreeSurface);
-  for (uint32_t y = 0; y < 256; ++y) {
-    for (uint32_t x = 0; x < 256; ++x) {
-      pixel(picture.get(), int(x), int(y)) = y << 24 | x << 16 | (255 - x) << 8 | (x ^ 0x5a);
-    }
-  }
+  const SurfacePtr picture = square(
+      [](uint32_t x, uint32_t y) { return y << 24 | x << 16 | (255 - x) << 8 | (x ^ 0x5a); });
   const SDL_Rect whole{0, 0, 256, 256};
   const Color4B tints[] = {
       {255, 255, 255, 255}, {255, 255, 255, 128}, {58, 36, 200, 255}, {200, 127, 1, 40}};
@@ -269,8 +267,10 @@ TEST_P(SoftwareBlitsByPath, EveryTexelOverEveryPixelGivesSdlsPixels) {
     for (uint32_t below = 0; below < 256; ++below) {
       SCOPED_TRACE("below " + std::to_string(below) + ", opacity " + std::to_string(tint.a) +
                    ", green " + std::to_string(tint.g));
-      SurfacePtr expected = flat(below << 24 | (below ^ 0xa5) << 16 | below << 8 | (255 - below));
-      SurfacePtr actual = flat(pixel(expected.get(), 0, 0));
+      const auto flat = [below](uint32_t, uint32_t) {
+        return below << 24 | (below ^ 0xa5) << 16 | below << 8 | (255 - below);
+      };
+      SurfacePtr expected = square(flat), actual = square(flat);
       sdlCopy(expected.get(), picture.get(), whole, 0, 0, whole, tint);
       blits::copyBlended(actual.get(), whole, picture.get(), whole, 0, 0, tint);
       ASSERT_EQ(firstDifference(expected.get(), actual.get()), "");
@@ -281,20 +281,13 @@ TEST_P(SoftwareBlitsByPath, EveryTexelOverEveryPixelGivesSdlsPixels) {
 // Every fill colour and alpha over every colour below: a 256-pixel row of every colour, filled
 // with each colour (by row) of each alpha.
 TEST_P(SoftwareBlitsByPath, EveryFillOverEveryPixelGivesSdlsPixels) {
-  SurfacePtr rows(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888),
-                  SDL_FreeSurface);
-  for (uint32_t y = 0; y < 256; ++y) {
-    for (uint32_t x = 0; x < 256; ++x) {
-      pixel(rows.get(), int(x), int(y)) = x << 24 | (x ^ 0xa5) << 16 | x << 8 | (255 - x);
-    }
-  }
-  SDL_SetSurfaceBlendMode(rows.get(), SDL_BLENDMODE_NONE);
+  const auto everyColour = [](uint32_t x, uint32_t) {
+    return x << 24 | (x ^ 0xa5) << 16 | x << 8 | (255 - x);
+  };
   const SDL_Rect whole{0, 0, 256, 256};
   for (int alpha = 0; alpha < 256; ++alpha) {
     SCOPED_TRACE("alpha " + std::to_string(alpha));
-    SurfacePtr expected = flat(0), actual = flat(0);
-    SDL_BlitSurface(rows.get(), nullptr, expected.get(), nullptr);
-    SDL_BlitSurface(rows.get(), nullptr, actual.get(), nullptr);
+    SurfacePtr expected = square(everyColour), actual = square(everyColour);
     for (int y = 0; y < 256; ++y) {
       const Color4B color{uint8_t(y), uint8_t(255 - y), uint8_t(y ^ 0x5a), uint8_t(alpha)};
       const SDL_Rect row{0, y, 256, 1};
