@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/render/PixelLanes.h"
 #include "engine/render/SoftwareBlits.h"
 
 #if !defined(__SSE2__)
@@ -16,8 +15,18 @@
 namespace engine {
 namespace {
 
-using lanes::mulDiv255;
-using lanes::spreadAlpha;
+// Each pixel's alpha lane copied into its four lanes (16-bit lanes, [b g r a] a pixel).
+inline __m128i spreadAlpha(__m128i lanes) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
+                             _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// x * y / 255 rounded down, lane by lane, exact for 8-bit x and y (SDL's way of dividing by 255).
+inline __m128i mulDiv255(__m128i x, __m128i y) {
+  const __m128i t = _mm_mullo_epi16(x, y);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)),
+                        8);
+}
 
 // Pixels sampled into a buffer on the stack before they are blended into a row; a quad is drawn in
 // strips this wide, top to bottom, so that the texels a strip samples stay in the cache from one
