@@ -173,30 +173,40 @@ void sampleNearest(const SourceTexels& s, const RowRun& run, uint32_t* out) {
 const __m128i kColourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
 const __m128i kAlphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
 
-// Two texels' colours multiplied by their alpha the way SDL's blend does (c * a >> 8; an opaque
-// texel keeps its colour), alpha as it is.
-inline __m128i premultiplied(__m128i texels) {
-  const __m128i a = spreadAlpha(texels);
+// A row's two texels [left, right] (the low 8 bytes) as 16-bit lanes paired channel by channel:
+// [b b g g r r a a], the left one first in each pair.
+inline __m128i byChannel(__m128i pair) {
+  return _mm_unpacklo_epi8(_mm_unpacklo_epi8(pair, _mm_srli_si128(pair, 4)), _mm_setzero_si128());
+}
+
+const __m128i kPairedColours = _mm_set_epi16(0, 0, -1, -1, -1, -1, -1, -1);
+const __m128i kPairedAlphas = _mm_set_epi16(-1, -1, 0, 0, 0, 0, 0, 0);
+
+// Both texels' colours multiplied by their alpha as SDL's blend does (c * a >> 8; an opaque texel
+// keeps its colour), their alphas as they are.
+inline __m128i premultiplied(__m128i paired) {
+  const __m128i a = _mm_shuffle_epi32(paired, _MM_SHUFFLE(3, 3, 3, 3));
   const __m128i scale = _mm_add_epi16(a, _mm_srli_epi16(_mm_add_epi16(a, _mm_set1_epi16(1)), 8));
-  const __m128i factor = _mm_or_si128(_mm_and_si128(scale, kColourLanes),
-                                      _mm_and_si128(kAlphaLanes, _mm_set1_epi16(256)));
-  return _mm_srli_epi16(_mm_mullo_epi16(texels, factor), 8);
+  const __m128i factor = _mm_or_si128(_mm_and_si128(scale, kPairedColours),
+                                      _mm_and_si128(kPairedAlphas, _mm_set1_epi16(256)));
+  return _mm_srli_epi16(_mm_mullo_epi16(paired, factor), 8);
 }
 
-inline __m128i twoTexels(const uint32_t* row, int step) {
-  return _mm_unpacklo_epi8(
-      _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[0])), _mm_cvtsi32_si128(int(row[step]))),
-      _mm_setzero_si128());
+// Texel weights are out of 1 << 14 (1 << 7 along each axis): one pixel's four texels mixed,
+// `top` and `bottom` its rows' texel pairs (low 8 bytes), `topWeights` and `bottomWeights` the
+// weights of their left and right texels as a 16-bit pair in every 32-bit lane. [b g r a] in
+// 32-bit lanes; a pixel centred on a texel gets that texel exactly.
+inline __m128i mixedPixel(__m128i top, __m128i bottom, __m128i topWeights, __m128i bottomWeights,
+                          bool opaque) {
+  __m128i upper = byChannel(top), lower = byChannel(bottom);
+  if (!opaque) upper = premultiplied(upper), lower = premultiplied(lower);
+  const __m128i sum =
+      _mm_add_epi32(_mm_madd_epi16(upper, topWeights), _mm_madd_epi16(lower, bottomWeights));
+  return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << 13)), 14);
 }
 
-// a + (b - a) * w / 256 in 16-bit lanes, rounded (w: 0..256 per lane).
-inline __m128i mix(__m128i a, __m128i b, __m128i w) {
-  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(_mm_set1_epi16(256), w)),
-                                    _mm_mullo_epi16(b, w));
-  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
-}
-
-// The tint on premultiplied samples: colour by the tint's colour, then all by its opacity.
+// The tint on premultiplied samples ([b g r a] in 16-bit lanes, two pixels): colour by the tint's
+// colour, then all by its opacity.
 struct TintLanes {
   bool plain;
   __m128i colour, opacity;
@@ -213,7 +223,7 @@ struct TintLanes {
 };
 
 // Where a pixel samples the source: the top-left one of its four texels and how far it is
-// towards the next column and row (0..256); every texel is inside the source.
+// towards the next column and row (0..128); every texel is inside the source.
 struct Texel {
   int i, j, fx, fy;
 };
@@ -223,8 +233,12 @@ Texel texelAt(const SourceTexels& s, int64_t u, int64_t v) {
   const int64_t cv = std::clamp<int64_t>(v, 0, int64_t(s.height - 1) << kFraction);
   const int i = std::min(int(cu >> kFraction), std::max(s.width - 2, 0));
   const int j = std::min(int(cv >> kFraction), std::max(s.height - 2, 0));
-  return {i, j, int((cu - (int64_t(i) << kFraction)) >> (kFraction - 8)),
-          int((cv - (int64_t(j) << kFraction)) >> (kFraction - 8))};
+  return {i, j, int((cu - (int64_t(i) << kFraction)) >> (kFraction - 7)),
+          int((cv - (int64_t(j) << kFraction)) >> (kFraction - 7))};
+}
+
+inline __m128i weightPair(int left, int right) {
+  return _mm_set1_epi32(left | right << 16);
 }
 
 // One pixel's four nearest texels premultiplied and mixed by its distances, tinted.
@@ -234,36 +248,21 @@ uint32_t sampleOne(const SourceTexels& s, int64_t u, int64_t v, const TintLanes&
   const uint32_t* top = s.topLeft + int64_t(t.j) * s.pitch + t.i;
   const uint32_t* bottom = top + down;
   if ((top[0] | top[across] | bottom[0] | bottom[across]) < 0x01000000u) return 0;  // all clear
-  __m128i upper = twoTexels(top, across), lower = twoTexels(bottom, across);
-  if ((top[0] & top[across] & bottom[0] & bottom[across]) < 0xff000000u) {
-    upper = premultiplied(upper), lower = premultiplied(lower);
-  }
-  // Along the rows first, as sampleFour does: [left | right] → left.
-  const __m128i wx = _mm_set1_epi16(short(t.fx));
-  upper = mix(upper, _mm_srli_si128(upper, 8), wx),
-  lower = mix(lower, _mm_srli_si128(lower, 8), wx);
-  const __m128i mixed = tint.apply(mix(upper, lower, _mm_set1_epi16(short(t.fy))));
-  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+  auto pair = [across](const uint32_t* row) {
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(row[0])), _mm_cvtsi32_si128(int(row[across])));
+  };
+  const bool opaque = (top[0] & top[across] & bottom[0] & bottom[across]) >= 0xff000000u;
+  const int gx = 128 - t.fx, gy = 128 - t.fy;
+  const __m128i mixed = mixedPixel(pair(top), pair(bottom), weightPair(gx * gy, t.fx * gy),
+                                   weightPair(gx * t.fy, t.fx * t.fy), opaque);
+  const __m128i lanes = tint.apply(_mm_packs_epi32(mixed, mixed));
+  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
 }
 
 inline __m128i clampLanes(__m128i x, __m128i high) {
   x = _mm_and_si128(x, _mm_cmpgt_epi32(x, _mm_set1_epi32(-1)));  // below 0 → 0
   const __m128i over = _mm_cmpgt_epi32(x, high);
   return _mm_or_si128(_mm_and_si128(over, high), _mm_andnot_si128(over, x));
-}
-
-// Two pixels' samples from their texels: `upper`, `lower` hold [left of 1st, left of 2nd | right
-// of 1st, right of 2nd] of the top and bottom rows; `wx`, `wy` their weights, four lanes each.
-[[gnu::always_inline]] inline __m128i mixPair(__m128i upper, __m128i lower, __m128i wx, __m128i wy,
-                                              bool opaque) {
-  const __m128i zero = _mm_setzero_si128();
-  __m128i ul = _mm_unpacklo_epi8(upper, zero), ur = _mm_unpackhi_epi8(upper, zero);
-  __m128i ll = _mm_unpacklo_epi8(lower, zero), lr = _mm_unpackhi_epi8(lower, zero);
-  if (!opaque) {
-    ul = premultiplied(ul), ur = premultiplied(ur);
-    ll = premultiplied(ll), lr = premultiplied(lr);
-  }
-  return mix(mix(ul, ur, wx), mix(ll, lr, wx), wy);
 }
 
 // Four pixels at a time, for sources at least two texels wide whose coordinates fit 32 bits.
@@ -282,42 +281,53 @@ inline __m128i clampLanes(__m128i x, __m128i high) {
     return _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, whole));
   };
   const __m128i i = cell(cu, lastColumn), j = cell(cv, lastRow);
-  const __m128i fx = _mm_srli_epi32(_mm_sub_epi32(cu, _mm_slli_epi32(i, kFraction)), 8);
-  const __m128i fy = _mm_srli_epi32(_mm_sub_epi32(cv, _mm_slli_epi32(j, kFraction)), 8);
-  alignas(16) int32_t columns[4], rows[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(columns), i);
-  _mm_store_si128(reinterpret_cast<__m128i*>(rows), j);
+  const __m128i fx = _mm_srli_epi32(_mm_sub_epi32(cu, _mm_slli_epi32(i, kFraction)), 9);
+  const __m128i fy = _mm_srli_epi32(_mm_sub_epi32(cv, _mm_slli_epi32(j, kFraction)), 9);
+  // Each pixel's top-left texel, as an offset from the source's; the rows below are `down` on.
+  const __m128i pitch = _mm_set1_epi32(s.pitch);
+  const __m128i rowOffsets =
+      _mm_or_si128(_mm_mullo_epi16(j, pitch), _mm_slli_epi32(_mm_mulhi_epu16(j, pitch), 16));
+  const __m128i offsets = _mm_add_epi32(rowOffsets, i);
   const int down = s.height > 1 ? s.pitch : 0;
   __m128i top[4], bottom[4];
-  for (int n = 0; n < 4; ++n) {
-    const uint32_t* at = s.topLeft + int64_t(rows[n]) * s.pitch + columns[n];
+  auto load = [&](int n, int offset) {
+    const uint32_t* at = s.topLeft + offset;
     top[n] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
     bottom[n] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + down));
-  }
-  // [left texel of pixels n, n + 1 | right texel of pixels n, n + 1], top and bottom rows.
-  const __m128i top01 = _mm_unpacklo_epi32(top[0], top[1]);
-  const __m128i top23 = _mm_unpacklo_epi32(top[2], top[3]);
-  const __m128i bottom01 = _mm_unpacklo_epi32(bottom[0], bottom[1]);
-  const __m128i bottom23 = _mm_unpacklo_epi32(bottom[2], bottom[3]);
+  };
+  load(0, _mm_cvtsi128_si32(offsets));
+  load(1, _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1)));
+  load(2, _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2)));
+  load(3, _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3)));
   const __m128i alphaBytes = _mm_set1_epi32(int32_t(0xff000000u));
-  const __m128i every =
-      _mm_and_si128(_mm_and_si128(top01, top23), _mm_and_si128(bottom01, bottom23));
-  const __m128i some = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bottom01, bottom23));
-  if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(some, alphaBytes), _mm_setzero_si128())) ==
-      0xffff) {
+  const __m128i every = _mm_and_si128(
+      _mm_and_si128(_mm_and_si128(top[0], top[1]), _mm_and_si128(top[2], top[3])),
+      _mm_and_si128(_mm_and_si128(bottom[0], bottom[1]), _mm_and_si128(bottom[2], bottom[3])));
+  const __m128i some = _mm_or_si128(
+      _mm_or_si128(_mm_or_si128(top[0], top[1]), _mm_or_si128(top[2], top[3])),
+      _mm_or_si128(_mm_or_si128(bottom[0], bottom[1]), _mm_or_si128(bottom[2], bottom[3])));
+  // Only the low 8 bytes hold texels; the high ones are zero in both.
+  if ((_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(some, alphaBytes), _mm_setzero_si128())) &
+       0xff) == 0xff) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_setzero_si128());  // all clear
     return;
   }
   const bool opaque =
-      _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(every, alphaBytes), alphaBytes)) == 0xffff;
-  // Weights per pixel, four lanes each: [fx0 ×4, fx1 ×4] and so on.
-  const __m128i weights = _mm_packs_epi32(fx, fy);
-  const __m128i xs = _mm_unpacklo_epi16(weights, weights),
-                ys = _mm_unpackhi_epi16(weights, weights);
-  const __m128i first =
-      mixPair(top01, bottom01, _mm_unpacklo_epi32(xs, xs), _mm_unpacklo_epi32(ys, ys), opaque);
-  const __m128i second =
-      mixPair(top23, bottom23, _mm_unpackhi_epi32(xs, xs), _mm_unpackhi_epi32(ys, ys), opaque);
+      (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(every, alphaBytes), alphaBytes)) & 0xff) ==
+      0xff;
+  // Each pixel's texel weights: [top left | top right] and [bottom left | bottom right] pairs.
+  const __m128i gx = _mm_sub_epi32(_mm_set1_epi32(128), fx);
+  const __m128i gy = _mm_sub_epi32(_mm_set1_epi32(128), fy);
+  const __m128i topWeights =
+      _mm_or_si128(_mm_mullo_epi16(gx, gy), _mm_slli_epi32(_mm_mullo_epi16(fx, gy), 16));
+  const __m128i bottomWeights =
+      _mm_or_si128(_mm_mullo_epi16(gx, fy), _mm_slli_epi32(_mm_mullo_epi16(fx, fy), 16));
+#define FD_MIXED_PIXEL(n)                                                \
+  mixedPixel(top[n], bottom[n], _mm_shuffle_epi32(topWeights, (n)*0x55), \
+             _mm_shuffle_epi32(bottomWeights, (n)*0x55), opaque)
+  const __m128i first = _mm_packs_epi32(FD_MIXED_PIXEL(0), FD_MIXED_PIXEL(1));
+  const __m128i second = _mm_packs_epi32(FD_MIXED_PIXEL(2), FD_MIXED_PIXEL(3));
+#undef FD_MIXED_PIXEL
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                    _mm_packus_epi16(tint.apply(first), tint.apply(second)));
 }
@@ -440,13 +450,20 @@ void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texel
       if (!outline.pixelsAt(y, x, end, insideFirst, insideEnd)) insideFirst = insideEnd = end;
       const RowRun run = runAt(map, x, y, end - x);
       sampleSmooth(texels, run, tint, samples);
-      for (int k = 0; k < run.count; ++k) {
-        int cover = thickness;
-        if (x + k < insideFirst || x + k >= insideEnd) {
-          cover = cover * edgeCover(map, x + k + 0.5, y + 0.5, texels, perPixelU, perPixelV) / 256;
+      // Pixels inside are covered as far as the quad is thick; those on the smoothed edge less.
+      auto cover = [&](int from, int to, bool edge) {
+        for (int px = from; px < to; ++px) {
+          const int share =
+              edge ? thickness * edgeCover(map, px + 0.5, y + 0.5, texels, perPixelU, perPixelV) /
+                         256
+                   : thickness;
+          if (share < 256) samples[px - x] = scaled(samples[px - x], share);
         }
-        if (cover < 256) samples[k] = scaled(samples[k], cover);
-      }
+      };
+      insideFirst = std::max(insideFirst, x), insideEnd = std::max(insideEnd, insideFirst);
+      cover(x, insideFirst, true);
+      if (thickness < 256) cover(insideFirst, insideEnd, false);
+      cover(insideEnd, end, true);
       blendPremultiplied(samples, pixelAt(target, x, y), run.count);
     }
   }
