@@ -265,26 +265,33 @@ inline __m128i clampLanes(__m128i x, __m128i high) {
   return _mm_or_si128(_mm_and_si128(over, high), _mm_andnot_si128(over, x));
 }
 
-// Four pixels at a time, for sources at least two texels wide whose coordinates fit 32 bits.
-[[gnu::always_inline]] inline void sampleFour(const SourceTexels& s, int32_t u, int32_t v,
-                                              int32_t du, int32_t dv, const TintLanes& tint,
+// What sampleFour needs of the source, in lanes.
+struct SourceLanes {
+  __m128i lastU, lastV, lastColumn, lastRow, pitch;
+  explicit SourceLanes(const SourceTexels& s)
+      : lastU(_mm_set1_epi32((s.width - 1) << kFraction)),
+        lastV(_mm_set1_epi32((s.height - 1) << kFraction)),
+        lastColumn(_mm_set1_epi32(s.width - 2)),
+        lastRow(_mm_set1_epi32(std::max(s.height - 2, 0))),
+        pitch(_mm_set1_epi32(s.pitch)) {}
+};
+
+// Four pixels at a time, at source coordinates `u` and `v` (lanes), for sources at least two
+// texels wide whose coordinates fit 32 bits.
+[[gnu::always_inline]] inline void sampleFour(const SourceTexels& s, const SourceLanes& l,
+                                              __m128i u, __m128i v, const TintLanes& tint,
                                               uint32_t* out) {
-  const __m128i lastU = _mm_set1_epi32((s.width - 1) << kFraction);
-  const __m128i lastV = _mm_set1_epi32((s.height - 1) << kFraction);
-  const __m128i lastColumn = _mm_set1_epi32(s.width - 2);
-  const __m128i lastRow = _mm_set1_epi32(std::max(s.height - 2, 0));
-  const __m128i cu = clampLanes(_mm_setr_epi32(u, u + du, u + 2 * du, u + 3 * du), lastU);
-  const __m128i cv = clampLanes(_mm_setr_epi32(v, v + dv, v + 2 * dv, v + 3 * dv), lastV);
+  const __m128i cu = clampLanes(u, l.lastU), cv = clampLanes(v, l.lastV);
   auto cell = [](__m128i c, __m128i last) {
     const __m128i whole = _mm_srai_epi32(c, kFraction);
     const __m128i over = _mm_cmpgt_epi32(whole, last);
     return _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, whole));
   };
-  const __m128i i = cell(cu, lastColumn), j = cell(cv, lastRow);
+  const __m128i i = cell(cu, l.lastColumn), j = cell(cv, l.lastRow);
   const __m128i fx = _mm_srli_epi32(_mm_sub_epi32(cu, _mm_slli_epi32(i, kFraction)), 9);
   const __m128i fy = _mm_srli_epi32(_mm_sub_epi32(cv, _mm_slli_epi32(j, kFraction)), 9);
+  const __m128i pitch = l.pitch;
   // Each pixel's top-left texel, as an offset from the source's; the rows below are `down` on.
-  const __m128i pitch = _mm_set1_epi32(s.pitch);
   const __m128i rowOffsets =
       _mm_or_si128(_mm_mullo_epi16(j, pitch), _mm_slli_epi32(_mm_mulhi_epu16(j, pitch), 16));
   const __m128i offsets = _mm_add_epi32(rowOffsets, i);
@@ -299,22 +306,23 @@ inline __m128i clampLanes(__m128i x, __m128i high) {
   load(1, _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1)));
   load(2, _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2)));
   load(3, _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3)));
+  // Every texel's alpha byte, four pixels' worth in each register (the pairs side by side).
+  const __m128i tops =
+      _mm_and_si128(_mm_unpacklo_epi64(top[0], top[1]), _mm_unpacklo_epi64(top[2], top[3]));
+  const __m128i bottoms = _mm_and_si128(_mm_unpacklo_epi64(bottom[0], bottom[1]),
+                                        _mm_unpacklo_epi64(bottom[2], bottom[3]));
+  const __m128i anyTop =
+      _mm_or_si128(_mm_unpacklo_epi64(top[0], top[1]), _mm_unpacklo_epi64(top[2], top[3]));
+  const __m128i anyBottom = _mm_or_si128(_mm_unpacklo_epi64(bottom[0], bottom[1]),
+                                         _mm_unpacklo_epi64(bottom[2], bottom[3]));
   const __m128i alphaBytes = _mm_set1_epi32(int32_t(0xff000000u));
-  const __m128i every = _mm_and_si128(
-      _mm_and_si128(_mm_and_si128(top[0], top[1]), _mm_and_si128(top[2], top[3])),
-      _mm_and_si128(_mm_and_si128(bottom[0], bottom[1]), _mm_and_si128(bottom[2], bottom[3])));
-  const __m128i some = _mm_or_si128(
-      _mm_or_si128(_mm_or_si128(top[0], top[1]), _mm_or_si128(top[2], top[3])),
-      _mm_or_si128(_mm_or_si128(bottom[0], bottom[1]), _mm_or_si128(bottom[2], bottom[3])));
-  // Only the low 8 bytes hold texels; the high ones are zero in both.
-  if ((_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(some, alphaBytes), _mm_setzero_si128())) &
-       0xff) == 0xff) {
+  const __m128i some = _mm_and_si128(_mm_or_si128(anyTop, anyBottom), alphaBytes);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(some, _mm_setzero_si128())) == 0xffff) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_setzero_si128());  // all clear
     return;
   }
-  const bool opaque =
-      (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(every, alphaBytes), alphaBytes)) & 0xff) ==
-      0xff;
+  const __m128i every = _mm_and_si128(_mm_and_si128(tops, bottoms), alphaBytes);
+  const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(every, alphaBytes)) == 0xffff;
   // Each pixel's texel weights: [top left | top right] and [bottom left | bottom right] pairs.
   const __m128i gx = _mm_sub_epi32(_mm_set1_epi32(128), fx);
   const __m128i gy = _mm_sub_epi32(_mm_set1_epi32(128), fy);
@@ -342,9 +350,16 @@ void sampleSmooth(const SourceTexels& s, const RowRun& run, Color4B tint, uint32
   const int64_t endU = u + run.du * run.count, endV = v + run.dv * run.count;
   const int64_t limit = int64_t(1) << 30;
   if (s.width > 1 && std::max({std::abs(u), std::abs(v), std::abs(endU), std::abs(endV)}) < limit) {
+    const SourceLanes source(s);
+    const auto du = int32_t(run.du), dv = int32_t(run.dv);
+    __m128i us =
+        _mm_setr_epi32(int32_t(u), int32_t(u) + du, int32_t(u) + 2 * du, int32_t(u) + 3 * du);
+    __m128i vs =
+        _mm_setr_epi32(int32_t(v), int32_t(v) + dv, int32_t(v) + 2 * dv, int32_t(v) + 3 * dv);
+    const __m128i stepU = _mm_set1_epi32(4 * du), stepV = _mm_set1_epi32(4 * dv);
     for (; k + 4 <= run.count; k += 4) {
-      sampleFour(s, int32_t(u + run.du * k), int32_t(v + run.dv * k), int32_t(run.du),
-                 int32_t(run.dv), lanes, out + k);
+      sampleFour(s, source, us, vs, lanes, out + k);
+      us = _mm_add_epi32(us, stepU), vs = _mm_add_epi32(vs, stepV);
     }
   }
   for (; k < run.count; ++k) out[k] = sampleOne(s, u + run.du * k, v + run.dv * k, lanes);
@@ -391,15 +406,14 @@ void blendPremultiplied(const uint32_t* source, uint32_t* target, int count) {
 }
 
 // How much of a pixel centred at (x, y) outside the source's outline the smoothed edge covers,
-// 0..256: all of it on the outline, nothing half a pixel away. `perPixelU`, `perPixelV`: texels of
-// u and v one pixel across their edges.
-int edgeCover(const Mapping& map, double x, double y, const SourceTexels& texels, double perPixelU,
-              double perPixelV) {
-  const double u = map.u(x, y), v = map.v(x, y), width = texels.width, height = texels.height;
-  const double outU = std::max({0.0, -u, u - width}) / perPixelU;
-  const double outV = std::max({0.0, -v, v - height}) / perPixelV;
-  const double cover = std::max(0.0, 1 - 2 * outU) * std::max(0.0, 1 - 2 * outV);
-  return int(std::lround(cover * 256));
+// 0..256: all of it on the outline, nothing half a pixel away. `fadeU`, `fadeV`: how much cover
+// one texel of u or v outside the outline takes away (two per pixel's worth of texels).
+int edgeCover(const Mapping& map, double x, double y, const SourceTexels& texels, double fadeU,
+              double fadeV) {
+  const double u = map.u(x, y), v = map.v(x, y);
+  const double outU = std::max(0.0, std::max(-u, u - texels.width)) * fadeU;
+  const double outV = std::max(0.0, std::max(-v, v - texels.height)) * fadeV;
+  return int((std::max(0.0, 1 - outU) * std::max(0.0, 1 - outV)) * 256 + 0.5);
 }
 
 uint32_t scaled(uint32_t pixel, int cover) {
@@ -437,6 +451,7 @@ void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texel
   const double du = perPixelU / 2, dv = perPixelV / 2, w = texels.width, h = texels.height;
   const Outline widened(
       {map.at(-du, -dv), map.at(w + du, -dv), map.at(w + du, h + dv), map.at(-du, h + dv)});
+  const double fadeU = 2 / perPixelU, fadeV = 2 / perPixelV;
   // A quad thinner than a pixel covers its pixels only as far as it is thick.
   const int thickness =
       int(std::lround(std::min(1.0, w / perPixelU) * std::min(1.0, h / perPixelV) * 256));
@@ -454,8 +469,7 @@ void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texel
       auto cover = [&](int from, int to, bool edge) {
         for (int px = from; px < to; ++px) {
           const int share =
-              edge ? thickness * edgeCover(map, px + 0.5, y + 0.5, texels, perPixelU, perPixelV) /
-                         256
+              edge ? thickness * edgeCover(map, px + 0.5, y + 0.5, texels, fadeU, fadeV) / 256
                    : thickness;
           if (share < 256) samples[px - x] = scaled(samples[px - x], share);
         }
