@@ -428,8 +428,45 @@ struct Area {
   int x0, y0, x1, y1;  // the clip inside the canvas: [x0, x1) × [y0, y1)
 };
 
-void drawNearest(SDL_Surface* target, const Area& area, const SourceTexels& texels,
-                 const Mapping& map, const Outline& outline, Color4B tint) {
+// Premultiplied samples back to colours and alphas, as a picture keeps them for copyBlended.
+void unpremultiply(const uint32_t* samples, uint32_t* out, int count) {
+  for (int k = 0; k < count; ++k) {
+    const uint32_t p = samples[k], a = p >> 24;
+    if (a == 0 || a == 255) {
+      out[k] = a ? p : 0;
+      continue;
+    }
+    uint32_t pixel = a << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+      // The smallest colour that SDL's blend (c * a >> 8) takes back to the sample's.
+      pixel |= std::min(255u, (((p >> shift) & 255) * 256 + a - 1) / a) << shift;
+    }
+    out[k] = pixel;
+  }
+}
+
+// Where sampled rows go: blended into the canvas, or kept as they are in a picture whose top left
+// stands for canvas pixel (originX, originY).
+struct RowSink {
+  SDL_Surface* target;
+  int originX, originY;
+  Color4B tint;
+  bool keep;
+  uint32_t* at(int x, int y) const { return pixelAt(target, x - originX, y - originY); }
+  void nearest(int x, int y, const uint32_t* texels, int count) const {
+    if (keep) {
+      std::copy(texels, texels + count, at(x, y));
+    } else {
+      blits::blendSpan(texels, at(x, y), count, tint);
+    }
+  }
+  void smooth(int x, int y, const uint32_t* samples, int count) const {
+    keep ? unpremultiply(samples, at(x, y), count) : blendPremultiplied(samples, at(x, y), count);
+  }
+};
+
+void drawNearest(const RowSink& sink, const Area& area, const SourceTexels& texels,
+                 const Mapping& map, const Outline& outline) {
   uint32_t samples[kChunk];
   int rowFirst, rowEnd;
   outline.rows(area.y0, area.y1, rowFirst, rowEnd);
@@ -439,13 +476,14 @@ void drawNearest(SDL_Surface* target, const Area& area, const SourceTexels& texe
       if (!outline.pixelsAt(y, strip, std::min(strip + kChunk, area.x1), x, end)) continue;
       const RowRun run = runAt(map, x, y, end - x);
       sampleNearest(texels, run, samples);
-      blits::blendSpan(samples, pixelAt(target, x, y), run.count, tint);
+      sink.nearest(x, y, samples, run.count);
     }
   }
 }
 
-void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texels,
-                const Mapping& map, const Outline& outline, Color4B tint) {
+void drawSmooth(const RowSink& sink, const Area& area, const SourceTexels& texels,
+                const Mapping& map, const Outline& outline) {
+  const Color4B tint = sink.keep ? Color4B{} : sink.tint;  // a kept picture is tinted when drawn
   // The outline pushed out by half a pixel: the band the smoothed edge covers.
   const double perPixelU = std::hypot(map.ux, map.uy), perPixelV = std::hypot(map.vx, map.vy);
   const double du = perPixelU / 2, dv = perPixelV / 2, w = texels.width, h = texels.height;
@@ -478,7 +516,7 @@ void drawSmooth(SDL_Surface* target, const Area& area, const SourceTexels& texel
       cover(x, insideFirst, true);
       if (thickness < 256) cover(insideFirst, insideEnd, false);
       cover(insideEnd, end, true);
-      blendPremultiplied(samples, pixelAt(target, x, y), run.count);
+      sink.smooth(x, y, samples, run.count);
     }
   }
 }
@@ -509,46 +547,89 @@ bool isDrawableParallelogram(const MappedQuad& q) {
   return std::abs(gapX) < 0.01 && std::abs(gapY) < 0.01 && std::abs(area) >= 0.01;
 }
 
-void drawMappedQuad(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
-                    const SDL_Rect& source, const MappedQuad& quad, Color4B tint,
-                    SDL_ScaleMode sampling) {
-  if (tint.a == 0 || !blits::canDrawInto(target) || !picture || !picture->pixels ||
-      picture->format->format != SDL_PIXELFORMAT_ARGB8888 || !allFinite(quad) || source.w <= 0 ||
-      source.h <= 0) {
-    return;
-  }
+namespace {
+
+// A quad made ready to draw: its map, its outline and the texels it shows.
+struct Prepared {
   Mapping map;
-  if (!mappingOf(quad, source.w, source.h, map)) return;
+  Point outline[4];
+  SourceTexels texels;
+};
+
+bool prepare(const SDL_Surface* picture, const SDL_Rect& source, const MappedQuad& quad,
+             Prepared& ready) {
+  if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      !allFinite(quad) || source.w <= 0 || source.h <= 0) {
+    return false;
+  }
+  if (!mappingOf(quad, source.w, source.h, ready.map)) return false;
   // A source reaching past the picture is cut to it, and the quad with it.
   const SDL_Rect whole{0, 0, picture->w, picture->h};
   SDL_Rect inside;
-  if (!SDL_IntersectRect(&source, &whole, &inside)) return;
-  // The outline follows the given corners themselves (see spanAt), unless the source was cut.
-  Point outline[4] = {{quad.topLeft.x, quad.topLeft.y},
-                      {quad.topRight.x, quad.topRight.y},
-                      {quad.bottomRight.x, quad.bottomRight.y},
-                      {quad.bottomLeft.x, quad.bottomLeft.y}};
+  if (!SDL_IntersectRect(&source, &whole, &inside)) return false;
+  // The outline follows the given corners themselves (see Outline), unless the source was cut.
+  const SDL_FPoint corners[4] = {quad.topLeft, quad.topRight, quad.bottomRight, quad.bottomLeft};
+  for (int i = 0; i < 4; ++i) ready.outline[i] = {corners[i].x, corners[i].y};
   if (!SDL_RectEquals(&inside, &source)) {
     const double u0 = inside.x - source.x, v0 = inside.y - source.y;
     const double u1 = u0 + inside.w, v1 = v0 + inside.h;
-    outline[0] = map.at(u0, v0), outline[1] = map.at(u1, v0);
-    outline[2] = map.at(u1, v1), outline[3] = map.at(u0, v1);
-    map.origin = outline[0];
+    const Mapping& map = ready.map;
+    ready.outline[0] = map.at(u0, v0), ready.outline[1] = map.at(u1, v0);
+    ready.outline[2] = map.at(u1, v1), ready.outline[3] = map.at(u0, v1);
+    ready.map.origin = ready.outline[0];
   }
+  ready.texels = {reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
+                                                    inside.y * picture->pitch) +
+                      inside.x,
+                  picture->pitch / 4, inside.w, inside.h};
+  return true;
+}
+
+void draw(const RowSink& sink, const SDL_Rect& area, const Prepared& ready,
+          SDL_ScaleMode sampling) {
+  const Area rows{area.x, area.y, area.x + area.w, area.y + area.h};
+  if (sampling == SDL_ScaleModeNearest) {
+    drawNearest(sink, rows, ready.texels, ready.map, Outline(ready.outline));
+  } else {
+    drawSmooth(sink, rows, ready.texels, ready.map, Outline(ready.outline));
+  }
+}
+
+}  // namespace
+
+void drawMappedQuad(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
+                    const SDL_Rect& source, const MappedQuad& quad, Color4B tint,
+                    SDL_ScaleMode sampling) {
+  Prepared ready;
+  if (tint.a == 0 || !blits::canDrawInto(target) || !prepare(picture, source, quad, ready)) return;
   const SDL_Rect canvas{0, 0, target->w, target->h};
   SDL_Rect shown;
   if (!SDL_IntersectRect(&clip, &canvas, &shown)) return;
-  const Area area{shown.x, shown.y, shown.x + shown.w, shown.y + shown.h};
-  const SourceTexels texels{
-      reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
-                                        inside.y * picture->pitch) +
-          inside.x,
-      picture->pitch / 4, inside.w, inside.h};
-  if (sampling == SDL_ScaleModeNearest) {
-    drawNearest(target, area, texels, map, Outline(outline), tint);
-  } else {
-    drawSmooth(target, area, texels, map, Outline(outline), tint);
+  draw({target, 0, 0, tint, false}, shown, ready, sampling);
+}
+
+SDL_Rect mappedBounds(const MappedQuad& quad) {
+  if (!allFinite(quad)) return {0, 0, 0, 0};
+  const SDL_FPoint corners[4] = {quad.topLeft, quad.topRight, quad.bottomRight, quad.bottomLeft};
+  double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (const SDL_FPoint& p : corners) {
+    left = std::min(left, double(p.x)), right = std::max(right, double(p.x));
+    top = std::min(top, double(p.y)), bottom = std::max(bottom, double(p.y));
   }
+  // A pixel of room on each side for the smoothed edge, and within a sane size.
+  auto whole = [](double v) { return int(std::clamp(v, -1e7, 1e7)); };
+  const int x = whole(std::floor(left) - 1), y = whole(std::floor(top) - 1);
+  return {x, y, whole(std::ceil(right) + 1) - x, whole(std::ceil(bottom) + 1) - y};
+}
+
+void mapIntoPicture(SDL_Surface* out, int originX, int originY, const SDL_Surface* picture,
+                    const SDL_Rect& source, const MappedQuad& quad, SDL_ScaleMode sampling) {
+  Prepared ready;
+  if (!out || !out->pixels || out->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      !prepare(picture, source, quad, ready)) {
+    return;
+  }
+  draw({out, originX, originY, {}, true}, {originX, originY, out->w, out->h}, ready, sampling);
 }
 
 }  // namespace engine

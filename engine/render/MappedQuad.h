@@ -41,4 +41,15 @@ void drawMappedQuad(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface
                     const SDL_Rect& source, const MappedQuad& quad, Color4B tint,
                     SDL_ScaleMode sampling);
 
+/// The canvas pixels a drawing of `quad` may touch, its smoothed edge included.
+SDL_Rect mappedBounds(const MappedQuad& quad);
+
+/// What drawMappedQuad would blend, kept in a picture: each pixel of `out` (ARGB8888, cleared),
+/// standing for canvas pixel (originX + x, originY + y), gets the colour and alpha the quad's
+/// sample there has (untinted; clear where the quad does not reach). copyBlended of `out` at
+/// (originX, originY), tinted, then draws what drawMappedQuad draws: the same pixels with nearest
+/// sampling, within a step of rounding on smoothed edges.
+void mapIntoPicture(SDL_Surface* out, int originX, int originY, const SDL_Surface* picture,
+                    const SDL_Rect& source, const MappedQuad& quad, SDL_ScaleMode sampling);
+
 }  // namespace engine

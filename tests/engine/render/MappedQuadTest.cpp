@@ -487,4 +487,69 @@ TEST(MappedQuad, ASmoothOutlineFadesOverHalfAPixelOutward) {
   EXPECT_LT(brightest, 70);  // a fifth of a pixel thick
 }
 
+// A quad mapped into a kept picture and that picture blended where it belongs draw what the quad
+// draws: to the pixel with nearest sampling, within a step of rounding on smoothed edges (two when
+// faded: the kept picture is faded after its edge is smoothed, the quad before).
+TEST(MappedQuad, AKeptPictureOfAQuadDrawsAsTheQuadItself) {
+  const SurfacePtr picture = limb();
+  const struct Case {
+    const char* what;
+    SDL_FRect place;
+    double degrees;
+    int flip;
+    Color4B tint;
+    SDL_ScaleMode mode;
+    int largestGap;
+  } cases[] = {
+      {"turned, nearest",
+       {20.3f, 30.7f, 48, 20},
+       33,
+       SDL_FLIP_NONE,
+       kPlain,
+       SDL_ScaleModeNearest,
+       0},
+      {"mirrored, tinted, nearest",
+       {10, 12, 40, 16},
+       0,
+       SDL_FLIP_HORIZONTAL,
+       {90, 200, 255, 180},
+       SDL_ScaleModeNearest,
+       0},
+      {"turned, smooth", {20.3f, 30.7f, 48, 20}, 33, SDL_FLIP_NONE, kPlain, SDL_ScaleModeLinear, 1},
+      {"skewed by a flip and a turn, faded, smooth",
+       {30, 20, 30, 30},
+       200,
+       SDL_FLIP_VERTICAL,
+       {255, 255, 255, 120},
+       SDL_ScaleModeLinear,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MappedQuad quad = turnedQuad(c.place, c.degrees, c.flip);
+    SurfacePtr direct = canvas(), viaKept = canvas();
+    drawMappedQuad(direct.get(), kWholeCanvas, picture.get(), wholeOf(picture.get()), quad, c.tint,
+                   c.mode);
+    const SDL_Rect bounds = mappedBounds(quad);
+    SurfacePtr kept = surface(bounds.w, bounds.h);
+    mapIntoPicture(kept.get(), bounds.x, bounds.y, picture.get(), wholeOf(picture.get()), quad,
+                   c.mode);
+    blits::copyBlended(viaKept.get(), kWholeCanvas, kept.get(), {0, 0, bounds.w, bounds.h},
+                       bounds.x, bounds.y, c.tint);
+    const SurfacePtr before = canvas();
+    int largest = 0, changed = 0;
+    for (int y = 0; y < kCanvasH; ++y) {
+      for (int x = 0; x < kCanvasW; ++x) {
+        const uint32_t a = pixel(direct.get(), x, y), b = pixel(viaKept.get(), x, y);
+        changed += a != pixel(before.get(), x, y);
+        for (int shift = 0; shift < 24; shift += 8) {
+          largest = std::max(largest, channelGap(a, b, shift));
+        }
+      }
+    }
+    EXPECT_LE(largest, c.largestGap);
+    EXPECT_GT(changed, 300);  // the quad was drawn at all
+  }
+}
+
 }  // namespace
