@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/render/AlphaRuns.h"
 
@@ -15,6 +17,15 @@ namespace engine::blits {
 /// Whether the routines can draw into `surface`: 32-bit ARGB8888 or XRGB8888 pixels (the software
 /// renderer's pictures: OffscreenTarget's and an X11 window's).
 bool canDrawInto(const SDL_Surface* surface);
+
+/// The instruction sets the row loops come in, narrowest first; all give the same pixels.
+enum class RowPath { kPortable, kSse2, kAvx2, kAvx512 };
+/// Whether this machine (and this build) runs `path`.
+bool canUse(RowPath path);
+/// Draws by `path` from now on, if this machine runs it (else changes nothing and says false).
+/// The widest it runs is chosen at start; tests pin each in turn.
+bool useRowPath(RowPath path);
+RowPath rowPath();
 
 /// Fills `rect` (pixels, clipped to `clip`) with `color` blended by its alpha, as
 /// SDL_RenderFillRect does with SDL_BLENDMODE_BLEND.
@@ -27,5 +38,9 @@ void fillBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect
 /// opaque ones.
 void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
                  const SDL_Rect& source, int x, int y, Color4B tint, AlphaRuns* runs = nullptr);
+
+/// Blends `width` pixels of `source` (ARGB8888) over as many of `target`, tinted, as copyBlended
+/// blends one row of a picture.
+void blendSpan(const uint32_t* source, uint32_t* target, int width, Color4B tint);
 
 }  // namespace engine::blits
