@@ -6,12 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "engine/render/MappedCopyCache.h"
 #include "engine/render/MappedQuad.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenQuad.h"
 #include "engine/render/SoftwareBlits.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LayerColor.h"
@@ -131,8 +132,8 @@ bool everywhere(int, int, int, int) {
   return true;
 }
 
-// Who turns the pictures: SDL_RenderCopyEx (smooth scaling, as in a window), SDL blending the copy
-// TurnedCopyCache keeps of each turn, or drawMappedQuad straight into the canvas.
+// Who turns the pictures: SDL_RenderCopyEx (smooth scaling, as in a window), or drawMappedQuad
+// straight into the canvas, or copyBlended from the copy MappedCopyCache keeps of each turn.
 enum class TurnBy { kSdl, kKeptCopy, kMappedSmooth, kMappedNearest };
 
 // Each iteration draws `angles.size()` turned copies of a `w` × `h` picture at `place`.
@@ -143,21 +144,28 @@ void drawTurned(benchmark::State& state, TurnBy by, int w, int h, bool (*solid)(
   SDL_Texture* texture = picture->sdlTexture(target->sdl());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  TurnedCopyCache kept(target->sdl());
+  MappedCopyCache kept;
   const SDL_Rect source{0, 0, w, h}, canvas{0, 0, kWidth, kHeight};
+  const SDL_ScaleMode mode =
+      by == TurnBy::kMappedNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   for (auto _ : state) {
     kept.nextFrame();
     for (size_t i = 0; i < angles.size(); ++i) {
       SDL_FRect to = place;
       to.x += float(i * 190 % 1000);
-      QuadCopy copy{source, to, angles[i], SDL_FLIP_NONE, {255, 255, 255, 255}};
-      if (by == TurnBy::kSdl ||
-          (by == TurnBy::kKeptCopy && !kept.draw(texture, picture->serial(), copy))) {
+      const MappedQuad quad = turnedQuad(to, angles[i], SDL_FLIP_NONE);
+      if (by == TurnBy::kSdl) {
         SDL_RenderCopyExF(target->sdl(), texture, &source, &to, angles[i], nullptr, SDL_FLIP_NONE);
-      } else if (by == TurnBy::kMappedSmooth || by == TurnBy::kMappedNearest) {
-        drawMappedQuad(target->surface(), canvas, picture->surface(), source,
-                       turnedQuad(to, angles[i], SDL_FLIP_NONE), {255, 255, 255, 255},
-                       by == TurnBy::kMappedSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        continue;
+      }
+      const auto turned = by == TurnBy::kKeptCopy ? kept.find(*picture, source, quad, mode)
+                                                  : std::optional<MappedCopyCache::Turned>();
+      if (turned) {
+        blits::copyBlended(target->surface(), canvas, turned->pixels,
+                           {0, 0, turned->pixels->w, turned->pixels->h}, turned->x, turned->y, {},
+                           turned->runs);
+      } else {
+        drawMappedQuad(target->surface(), canvas, picture->surface(), source, quad, {}, mode);
       }
     }
     SDL_RenderFlush(target->sdl());

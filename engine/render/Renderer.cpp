@@ -34,7 +34,7 @@ std::vector<int>& scratchIndices() {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, Size designSize, SDL_Surface* canvas)
-    : sdl_(sdl), design_(designSize), givenCanvas_(canvas), turnedCopies_(sdl) {
+    : sdl_(sdl), design_(designSize), givenCanvas_(canvas) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && std::string_view(info.name) == "software";
   // Colour quads (no texture) take the renderer's blend mode: they must blend by their alpha.
@@ -91,7 +91,7 @@ void Renderer::beginFrame(Color4B clear) {
   applyClip();  // a letterbox keeps everything off its bars
   canvas_ = findCanvas();
   drawCalls_ = 0;
-  turnedCopies_.nextFrame();
+  mappedCopies_.nextFrame();
   scaledCopies_.nextFrame();
 }
 
@@ -149,9 +149,11 @@ bool Renderer::drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, const 
     return true;
   }
   const SDL_Surface* pixels = picture->surface();
-  if (copy.flip != SDL_FLIP_NONE || copy.angle != 0 || !pixels ||
-      pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    return false;
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (copy.flip != SDL_FLIP_NONE || copy.angle != 0) {
+    return drawMapped(
+        *picture, texture,
+        {copy.source, turnedQuad(copy.destination, copy.angle, copy.flip), copy.color});
   }
   if (place.w != copy.source.w || place.h != copy.source.h) {
     return drawStretched(texture, copy.source, *picture, place, color);
@@ -165,26 +167,48 @@ bool Renderer::drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, const 
 
 bool Renderer::drawStretched(SDL_Texture* texture, const SDL_Rect& source, const Texture& picture,
                              const SDL_Rect& place, Color4B color) {
+  // SDL's nearest-texel stretch samples differently when it blends than on its own: only smooth
+  // stretches (the window's) are drawn here.
+  SDL_ScaleMode mode;
+  if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
   // SDL stretches a picture that reaches past the output whole and then clips it, and one inside
   // the output only as far as the clip shows it (which samples it differently): kept stretches
-  // stand in for the first kind and for those the clip does not cut.
+  // stand in for the first kind and for those the clip does not cut. The rest, and the first frame
+  // of each, are sampled by our own loop.
   const bool pastOutput = place.x < 0 || place.y < 0 || place.x + place.w > canvas_->w ||
                           place.y + place.h > canvas_->h;
   SDL_Rect shown;
   const bool unclipped =
       SDL_IntersectRect(&place, &sdlClip_, &shown) && SDL_RectEquals(&shown, &place);
-  // SDL's nearest-texel stretch samples differently when it blends than on its own: only smooth
-  // stretches (the window's) are kept.
-  SDL_ScaleMode mode;
-  if ((!pastOutput && !unclipped) || SDL_GetTextureScaleMode(texture, &mode) != 0 ||
-      mode != SDL_ScaleModeLinear) {
-    return false;
+  if (pastOutput || unclipped) {
+    if (const auto stretched = scaledCopies_.find(picture, source, place.w, place.h)) {
+      SDL_RenderFlush(sdl_);
+      blits::copyBlended(canvas_, sdlClip_, stretched->pixels, {0, 0, place.w, place.h}, place.x,
+                         place.y, color, stretched->runs);
+      return true;
+    }
   }
-  const auto stretched = scaledCopies_.find(picture, source, place.w, place.h);
-  if (!stretched) return false;
-  SDL_RenderFlush(sdl_);
-  blits::copyBlended(canvas_, sdlClip_, stretched->pixels, {0, 0, place.w, place.h}, place.x,
-                     place.y, color, stretched->runs);
+  const float left = float(place.x), top = float(place.y);
+  const float right = float(place.x + place.w), bottom = float(place.y + place.h);
+  return drawMapped(picture, texture,
+                    {source,
+                     {{left, top}, {right, top}, {right, bottom}, {left, bottom}},
+                     {color.r, color.g, color.b, color.a}});
+}
+
+bool Renderer::drawMapped(const Texture& picture, SDL_Texture* texture, const PictureQuad& quad) {
+  const SDL_Surface* pixels = picture.surface();
+  if (!canvas_ || !pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (texture) SDL_GetTextureScaleMode(texture, &mode);
+  const Color4B tint{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+  SDL_RenderFlush(sdl_);  // whatever SDL has queued goes below
+  if (const auto kept = mappedCopies_.find(picture, quad.source, quad.place, mode)) {
+    blits::copyBlended(canvas_, sdlClip_, kept->pixels, {0, 0, kept->pixels->w, kept->pixels->h},
+                       kept->x, kept->y, tint, kept->runs);
+  } else {
+    drawMappedQuad(canvas_, sdlClip_, pixels, quad.source, quad.place, tint, mode);
+  }
   return true;
 }
 
@@ -206,7 +230,7 @@ void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Textur
                                          ? SDL_BLENDMODE_NONE
                                          : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(sdl_, texture, &copy.source, &copy.destination);
-  } else if (!picture || !turnedCopies_.draw(texture, picture->serial(), copy)) {
+  } else {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // turned and mirrored copies blend
     SDL_RenderCopyExF(sdl_, texture, &copy.source, &copy.destination, copy.angle, nullptr,
                       static_cast<SDL_RendererFlip>(copy.flip));
@@ -246,6 +270,17 @@ void Renderer::drawGeometry(Texture* picture, SDL_Texture* texture, const SDL_Ve
         continue;
       }
     }
+    // Any other parallelogram of a picture (turned, skewed) is sampled by our own loop.
+    if (!quad && picture && t + 6 <= indexCount) {
+      if (auto mapped =
+              pictureQuadOf(vertices, indices + t, int(texels.width), int(texels.height))) {
+        flush();
+        if (mapped->color.a == 0 || drawMapped(*picture, texture, *mapped)) {
+          t += 6;
+          continue;
+        }
+      }
+    }
     pending.insert(pending.end(), indices + t, indices + t + 3);
     t += 3;
   }
@@ -265,10 +300,15 @@ void Renderer::drawQuad(Texture* texture, const std::array<Vec2, 4>& uv, const A
     vertices[i].color = toSdl(color);
     vertices[i].tex_coord = {uv[i].x, uv[i].y};
   }
-  // A turned picture: one turned copy costs less than half of the software renderer's triangles.
+  // A turned or skewed picture: sampled by our own loop into the canvas, or else one turned copy
+  // (less than half of what the software renderer's triangles cost).
   const bool axisAligned = toWorld.b == 0 && toWorld.c == 0;
   if (sdlTexture && !axisAligned) {
-    if (auto copy = turnedCopyOf(vertices, texture->pixelsWide(), texture->pixelsHigh())) {
+    const int w = texture->pixelsWide(), h = texture->pixelsHigh();
+    const auto mapped =
+        pictureQuadOf({&vertices[0], &vertices[1], &vertices[2], &vertices[3]}, w, h);
+    if (mapped && drawMapped(*texture, sdlTexture, *mapped)) return;
+    if (auto copy = turnedCopyOf(vertices, w, h)) {
       drawCopy(sdlTexture, *copy, texture);
       return;
     }

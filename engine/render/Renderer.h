@@ -14,8 +14,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/DesignFit.h"
+#include "engine/render/MappedCopyCache.h"
 #include "engine/render/ScaledCopyCache.h"
-#include "engine/render/TurnedCopyCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -25,6 +25,7 @@ struct SDL_Vertex;
 namespace engine {
 
 class Texture;
+struct PictureQuad;
 struct QuadCopy;
 
 struct Vertex {
@@ -79,8 +80,8 @@ class Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
   /// Draw calls since beginFrame (for benchmarks).
   int drawCalls() const { return drawCalls_; }
-  /// Turned pictures kept from the last frame for the next (see TurnedCopyCache).
-  size_t keptTurnedPictures() const { return turnedCopies_.size(); }
+  /// Turned, mirrored or skewed pictures kept from the last frame for the next (MappedCopyCache).
+  size_t keptTurnedPictures() const { return mappedCopies_.size(); }
   /// Stretched pictures kept from the last frame for the next (see ScaledCopyCache).
   size_t keptScaledPictures() const { return scaledCopies_.size(); }
 
@@ -111,6 +112,11 @@ class Renderer {
   /// The same for an upright copy SDL would stretch, from a kept stretch (ScaledCopyCache).
   bool drawStretched(SDL_Texture* texture, const SDL_Rect& source, const Texture& picture,
                      const SDL_Rect& place, Color4B color);
+  /// Draws a turned, mirrored, stretched or skewed `quad` of `picture` (uploaded as `texture`)
+  /// into the canvas' pixels by our own sampling (drawMappedQuad; nearest or smooth as the upload
+  /// is scaled), from a kept copy when it is mapped the same way frames running; false: SDL draws
+  /// it.
+  bool drawMapped(const Texture& picture, SDL_Texture* texture, const PictureQuad& quad);
   /// The pixels drawn into this frame, if the routines of SoftwareBlits can draw into them.
   SDL_Surface* findCanvas() const;
   /// The upload of `texture`, set to blend by alpha.
@@ -128,7 +134,7 @@ class Renderer {
   SDL_Surface* canvas_ = nullptr;  // this frame's, or null
   int drawCalls_ = 0;
   std::function<void()> beforePresent_;
-  TurnedCopyCache turnedCopies_;
+  MappedCopyCache mappedCopies_;
   ScaledCopyCache scaledCopies_;
 };
 

@@ -452,14 +452,22 @@ TEST(RendererCanvas, DrawsWhatSdlDrawsOnALetterboxInClipsAndOffTheEdges) {
     // from what it blends, and are left to it.
     EXPECT_EQ(draw(*direct, true), std::string(scaling) == "linear" ? 2u : 0u);
     draw(*bySdl, false);
-    int differing = 0, first = -1;
+    // In a window the stretch the clip cuts is sampled by our own loop (SDL would stretch it
+    // anew): only the clip's pixels (50-70, 25-40) may differ there, and do.
+    const bool smooth = std::string(scaling) == "linear";
+    int differing = 0, first = -1, inClip = 0;
     for (int y = 0; y < 50; ++y) {
       for (int x = 0; x < 140; ++x) {
         if (direct->pixel(x, y) == bySdl->pixel(x, y)) continue;
+        if (smooth && x >= 50 && x < 70 && y >= 25 && y < 40) {
+          ++inClip;
+          continue;
+        }
         if (differing++ == 0) first = y * 140 + x;
       }
     }
     EXPECT_EQ(differing, 0) << "first at (" << first % 140 << ", " << first / 140 << ")";
+    EXPECT_EQ(inClip > 0, smooth);
     const Color4B bar{Renderer::kBarColor.r, Renderer::kBarColor.g, Renderer::kBarColor.b, 255};
     EXPECT_EQ(direct->pixel(5, 5), bar);  // the fill and the pictures keep off the bars
     EXPECT_EQ(direct->pixel(135, 45), bar);
