@@ -228,6 +228,23 @@ void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
   }
 }
 
+namespace {
+
+// XRGB8888 keeps no alpha: SDL leaves its top byte 0.
+void copyWithoutAlpha(const uint32_t* source, uint32_t* target, int width) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i colour = _mm_set1_epi32(0x00ffffff);
+  for (; x + 4 <= width; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_and_si128(s, colour));
+  }
+#endif
+  for (; x < width; ++x) target[x] = source[x] & 0x00ffffff;
+}
+
+}  // namespace
+
 void fillOpaque(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Color4B color) {
   const SDL_Rect bounds = clipToTarget(target, clip);
   SDL_Rect area;
@@ -253,8 +270,8 @@ void copyOpaque(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* pi
     uint32_t* to = pixelAt(target, shown.x, shown.y + row);
     if (keepsAlpha) {
       std::memcpy(to, texel, size_t(shown.w) * 4);
-    } else {  // XRGB8888: SDL leaves its top byte 0
-      for (int i = 0; i < shown.w; ++i) to[i] = texel[i] & 0x00ffffff;
+    } else {
+      copyWithoutAlpha(texel, to, shown.w);
     }
   }
 }
