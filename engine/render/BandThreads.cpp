@@ -28,21 +28,15 @@ inline void pause() {
 #endif
 }
 
-// A helper stays awake this long after a job before it sleeps, unless told to stay awake longer.
+// A frame's drawing runs its queue several times within a millisecond or so (between the draws SDL
+// makes itself): a helper stays awake this long after a job before it sleeps.
 constexpr auto kAwakeAfterJob = std::chrono::microseconds(50);
-
-int64_t nowNanoseconds() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 }  // namespace
 
 BandThreads::BandThreads(int threads) : threads_(std::max(1, threads)) {}
 
 BandThreads::~BandThreads() {
-  rest();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -71,7 +65,7 @@ void BandThreads::run(int bands, const std::function<void(int)>& work) {
     for (int band = 0; band < bands; ++band) work(band);
     return;
   }
-  startHelpers();
+  while (int(helpers_.size()) < threads_ - 1) helpers_.emplace_back([this] { helperLoop(); });
   work_ = &work;
   done_.store(0, std::memory_order_relaxed);
   ++generation_;
@@ -87,24 +81,6 @@ void BandThreads::run(int bands, const std::function<void(int)>& work) {
       std::this_thread::yield();
     }
   }
-}
-
-void BandThreads::startHelpers() {
-  while (int(helpers_.size()) < threads_ - 1) helpers_.emplace_back([this] { helperLoop(); });
-}
-
-void BandThreads::wake(std::chrono::milliseconds longest) {
-  if (threads_ == 1) return;
-  startHelpers();
-  awakeUntil_.store(
-      nowNanoseconds() + std::chrono::duration_cast<std::chrono::nanoseconds>(longest).count(),
-      std::memory_order_relaxed);
-  { std::lock_guard lock(mutex_); }  // as for a job: a helper about to sleep sees it
-  wake_.notify_all();
-}
-
-void BandThreads::rest() {
-  awakeUntil_.store(0, std::memory_order_relaxed);
 }
 
 bool BandThreads::claim(int& band) {
@@ -127,16 +103,13 @@ void BandThreads::workOn(int band) {
 
 bool BandThreads::awaitJob(uint32_t& seen) {
   auto newer = [&] { return generationOf(ticket_.load(std::memory_order_acquire)) != seen; };
-  auto awake = [&] { return awakeUntil_.load(std::memory_order_relaxed) > nowNanoseconds(); };
-  for (int64_t until = nowNanoseconds() + kAwakeAfterJob.count() * 1000; !newer();) {
-    if (nowNanoseconds() < until || awake()) {
-      for (int i = 0; i < 64 && !newer(); ++i) pause();
-      continue;
-    }
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, [&] { return stopping_ || newer() || awake(); });
-    if (stopping_) return false;
+  const auto until = std::chrono::steady_clock::now() + kAwakeAfterJob;
+  while (!newer() && std::chrono::steady_clock::now() < until) {
+    for (int i = 0; i < 64 && !newer(); ++i) pause();
   }
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [&] { return stopping_ || newer(); });
+  if (stopping_) return false;
   seen = generationOf(ticket_.load(std::memory_order_acquire));
   return true;
 }

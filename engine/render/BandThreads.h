@@ -2,11 +2,9 @@
 // Threads that share out numbered pieces of one job (the bands of rows a frame's drawing is split
 // into): the calling thread takes pieces too, helpers take the rest from the same counter, so a
 // helper that wakes late or a slow piece never holds the others up. Helpers start with the first
-// job that wants them and sleep between jobs, or stay awake for the jobs to come while told to (a
-// frame's drawing is several jobs within a few milliseconds; a sleeping helper wakes late).
+// job that wants them and sleep between jobs.
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -28,10 +26,6 @@ class BandThreads {
   /// Calls `work(band)` once for each band in [0, bands), on this thread and the helpers, and
   /// returns when every call has returned. One caller at a time.
   void run(int bands, const std::function<void(int band)>& work);
-  /// Wakes the helpers for jobs coming soon: they stay awake until rest(), or `longest` at most.
-  void wake(std::chrono::milliseconds longest);
-  /// Lets the helpers sleep once they are done with the running job.
-  void rest();
 
   /// How many threads drawing uses by default: the cores this process may run on, at most
   /// kMostThreads; the environment variable FD_DRAW_THREADS (1 or more) says otherwise.
@@ -39,7 +33,6 @@ class BandThreads {
   static constexpr int kMostThreads = 2;
 
  private:
-  void startHelpers();
   void helperLoop();
   /// Takes the next band of the running job into `band`; false when none is left.
   bool claim(int& band);
@@ -55,8 +48,6 @@ class BandThreads {
   std::atomic<int> done_{0};
   const std::function<void(int)>* work_ = nullptr;  // the running job's, set before its ticket
   uint32_t generation_ = 0;                         // the caller's count of jobs
-  // Until when helpers stay awake between jobs (steady clock, nanoseconds).
-  std::atomic<int64_t> awakeUntil_{0};
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;  // under mutex_

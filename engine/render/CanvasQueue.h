@@ -44,11 +44,6 @@ class CanvasQueue {
   void keepAlive(Ref* object);
   /// Draws everything queued into `canvas`, then empties the queue. Main thread.
   void run(SDL_Surface* canvas);
-  /// A frame's drawing begins: the helper threads stay awake for it (kLongestFrame at most)...
-  void beginFrame() { threads_.wake(kLongestFrame); }
-  /// ...and sleep again once it is over.
-  void endFrame() { threads_.rest(); }
-  static constexpr std::chrono::milliseconds kLongestFrame{20};
   bool empty() const { return draws_.empty(); }
   size_t size() const { return draws_.size(); }
   int threads() const { return threads_.threads(); }

@@ -84,7 +84,6 @@ void Renderer::beginFrame(Color4B clear) {
   clips_.clear();
   SDL_RenderSetClipRect(sdl_, nullptr);
   canvas_ = findCanvas();
-  if (canvas_) queue_->beginFrame();
   sdlClip_ = {0, 0, outputWidth(), outputHeight()};
   const Color4B background =
       letterboxed_ ? Color4B{kBarColor.r, kBarColor.g, kBarColor.b, 255} : clear;
@@ -110,7 +109,6 @@ void Renderer::beginFrame(Color4B clear) {
 
 void Renderer::endFrame() {
   drawQueued();
-  queue_->endFrame();
   if (beforePresent_) beforePresent_();
   SDL_RenderPresent(sdl_);
 }
