@@ -166,17 +166,12 @@ void Renderer::queueBlendedCopy(const SDL_Surface* pixels, AlphaRuns* runs, cons
 }
 
 void Renderer::queueOpaqueCopy(const SDL_Surface* pixels, const SDL_Rect& source, int x, int y) {
-  // A source inside the picture sets every pixel of its place.
-  const SDL_Rect whole{0, 0, pixels->w, pixels->h};
-  SDL_Rect inside;
-  const bool replaces =
-      SDL_IntersectRect(&source, &whole, &inside) && SDL_RectEquals(&inside, &source);
   queue_->record(
       sdlClip_, {x, y, source.w, source.h},
       [pixels, source, x, y](SDL_Surface* canvas, const SDL_Rect& clip) {
         blits::copyOpaque(canvas, clip, pixels, source, x, y);
       },
-      replaces);
+      true);  // the source lies inside the picture: it sets every pixel of its place
 }
 
 SDL_Surface* Renderer::readPixels() {
@@ -220,6 +215,12 @@ bool Renderer::drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, Textur
   const SDL_Surface* pixels = picture->surface();
   if (copy.flip != SDL_FLIP_NONE || copy.angle != 0 || !pixels ||
       pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  // SDL stretches the part of a source reaching past the picture over the whole place.
+  const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&copy.source, &whole, &inside) || !SDL_RectEquals(&inside, &copy.source)) {
     return false;
   }
   if (place.w != copy.source.w || place.h != copy.source.h) {

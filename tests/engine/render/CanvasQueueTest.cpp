@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/AlphaRuns.h"
@@ -59,11 +61,12 @@ SurfacePtr background(uint32_t format, int width = 40, int height = 30) {
   return surface;
 }
 
-// The first pixel where two pictures differ, all 32 bits compared ("" when none).
-std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
+// The first pixel where two pictures differ in the bits of `compared` ("" when none).
+std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual,
+                            uint32_t compared = 0xffffffff) {
   for (int y = 0; y < expected->h; ++y) {
     for (int x = 0; x < expected->w; ++x) {
-      const uint32_t e = pixel(expected, x, y), a = pixel(actual, x, y);
+      const uint32_t e = pixel(expected, x, y) & compared, a = pixel(actual, x, y) & compared;
       if (e == a) continue;
       char text[96];
       std::snprintf(text, sizeof text, "(%d, %d): expected %08x, got %08x", x, y, e, a);
@@ -321,6 +324,10 @@ struct Scene {
                          plain);  // stretched: SDL's
     renderer.drawTexture(sprite, {16, 0, 8, 20}, false, Affine::translation(100, 25), {8, 20},
                          plain);  // the sprite's opaque block: copied
+    renderer.drawTexture(sprite, {10, 5, 24, 20}, false, Affine::translation(60, 40), {24, 20},
+                         plain);  // a source past the picture's edges: SDL stretches what is in it
+    renderer.fillRect(Affine::translation(3, 20.5f), {60, 0.5f}, {255, 255, 0, 255});  // thin lines
+    renderer.fillRect(Affine::translation(70.5f, 9), {0.75f, 40}, {0, 255, 255, 100});
   }
 };
 
@@ -398,4 +405,91 @@ TEST(RendererQueue, APictureReadMidFrameShowsTheQueuedDraws) {
   renderer.setBeforePresent([&] { seenBeforePresent = target->pixel(2, 2); });
   renderer.endFrame();
   EXPECT_EQ(seenBeforePresent, (Color4B{0, 255, 0, 255}));
+}
+
+// Both threads draw at once: each of two bands waits until the other has begun (a helper that
+// never took a band would leave the first waiting out its time limit).
+TEST(BandThreads, AHelperTakesBandsAlongsideTheCaller) {
+  BandThreads threads(2);
+  for (int job = 0; job < 3; ++job) {  // a sleeping helper wakes for each job
+    SCOPED_TRACE(job);
+    std::atomic<int> begun = 0;
+    std::atomic<bool> metTheOther[2] = {false, false};
+    threads.run(2, [&](int band) {
+      ++begun;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (begun < 2 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+      metTheOther[band] = begun == 2;
+    });
+    EXPECT_TRUE(metTheOther[0] && metTheOther[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // long enough to fall asleep
+  }
+}
+
+// A picture drawn many times over a tall canvas, so that both threads draw it, each in its own
+// bands, the first frame measuring its rows' runs: SDL's pixels all the same.
+TEST(RendererQueue, PicturesDrawnByBothThreadsAtOnceGiveSdlsPixels) {
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      const uint8_t alpha = (x / 12 + y / 12) % 3 == 0 ? 0 : (x / 12 + y / 12) % 3 == 1 ? 255 : 128;
+      rgba.insert(rgba.end(), {uint8_t(x * 2), uint8_t(y * 2), uint8_t(x + y), alpha});
+    }
+  }
+  auto draw = [&](OffscreenTarget& target, bool ours) {
+    Ptr<Texture> picture = Texture::createWithPixels(96, 96, rgba.data());
+    Renderer renderer(target.sdl(), Size{128, 1536}, ours ? target.surface() : nullptr);
+    renderer.shareDrawing(2, 16, 0);
+    for (int frame = 0; frame < 2; ++frame) {
+      renderer.beginFrame({30, 60, 90, 255});
+      for (int i = 0; i < 30; ++i) {
+        renderer.drawTexture(picture, {0, 0, 96, 96}, false,
+                             Affine::translation(float(i % 3 * 16), float(i * 48)), {96, 96},
+                             i % 2 ? Color4B{255, 255, 255, 255} : Color4B{200, 100, 50, 180});
+      }
+      renderer.endFrame();
+    }
+  };
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    auto bySdl = OffscreenTarget::create(128, 1536), ours = OffscreenTarget::create(128, 1536);
+    ASSERT_TRUE(bySdl && ours) << SDL_GetError();
+    draw(*bySdl, false);
+    draw(*ours, true);
+    EXPECT_EQ(firstDifference(bySdl->surface(), ours->surface()), "");
+  }
+}
+
+// In a window SDL's software renderer batches its own draws and draws into the window's XRGB8888
+// surface: what it has batched goes below what the queue draws, and SDL's later draws over it.
+TEST(RendererQueue, InAWindowSdlsBatchedDrawsKeepTheirPlaceAmongTheQueuedOnes) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("queue", 0, 0, 120, 80, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(window) << SDL_GetError();
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_TRUE(sdl) << SDL_GetError();
+  const Scene scene;
+  SurfacePtr shown(nullptr, SDL_FreeSurface);
+  {
+    Renderer renderer(sdl, Size{120, 80});
+    renderer.shareDrawing(2, 8, 0);
+    renderer.setBeforePresent([&] { shown.reset(renderer.readPixels()); });
+    for (int frame = 0; frame < 2; ++frame) {
+      renderer.beginFrame({30, 60, 90, 255});
+      scene.draw(renderer, false);
+      renderer.endFrame();
+    }
+  }
+  Texture::forgetRenderer(sdl);
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ASSERT_TRUE(shown);
+  auto bySdl = OffscreenTarget::create(120, 80);
+  ASSERT_TRUE(bySdl) << SDL_GetError();
+  drawScene(*bySdl, DesignFit::kExactFit, {0, 0}, false, scene);
+  SurfacePtr expected(bySdl->copyRGBA(), SDL_FreeSurface);
+  ASSERT_TRUE(expected);
+  const uint32_t colour = 0x00ffffff;  // RGBA32 bytes; a window keeps no alpha
+  EXPECT_EQ(firstDifference(expected.get(), shown.get(), colour), "");
 }
