@@ -8,11 +8,15 @@ pictures in, as a player sees it. The time to the process's exit is shown beside
 
 Two kinds of launch, ten of each: a returning player's (one save, made by a launch before the
 timed ones) and a first launch (a fresh data directory every time, so the save is created).
-Run after `make build`:
-    /usr/bin/python3 bench/launch_time.py [--game build/flatmate-dash] [--launches 10]
+--window opens the game's window instead, on an X server of its own (Xvfb, started once; no GPU),
+with the caller's environment: unset SDL_RENDER_DRIVER to time the renderer the game picks
+itself. Run after `make build`:
+    /usr/bin/python3 bench/launch_time.py [--game build/flatmate-dash] [--launches 10] [--window]
 """
 
 import argparse
+import contextlib
+import os
 import statistics
 import subprocess
 import tempfile
@@ -21,11 +25,35 @@ import time
 FIRST_FRAME_LINE = "first frame done"
 
 
-def launch(game, data):
+@contextlib.contextmanager
+def x_server():
+    """An Xvfb display for the launches to open their windows on: its name, e.g. ":5"."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,),
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    try:
+        if not number:
+            raise SystemExit("launch_time: Xvfb did not start")
+        yield ":" + number
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def launch(game, data, display=None):
     """Seconds from the start to the first frame's end, and to the exit."""
+    command = [game, "--frames", "1", "--verbose", "--data-dir", data]
+    env = dict(os.environ, DISPLAY=display) if display else None
     start = time.perf_counter()
     process = subprocess.Popen(
-        [game, "--headless", "--frames", "1", "--verbose", "--data-dir", data],
+        command if display else command + ["--headless"],
+        env=env,
         stdout=subprocess.DEVNULL,
         stderr=subprocess.PIPE,
         text=True,
@@ -53,14 +81,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", default="build/flatmate-dash")
     parser.add_argument("--launches", type=int, default=10)
+    parser.add_argument("--window", action="store_true", help="in a window under Xvfb")
     args = parser.parse_args()
-    with tempfile.TemporaryDirectory(prefix="fd-launch-") as save:
-        launch(args.game, save)  # makes the save and warms the file cache
-        returning = [launch(args.game, save) for _ in range(args.launches)]
-    first = []
-    for _ in range(args.launches):
-        with tempfile.TemporaryDirectory(prefix="fd-launch-") as fresh:
-            first.append(launch(args.game, fresh))
+    with x_server() if args.window else contextlib.nullcontext() as display:
+        with tempfile.TemporaryDirectory(prefix="fd-launch-") as save:
+            launch(args.game, save, display)  # makes the save and warms the file cache
+            returning = [launch(args.game, save, display) for _ in range(args.launches)]
+        first = []
+        for _ in range(args.launches):
+            with tempfile.TemporaryDirectory(prefix="fd-launch-") as fresh:
+                first.append(launch(args.game, fresh, display))
     report("returning player", returning)
     report("first launch", first)
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareBlits.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -118,6 +119,59 @@ void BM_LayersOnly(benchmark::State& state) {
   }
 }
 
+// The row loops alone, by the instruction set given as the argument (0 plain C, 1 SSE2, 2 AVX2,
+// 3 AVX-512): a full-screen picture of texels of every alpha (no clear or opaque stretches to
+// skip), plain, faded or tinted, and a full-screen translucent fill (a scene's dim veil).
+struct RowLoopsFixture {
+  explicit RowLoopsFixture(benchmark::State& state)
+      : target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        picture(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (!blits::useRowPath(blits::RowPath(state.range(0))))
+      state.SkipWithError("not on this machine");
+    auto* texels = static_cast<uint32_t*>(picture->pixels);
+    for (int i = 0; i < kWidth * kHeight; ++i) texels[i] = uint32_t(i * 2654435761u) | 0x01000000u;
+    SDL_FillRect(target, nullptr, 0xff406080);
+  }
+  ~RowLoopsFixture() {
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(picture);
+  }
+  SDL_Surface* target;
+  SDL_Surface* picture;
+  const SDL_Rect whole{0, 0, kWidth, kHeight};
+};
+
+void BM_RowsBlended(benchmark::State& state) {
+  RowLoopsFixture f(state);
+  for (auto _ : state) blits::copyBlended(f.target, f.whole, f.picture, f.whole, 0, 0, {});
+}
+void BM_RowsFaded(benchmark::State& state) {
+  RowLoopsFixture f(state);
+  for (auto _ : state) {
+    blits::copyBlended(f.target, f.whole, f.picture, f.whole, 0, 0, {255, 255, 255, 200});
+  }
+}
+void BM_RowsTinted(benchmark::State& state) {
+  RowLoopsFixture f(state);
+  for (auto _ : state) {
+    blits::copyBlended(f.target, f.whole, f.picture, f.whole, 0, 0, {200, 120, 60, 255});
+  }
+}
+void BM_RowsFilled(benchmark::State& state) {
+  RowLoopsFixture f(state);
+  for (auto _ : state) blits::fillBlended(f.target, f.whole, f.whole, {0, 0, 0, 150});
+}
+// Short pieces, as a picture's mixed stretches between clear and opaque ones are: 13 pixels
+// each, so most of the work is the pixels left over after whole vectors.
+void BM_RowsBlendedInThirteens(benchmark::State& state) {
+  RowLoopsFixture f(state);
+  for (auto _ : state) {
+    for (int x = 0; x + 13 <= kWidth; x += 16) {
+      blits::copyBlended(f.target, f.whole, f.picture, {x, 0, 13, kHeight}, x, 0, {});
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_FrameUpright)->Unit(benchmark::kMillisecond);
@@ -127,4 +181,9 @@ BENCHMARK(BM_FrameAllTurned)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameSpritesFaded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameUnderFade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayersOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowsBlended)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowsFaded)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowsTinted)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowsFilled)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowsBlendedInThirteens)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -21,7 +21,24 @@ const engine::Node* screenNode() {
   return scene;
 }
 
+FrameTimeLog::BoardNamer& boardNamer() {
+  static FrameTimeLog::BoardNamer namer;
+  return namer;
+}
+
+bool sameBoard(const char* a, const char* b) {
+  return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+
 }  // namespace
+
+void setFrameTimeBoardNamer(FrameTimeLog::BoardNamer namer) {
+  boardNamer() = std::move(namer);
+}
+
+const FrameTimeLog::BoardNamer& frameTimeBoardNamer() {
+  return boardNamer();
+}
 
 std::string runningScreenName() {
   const engine::Node* node = screenNode();
@@ -30,9 +47,15 @@ std::string runningScreenName() {
 
 int FrameTimeLog::screenIndex() {
   const engine::Node* node = screenNode();
-  if (node == lastScreenNode_ && lastScreen_ >= 0) return lastScreen_;
+  const char* board = boardNamer_ ? boardNamer_() : nullptr;
+  if (node == lastScreenNode_ && sameBoard(board, lastBoard_) && lastScreen_ >= 0)
+    return lastScreen_;
+  if (node != lastScreenNode_ || lastScreen_ < 0) lastScreenName_ = runningScreenName();
   lastScreenNode_ = node;
-  const std::string name = runningScreenName();
+  lastBoard_ = board;
+  // A screen that is a board itself (the results) shows no board over it.
+  const bool over = board && lastScreenName_ != board;
+  const std::string name = lastScreenName_ + '\t' + (over ? board : "-");
   lastScreen_ = -1;
   for (size_t i = 0; i < screens_.size() && lastScreen_ < 0; ++i)
     if (screens_[i] == name) lastScreen_ = int(i);

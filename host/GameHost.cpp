@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/GameStateDump.h"
 #include "host/DesktopHostBridge.h"
+#include "host/FrameTimeLog.h"
 #include "host/Host.h"
 #include "host/HostLoop.h"
 #include "host/HostOptions.h"
@@ -29,6 +30,7 @@ std::unique_ptr<engine::Application> makeGameApplication() {
     nlohmann::json boards = dumpBoards();
     for (auto& [section, value] : boards.items()) state[section] = value;
   });
+  setFrameTimeBoardNamer(topmostBoardName);
   if (hostOptions().autoplay) {
     auto player = std::make_shared<AutoPlayer>();
     player->setLifeSeconds(hostOptions().autoplayLifeSeconds);

@@ -20,6 +20,7 @@ HostLoop::HostLoop(engine::Application& app, const HostOptions& options)
       screenshots_(options.screenshots),
       taken_(options.screenshots.size(), false),
       frameTimesPath_(options.frameTimesPath),
+      frameTimes_(frameTimeBoardNamer()),
       stateLog_(options.stateLog) {
   // Waiting alone is not enough: a load that finishes within the frame that asked for it would
   // complete in that frame on a fast machine and in the next on a slow one.

@@ -12,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/KeyboardDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/RenderDriverChoice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -41,6 +42,18 @@ bool hasDisplay() {
   if (!driver) return false;
   const std::string name = driver;
   return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+// SDL's first renderer that works, or its software one where there is no GPU to draw with
+// (RenderDriverChoice.h says why); should that fail, SDL's own choice after all.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  if (wantsSoftwareRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), hasGpuToDrawWith())) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
+    logWarning(std::string("no software renderer for the window: ") + SDL_GetError());
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  }
+  return SDL_CreateRenderer(window, -1, 0);
 }
 
 }  // namespace
@@ -81,7 +94,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
     logError(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  platform->sdlRenderer_ = SDL_CreateRenderer(platform->window_, -1, 0);
+  platform->sdlRenderer_ = createRenderer(platform->window_);
   if (!platform->sdlRenderer_) {
     logError(std::string("cannot create a renderer for the window: ") + SDL_GetError());
     return nullptr;

@@ -1,54 +1,14 @@
 #include "engine/render/SoftwareBlits.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/BlendRows.h"
 
 namespace engine::blits {
 namespace {
-
-// x * y / 255 rounded down, exact for 8-bit x and y (SDL's own way of dividing by 255).
-inline uint32_t mulDiv255(uint32_t x, uint32_t y) {
-  const uint32_t t = x * y;
-  return (t + 1 + (t >> 8)) >> 8;
-}
-
-inline uint32_t channel(uint32_t pixel, int shift) {
-  return (pixel >> shift) & 0xff;
-}
-
-// A pixel with alpha over another, as SDL blends an unmodulated picture: a clear texel leaves the
-// pixel, an opaque one replaces it, the rest mix by (s * a >> 8) + (d * (255 - a) >> 8), alpha
-// counted as 255 for the picture's own share.
-inline uint32_t blendPixel(uint32_t s, uint32_t d) {
-  const uint32_t a = s >> 24;
-  if (a == 0) return d;
-  if (a == 255) return s;
-  const uint32_t inverse = 255 - a;
-  uint32_t out = ((a * 255) >> 8) + ((channel(d, 24) * inverse) >> 8);
-  for (int shift = 16; shift >= 0; shift -= 8) {
-    out = out << 8 | (((channel(s, shift) * a) >> 8) + ((channel(d, shift) * inverse) >> 8));
-  }
-  return out;
-}
-
-// A tinted or faded pixel over another, as SDL's general blitter does it: the tint multiplies the
-// colour and the opacity the alpha, the colour is premultiplied by that alpha, and the pixel below
-// keeps (255 - alpha) / 255 of itself.
-inline uint32_t blendTinted(uint32_t s, uint32_t d, Color4B tint) {
-  const uint32_t a = mulDiv255(s >> 24, tint.a);
-  const uint32_t inverse = 255 - a;
-  const uint32_t r = mulDiv255(mulDiv255(channel(s, 16), tint.r), a);
-  const uint32_t g = mulDiv255(mulDiv255(channel(s, 8), tint.g), a);
-  const uint32_t b = mulDiv255(mulDiv255(channel(s, 0), tint.b), a);
-  return (mulDiv255(inverse, channel(d, 24)) + a) << 24 |
-         (mulDiv255(inverse, channel(d, 16)) + r) << 16 |
-         (mulDiv255(inverse, channel(d, 8)) + g) << 8 | (mulDiv255(inverse, channel(d, 0)) + b);
-}
 
 uint32_t* pixelAt(SDL_Surface* surface, int x, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch) +
@@ -67,104 +27,50 @@ SDL_Rect clipToTarget(const SDL_Surface* target, const SDL_Rect& clip) {
   return inside;
 }
 
-#if defined(__SSE2__)
-// Four pixels at a time, the same sums in 16-bit lanes ([b g r a] per pixel).
-struct Lanes {
-  __m128i low, high;  // pixels 0-1 and 2-3
-};
-inline Lanes widen(__m128i pixels) {
-  const __m128i zero = _mm_setzero_si128();
-  return {_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero)};
-}
-// Each pixel's alpha lane copied into its four lanes.
-inline __m128i spreadAlpha(__m128i lanes) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
-                             _MM_SHUFFLE(3, 3, 3, 3));
-}
-inline __m128i mulDiv255(__m128i x, __m128i y) {
-  const __m128i t = _mm_mullo_epi16(x, y);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)),
-                        8);
+// Tints and colours as the row loops take them: in a pixel's own layout.
+uint32_t packed(Color4B c) {
+  return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
 
-inline __m128i blendFour(__m128i s, __m128i d) {
-  const __m128i alpha = _mm_srli_epi32(s, 24);
-  const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-  const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
-  const int clearMask = _mm_movemask_epi8(clear), opaqueMask = _mm_movemask_epi8(opaque);
-  if (clearMask == 0xffff) return d;
-  if (opaqueMask == 0xffff) return s;
-  const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-  const __m128i alphaLane255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-  const __m128i full = _mm_set1_epi16(255);
-  auto mix = [&](__m128i sl, __m128i dl) {
-    const __m128i a = spreadAlpha(sl);
-    const __m128i sourceShare = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane255);
-    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sl, sourceShare), 8),
-                         _mm_srli_epi16(_mm_mullo_epi16(dl, _mm_sub_epi16(full, a)), 8));
-  };
-  const Lanes sl = widen(s), dl = widen(d);
-  const __m128i mixed = _mm_packus_epi16(mix(sl.low, dl.low), mix(sl.high, dl.high));
-  const __m128i keep = _mm_or_si128(clear, opaque);
-  return _mm_or_si128(_mm_andnot_si128(keep, mixed),
-                      _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(opaque, s)));
-}
-
-inline __m128i blendTintedFour(__m128i s, __m128i d, __m128i tint) {
-  const __m128i full = _mm_set1_epi16(255);
-  const __m128i alphaLane255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-  const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-  auto mix = [&](__m128i sl, __m128i dl) {
-    const __m128i tinted = mulDiv255(sl, tint);  // colour by the tint, alpha by the opacity
-    const __m128i a = spreadAlpha(tinted);
-    const __m128i premultiplied =
-        mulDiv255(tinted, _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane255));
-    return _mm_add_epi16(mulDiv255(dl, _mm_sub_epi16(full, a)), premultiplied);
-  };
-  const Lanes sl = widen(s), dl = widen(d);
-  return _mm_packus_epi16(mix(sl.low, dl.low), mix(sl.high, dl.high));
-}
+const RowLoops& loopsFor(RowPath path) {
+  switch (path) {
+#if defined(__x86_64__)
+    case RowPath::kSse2:
+      return sse2RowLoops();
+    case RowPath::kAvx2:
+      return avx2RowLoops();
+    case RowPath::kAvx512:
+      return avx512RowLoops();
 #endif
+    default:
+      return portableRowLoops();
+  }
+}
+
+RowPath widestPath() {
+  for (RowPath path : {RowPath::kAvx512, RowPath::kAvx2, RowPath::kSse2}) {
+    if (canUse(path)) return path;
+  }
+  return RowPath::kPortable;
+}
+
+// The path drawing now: the widest this machine runs until a test pins another.
+std::atomic<RowPath>& chosenPath() {
+  static std::atomic<RowPath> chosen{widestPath()};
+  return chosen;
+}
 
 void blendRow(const uint32_t* source, uint32_t* target, int width) {
-  int x = 0;
-#if defined(__SSE2__)
-  for (; x + 4 <= width; x += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), blendFour(s, d));
-  }
-#endif
-  for (; x < width; ++x) target[x] = blendPixel(source[x], target[x]);
+  loopsFor(chosenPath().load(std::memory_order_relaxed)).blend(source, target, width);
 }
 
 void blendTintedRow(const uint32_t* source, uint32_t* target, int width, Color4B tint) {
-  int x = 0;
-#if defined(__SSE2__)
-  const __m128i lanes =
-      _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
-  for (; x + 4 <= width; x += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), blendTintedFour(s, d, lanes));
-  }
-#endif
-  for (; x < width; ++x) target[x] = blendTinted(source[x], target[x], tint);
+  loopsFor(chosenPath().load(std::memory_order_relaxed))
+      .blendTinted(source, target, width, packed(tint));
 }
 
 void fillRow(uint32_t* target, int width, Color4B color) {
-  // A fill blends as a tinted picture of opaque white would.
-  int x = 0;
-#if defined(__SSE2__)
-  const __m128i lanes =
-      _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r, color.g, color.b);
-  const __m128i white = _mm_set1_epi32(-1);
-  for (; x + 4 <= width; x += 4) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), blendTintedFour(white, d, lanes));
-  }
-#endif
-  for (; x < width; ++x) target[x] = blendTinted(0xffffffff, target[x], color);
+  loopsFor(chosenPath().load(std::memory_order_relaxed)).fill(target, width, packed(color));
 }
 
 // Blends `width` pixels of one row, by the picture's runs from picture column `column` on.
@@ -186,6 +92,33 @@ void blendRowByRuns(const uint32_t* source, uint32_t* target, int column, int wi
 }
 
 }  // namespace
+
+bool canUse(RowPath path) {
+  switch (path) {
+    case RowPath::kPortable:
+      return true;
+#if defined(__x86_64__)
+    case RowPath::kSse2:
+      return true;
+    case RowPath::kAvx2:
+      return __builtin_cpu_init(), __builtin_cpu_supports("avx2");
+    case RowPath::kAvx512:
+      return __builtin_cpu_init(), __builtin_cpu_supports("avx512bw");
+#endif
+    default:
+      return false;
+  }
+}
+
+bool useRowPath(RowPath path) {
+  if (!canUse(path)) return false;
+  chosenPath().store(path, std::memory_order_relaxed);
+  return true;
+}
+
+RowPath rowPath() {
+  return chosenPath().load(std::memory_order_relaxed);
+}
 
 bool canDrawInto(const SDL_Surface* surface) {
   return surface && surface->pixels && surface->format &&

@@ -16,6 +16,15 @@ namespace engine::blits {
 /// renderer's pictures: OffscreenTarget's and an X11 window's).
 bool canDrawInto(const SDL_Surface* surface);
 
+/// The instruction sets the row loops come in, narrowest first; all give the same pixels.
+enum class RowPath { kPortable, kSse2, kAvx2, kAvx512 };
+/// Whether this machine (and this build) runs `path`.
+bool canUse(RowPath path);
+/// Draws by `path` from now on, if this machine runs it (else changes nothing and says false).
+/// The widest it runs is chosen at start; tests pin each in turn.
+bool useRowPath(RowPath path);
+RowPath rowPath();
+
 /// Fills `rect` (pixels, clipped to `clip`) with `color` blended by its alpha, as
 /// SDL_RenderFillRect does with SDL_BLENDMODE_BLEND.
 void fillBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Color4B color);

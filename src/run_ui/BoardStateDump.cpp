@@ -34,11 +34,15 @@ const char* topmostBoard(const engine::Node& node) {
 
 }  // namespace
 
+const char* topmostBoardName() {
+  const engine::Scene* scene = engine::Director::instance().getRunningScene();
+  return scene ? topmostBoard(*scene) : nullptr;
+}
+
 nlohmann::json dumpBoards() {
   nlohmann::json boards = {{"board", nullptr}, {"results", nullptr}};
-  const engine::Scene* scene = engine::Director::instance().getRunningScene();
-  if (!scene) return boards;
-  if (const char* name = topmostBoard(*scene)) boards["board"] = name;
+  if (!engine::Director::instance().getRunningScene()) return boards;
+  if (const char* name = topmostBoardName()) boards["board"] = name;
   if (const OverLayer* results = overLayer) {
     boards["results"] = {
         {"OverLayer_type", results->getKind()},

@@ -7,3 +7,5 @@
 /// {"board": class name of the topmost board on screen, or null; "results": the results' numbers
 /// while they are shown, else null}.
 nlohmann::json dumpBoards();
+/// The class name of the topmost board on screen ("ReliveBoard"), or null when none is open.
+const char* topmostBoardName();

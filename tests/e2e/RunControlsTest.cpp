@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,16 @@ class RunControls : public ::testing::Test {
     save.setIntegerForKey("preTime", 0x7fffffff);  // in the future: the countdown starts at launch
     save.close();
   }
-  /// The screens of a --frame-times file, each once per visit, in order.
+  /// The screens of a --frame-times file ("tick ms screen board"), each once per visit, in order.
   static std::vector<std::string> screensVisited(const fs::path& frameTimes) {
     std::vector<std::string> screens;
     std::ifstream in(frameTimes);
     for (std::string line; std::getline(in, line);) {
-      const std::string screen = line.substr(line.rfind('\t') + 1);
+      std::istringstream fields(line);
+      std::string tick, milliseconds, screen;
+      std::getline(fields, tick, '\t');
+      std::getline(fields, milliseconds, '\t');
+      std::getline(fields, screen, '\t');
       if (screens.empty() || screens.back() != screen) screens.push_back(screen);
     }
     return screens;

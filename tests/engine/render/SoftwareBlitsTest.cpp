@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,14 +39,25 @@ SurfacePtr testPicture() {
   return picture;
 }
 
-// A 40 × 30 picture below, of `format`, in varied colours and alphas.
-SurfacePtr background(uint32_t format) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, format), SDL_FreeSurface);
-  for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 40; ++x) {
+// A picture below (40 × 30 unless said), of `format`, in varied colours and alphas.
+SurfacePtr background(uint32_t format, int w = 40, int h = 30) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format), SDL_FreeSurface);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
       pixel(surface.get(), x, y) = uint32_t(x * 6 + y) << 24 | uint32_t(y * 8) << 16 |
                                    uint32_t(x * 6) << 8 | uint32_t(x * y & 255);
     }
+  }
+  return surface;
+}
+
+// A 256 × 256 ARGB8888 picture, pixel (x, y) of colour `colourAt(x, y)`.
+template <class ColourAt>
+SurfacePtr square(ColourAt colourAt) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888),
+                     SDL_FreeSurface);
+  for (uint32_t y = 0; y < 256; ++y) {
+    for (uint32_t x = 0; x < 256; ++x) pixel(surface.get(), int(x), int(y)) = colourAt(x, y);
   }
   return surface;
 }
@@ -74,11 +86,48 @@ struct SdlDrawing {
   SDL_Renderer* renderer;
 };
 
+// SDL copying `source` of `picture` to (x, y) of `target`, blended, tinted by `tint`.
+void sdlCopy(SDL_Surface* target, SDL_Surface* picture, const SDL_Rect& source, int x, int y,
+             const SDL_Rect& clip, Color4B tint) {
+  SdlDrawing sdl(target);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl.renderer, picture);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  sdl.clipTo(clip);
+  const SDL_Rect place{x, y, source.w, source.h};
+  SDL_RenderCopy(sdl.renderer, texture, &source, &place);
+  SDL_RenderFlush(sdl.renderer);
+}
+
+// SDL filling `rect` of `target` with `color`, blended.
+void sdlFill(SDL_Surface* target, const SDL_Rect& rect, const SDL_Rect& clip, Color4B color) {
+  SdlDrawing sdl(target);
+  sdl.clipTo(clip);
+  SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl.renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(sdl.renderer, &rect);
+  SDL_RenderFlush(sdl.renderer);
+}
+
 const uint32_t kTargetFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+
+// Each test of this fixture runs once for every instruction set the row loops come in (skipped
+// where the machine lacks it), and puts back the one that drew before.
+class SoftwareBlitsByPath : public testing::TestWithParam<blits::RowPath> {
+ protected:
+  void SetUp() override {
+    if (!blits::useRowPath(GetParam())) GTEST_SKIP() << "this machine does not run it";
+  }
+  void TearDown() override { blits::useRowPath(before_); }
+
+ private:
+  blits::RowPath before_ = blits::rowPath();
+};
 
 }  // namespace
 
-TEST(SoftwareBlits, ABlendedCopyGivesSdlsPixelsWhereverItLandsAndHoweverItIsTinted) {
+TEST_P(SoftwareBlitsByPath, ABlendedCopyGivesSdlsPixelsWhereverItLandsAndHoweverItIsTinted) {
   const SurfacePtr picture = testPicture();
   const SDL_Rect wholeTarget{0, 0, 40, 30};
   const struct Case {
@@ -107,17 +156,7 @@ TEST(SoftwareBlits, ABlendedCopyGivesSdlsPixelsWhereverItLandsAndHoweverItIsTint
         SCOPED_TRACE(std::string(c.what) + " on " + SDL_GetPixelFormatName(format) +
                      (byRuns ? ", by runs" : ""));
         SurfacePtr expected = background(format), actual = background(format);
-        {
-          SdlDrawing sdl(expected.get());
-          SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl.renderer, picture.get());
-          SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-          SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
-          SDL_SetTextureAlphaMod(texture, c.tint.a);
-          sdl.clipTo(c.clip);
-          const SDL_Rect place{c.x, c.y, c.source.w, c.source.h};
-          SDL_RenderCopy(sdl.renderer, texture, &c.source, &place);
-          SDL_RenderFlush(sdl.renderer);
-        }
+        sdlCopy(expected.get(), picture.get(), c.source, c.x, c.y, c.clip, c.tint);
         AlphaRuns runs(picture.get());
         blits::copyBlended(actual.get(), c.clip, picture.get(), c.source, c.x, c.y, c.tint,
                            byRuns ? &runs : nullptr);
@@ -127,7 +166,7 @@ TEST(SoftwareBlits, ABlendedCopyGivesSdlsPixelsWhereverItLandsAndHoweverItIsTint
   }
 }
 
-TEST(SoftwareBlits, ATranslucentFillGivesSdlsPixels) {
+TEST_P(SoftwareBlitsByPath, ATranslucentFillGivesSdlsPixels) {
   const SDL_Rect wholeTarget{0, 0, 40, 30};
   const struct Case {
     SDL_Rect rect, clip;
@@ -147,18 +186,135 @@ TEST(SoftwareBlits, ATranslucentFillGivesSdlsPixels) {
                    std::to_string(c.color.a) + " at " + std::to_string(c.rect.x) + "," +
                    std::to_string(c.rect.y));
       SurfacePtr expected = background(format), actual = background(format);
-      {
-        SdlDrawing sdl(expected.get());
-        sdl.clipTo(c.clip);
-        SDL_SetRenderDrawBlendMode(sdl.renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sdl.renderer, c.color.r, c.color.g, c.color.b, c.color.a);
-        SDL_RenderFillRect(sdl.renderer, &c.rect);
-        SDL_RenderFlush(sdl.renderer);
-      }
+      sdlFill(expected.get(), c.rect, c.clip, c.color);
       blits::fillBlended(actual.get(), c.clip, c.rect, c.color);
       EXPECT_EQ(firstDifference(expected.get(), actual.get()), "");
     }
   }
+}
+
+// Rows of every width up to 70 (every count of pixels left over after whole vectors of 4, 8 and
+// 16), starting at several columns, ending at the picture's and the target's last pixel, with
+// texels of every kind (clear, barely there, almost opaque, opaque) in every position.
+TEST_P(SoftwareBlitsByPath, RowsOfEveryWidthGiveSdlsPixels) {
+  constexpr int kPictureWidth = 80, kTargetWidth = 100, kRows = 3;
+  const uint8_t alphas[] = {0, 1, 254, 255, 128, 37, 200, 2, 253, 64, 255, 0, 90};
+  SurfacePtr picture(
+      SDL_CreateRGBSurfaceWithFormat(0, kPictureWidth, kRows, 32, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const uint32_t alpha = alphas[(x * 5 + y * 3) % std::size(alphas)];
+      pixel(picture.get(), x, y) = alpha << 24 | uint32_t(x * 41 + y) % 256 << 16 |
+                                   uint32_t(255 - x * 3) << 8 | uint32_t(x * y * 13) % 256;
+    }
+  }
+  const Color4B tints[] = {{255, 255, 255, 255},
+                           {255, 255, 255, 254},
+                           {255, 255, 255, 1},
+                           {58, 36, 200, 255},
+                           {200, 127, 255, 40}};
+  const SDL_Rect wholeTarget{0, 0, kTargetWidth, kRows + 1};
+  for (int width = 1; width <= 70; ++width) {
+    for (int column : {0, 3, kPictureWidth - width}) {
+      for (int x : {0, 1, 5, kTargetWidth - width}) {
+        for (Color4B tint : tints) {
+          SCOPED_TRACE("width " + std::to_string(width) + " from column " + std::to_string(column) +
+                       " at " + std::to_string(x) + ", opacity " + std::to_string(tint.a) +
+                       ", green " + std::to_string(tint.g));
+          SurfacePtr expected = background(SDL_PIXELFORMAT_ARGB8888, kTargetWidth, kRows + 1);
+          SurfacePtr actual = background(SDL_PIXELFORMAT_ARGB8888, kTargetWidth, kRows + 1);
+          const SDL_Rect source{column, 0, width, kRows};
+          sdlCopy(expected.get(), picture.get(), source, x, 1, wholeTarget, tint);
+          blits::copyBlended(actual.get(), wholeTarget, picture.get(), source, x, 1, tint);
+          ASSERT_EQ(firstDifference(expected.get(), actual.get()), "");
+        }
+      }
+    }
+  }
+}
+
+TEST_P(SoftwareBlitsByPath, FilledRowsOfEveryWidthGiveSdlsPixels) {
+  constexpr int kTargetWidth = 100;
+  const SDL_Rect wholeTarget{0, 0, kTargetWidth, 3};
+  const Color4B colors[] = {
+      {0, 0, 0, 150}, {255, 255, 255, 1}, {200, 30, 0, 254}, {40, 90, 250, 128}};
+  for (int width = 1; width <= 70; ++width) {
+    for (int x : {0, 1, 5, kTargetWidth - width}) {
+      for (Color4B color : colors) {
+        SCOPED_TRACE("width " + std::to_string(width) + " at " + std::to_string(x) + ", alpha " +
+                     std::to_string(color.a));
+        SurfacePtr expected = background(SDL_PIXELFORMAT_ARGB8888, kTargetWidth, 3);
+        SurfacePtr actual = background(SDL_PIXELFORMAT_ARGB8888, kTargetWidth, 3);
+        const SDL_Rect rect{x, 1, width, 2};
+        sdlFill(expected.get(), rect, wholeTarget, color);
+        blits::fillBlended(actual.get(), wholeTarget, rect, color);
+        ASSERT_EQ(firstDifference(expected.get(), actual.get()), "");
+      }
+    }
+  }
+}
+
+// Every texel colour and alpha over every colour below, each channel by a different colour: a
+// 256 x 256 picture (colour by column, alpha by row) drawn over each of 256 flat targets.
+TEST_P(SoftwareBlitsByPath, EveryTexelOverEveryPixelGivesSdlsPixels) {
+  const SurfacePtr picture = square(
+      [](uint32_t x, uint32_t y) { return y << 24 | x << 16 | (255 - x) << 8 | (x ^ 0x5a); });
+  const SDL_Rect whole{0, 0, 256, 256};
+  const Color4B tints[] = {
+      {255, 255, 255, 255}, {255, 255, 255, 128}, {58, 36, 200, 255}, {200, 127, 1, 40}};
+  for (Color4B tint : tints) {
+    for (uint32_t below = 0; below < 256; ++below) {
+      SCOPED_TRACE("below " + std::to_string(below) + ", opacity " + std::to_string(tint.a) +
+                   ", green " + std::to_string(tint.g));
+      const auto flat = [below](uint32_t, uint32_t) {
+        return below << 24 | (below ^ 0xa5) << 16 | below << 8 | (255 - below);
+      };
+      SurfacePtr expected = square(flat), actual = square(flat);
+      sdlCopy(expected.get(), picture.get(), whole, 0, 0, whole, tint);
+      blits::copyBlended(actual.get(), whole, picture.get(), whole, 0, 0, tint);
+      ASSERT_EQ(firstDifference(expected.get(), actual.get()), "");
+    }
+  }
+}
+
+// Every fill colour and alpha over every colour below: a 256-pixel row of every colour, filled
+// with each colour (by row) of each alpha.
+TEST_P(SoftwareBlitsByPath, EveryFillOverEveryPixelGivesSdlsPixels) {
+  const auto everyColour = [](uint32_t x, uint32_t) {
+    return x << 24 | (x ^ 0xa5) << 16 | x << 8 | (255 - x);
+  };
+  const SDL_Rect whole{0, 0, 256, 256};
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    SCOPED_TRACE("alpha " + std::to_string(alpha));
+    SurfacePtr expected = square(everyColour), actual = square(everyColour);
+    for (int y = 0; y < 256; ++y) {
+      const Color4B color{uint8_t(y), uint8_t(255 - y), uint8_t(y ^ 0x5a), uint8_t(alpha)};
+      const SDL_Rect row{0, y, 256, 1};
+      sdlFill(expected.get(), row, whole, color);
+      blits::fillBlended(actual.get(), whole, row, color);
+    }
+    ASSERT_EQ(firstDifference(expected.get(), actual.get()), "");
+  }
+}
+
+std::string pathName(const testing::TestParamInfo<blits::RowPath>& info) {
+  const char* names[] = {"Portable", "Sse2", "Avx2", "Avx512"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, SoftwareBlitsByPath,
+                         testing::Values(blits::RowPath::kPortable, blits::RowPath::kSse2,
+                                         blits::RowPath::kAvx2, blits::RowPath::kAvx512),
+                         pathName);
+
+TEST(SoftwareBlits, DrawsByTheWidestInstructionSetTheMachineRuns) {
+  blits::RowPath widest = blits::RowPath::kPortable;
+  for (blits::RowPath path :
+       {blits::RowPath::kSse2, blits::RowPath::kAvx2, blits::RowPath::kAvx512}) {
+    if (blits::canUse(path)) widest = path;
+  }
+  EXPECT_EQ(blits::rowPath(), widest);
 }
 
 TEST(SoftwareBlits, DrawsOnlyIntoThirtyTwoBitRgbPictures) {
