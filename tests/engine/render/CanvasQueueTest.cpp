@@ -19,62 +19,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareBlits.h"
 #include "engine/render/Texture.h"
+#include "tests/support/SoftwarePictures.h"
 
 using namespace engine;
+using namespace testsupport;
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-uint32_t& pixel(SDL_Surface* surface, int x, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                     y * surface->pitch)[x];
-}
-
-// A 24 × 20 picture: varied alphas in the top rows, long clear and opaque stretches below, and an
-// opaque block at the right (columns 16-23 of every row).
-SurfacePtr testPicture() {
-  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 24, 20, 32, SDL_PIXELFORMAT_ARGB8888),
-                     SDL_FreeSurface);
-  for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 24; ++x) {
-      uint32_t alpha = uint32_t(x + 24 * y) * 7 % 256;
-      if (y >= 12) alpha = x < 8 ? 0 : x < 11 ? 255 : x < 13 ? 0 : 255;
-      if (x >= 16) alpha = 255;
-      const uint32_t r = uint32_t(x * 37 + y * 11) & 255, g = uint32_t(x * 5 + y * 29) & 255,
-                     b = uint32_t(255 - x * 9) & 255;
-      pixel(picture.get(), x, y) = alpha << 24 | r << 16 | g << 8 | b;
-    }
-  }
-  return picture;
-}
-
-// A `width` × `height` picture of `format` in varied colours and alphas.
-SurfacePtr background(uint32_t format, int width = 40, int height = 30) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      pixel(surface.get(), x, y) = uint32_t(x * 6 + y) << 24 | uint32_t(y * 8) << 16 |
-                                   uint32_t(x * 6) << 8 | uint32_t(x * y & 255);
-    }
-  }
-  return surface;
-}
-
-// The first pixel where two pictures differ in the bits of `compared` ("" when none).
-std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual,
-                            uint32_t compared = 0xffffffff) {
-  for (int y = 0; y < expected->h; ++y) {
-    for (int x = 0; x < expected->w; ++x) {
-      const uint32_t e = pixel(expected, x, y) & compared, a = pixel(actual, x, y) & compared;
-      if (e == a) continue;
-      char text[96];
-      std::snprintf(text, sizeof text, "(%d, %d): expected %08x, got %08x", x, y, e, a);
-      return text;
-    }
-  }
-  return "";
-}
+// Every bit of a pixel (an XRGB8888 window's top byte too: SDL leaves it 0).
+constexpr uint32_t kAllBits = 0xffffffff;
 
 const uint32_t kCanvasFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
 
@@ -139,7 +92,7 @@ TEST(OpaqueBlits, FillsAndCopiesGiveSdlsBytes) {
       }
       SDL_RenderFlush(sdl);
       SDL_DestroyRenderer(sdl);
-      EXPECT_EQ(firstDifference(expected.get(), actual.get()), "");
+      EXPECT_EQ(firstDifference(expected.get(), actual.get(), kAllBits), "");
     }
   }
 }
@@ -217,7 +170,7 @@ TEST(CanvasQueue, GivesThePixelsOfDrawingAtOnceWhateverTheBandsAndThreads) {
       SurfacePtr queued = background(format);
       queue.run(queued.get());
       EXPECT_TRUE(queue.empty());
-      EXPECT_EQ(firstDifference(atOnce.get(), queued.get()), "");
+      EXPECT_EQ(firstDifference(atOnce.get(), queued.get(), kAllBits), "");
     }
   }
 }
@@ -322,7 +275,7 @@ struct Scene {
                          {20, 18}, faded);  // off the right and the bottom
     renderer.drawTexture(wall, {0, 0, 24, 20}, false, Affine::translation(3.5f, 4), {37, 13},
                          plain);  // stretched: SDL's
-    renderer.drawTexture(sprite, {16, 0, 8, 20}, false, Affine::translation(100, 25), {8, 20},
+    renderer.drawTexture(sprite, {14, 12, 10, 8}, false, Affine::translation(100, 25), {10, 8},
                          plain);  // the sprite's opaque block: copied
     renderer.drawTexture(sprite, {10, 5, 24, 20}, false, Affine::translation(60, 40), {24, 20},
                          plain);  // a source past the picture's edges: SDL stretches what is in it
