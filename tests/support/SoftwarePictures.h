@@ -1,17 +1,14 @@
 #pragma once
 // Small pictures for the tests of drawing into the software renderer's pixels: a picture with
-// every kind of alpha, a varied picture to draw over, and an exact comparison of two pictures.
+// every kind of alpha and a varied picture to draw over (compare them with firstDifference).
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
-#include <string>
+
+#include "tests/support/PictureCompare.h"
 
 namespace testsupport {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 inline uint32_t& pixel(SDL_Surface* surface, int x, int y) {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
@@ -46,28 +43,6 @@ inline SurfacePtr background(uint32_t format, int w = 40, int h = 30) {
     }
   }
   return surface;
-}
-
-// The bits of a pixel of `surface` that are colour: XRGB8888's top byte is none.
-inline uint32_t colourBits(const SDL_Surface* surface) {
-  return surface->format->format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu;
-}
-
-// The first pixel where two pictures differ in the bits of `compared` ("" when none).
-inline std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual, uint32_t compared) {
-  for (int y = 0; y < expected->h; ++y) {
-    for (int x = 0; x < expected->w; ++x) {
-      const uint32_t e = pixel(expected, x, y) & compared, a = pixel(actual, x, y) & compared;
-      if (e == a) continue;
-      char text[96];
-      std::snprintf(text, sizeof text, "(%d, %d): expected %08x, got %08x", x, y, e, a);
-      return text;
-    }
-  }
-  return "";
-}
-inline std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
-  return firstDifference(expected, actual, colourBits(expected));
 }
 
 }  // namespace testsupport
