@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
@@ -82,6 +83,10 @@ void MixerAudioBackend::setMusicVolume(float volume) {
 }
 
 MixerAudioBackend::Preloaded MixerAudioBackend::decode(std::string& path) {
+  // SDL keeps a failure's message per thread and frees it only for threads it made itself: a
+  // missing file is left for its first play to report on the main thread.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {path, nullptr};
   return {path, MixerLibrary::get()->Mix_LoadWAV(path.c_str())};
 }
 
