@@ -1,15 +1,19 @@
 // One frame as a run draws it without a GPU: three full-screen layers (a colour, two pictures with
 // alpha, like the far and near scenery) and 200 sprites of 64 × 64 texels with alpha, drawn by the
-// software renderer at 1280 × 768. Variants show where the time goes.
+// software renderer at 1280 × 768. Variants show where the time goes. Then turned pictures alone:
+// SDL's turn against our own (MappedQuad) and against blending a kept turned copy.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/render/AlphaRuns.h"
+#include "engine/render/MappedQuad.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/render/SoftwareBlits.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LayerColor.h"
@@ -121,6 +125,82 @@ void BM_LayersOnly(benchmark::State& state) {
   }
 }
 
+bool capsule(int x, int y, int w, int h) {
+  const int r = h / 2, cx = std::clamp(x, r, w - r), dx = x - cx, dy = y - r;
+  return dx * dx + dy * dy < (r - 1) * (r - 1);
+}
+bool everywhere(int, int, int, int) {
+  return true;
+}
+
+// Who turns the pictures: SDL_RenderCopyEx (smooth scaling, as in a window), SDL blending the copy
+// TurnedCopyCache keeps of each turn, or drawMappedQuad straight into the canvas.
+enum class TurnBy { kSdl, kKeptCopy, kMappedSmooth, kMappedNearest };
+
+// Each iteration draws `angles.size()` turned copies of a `w` × `h` picture at `place`.
+void drawTurned(benchmark::State& state, TurnBy by, int w, int h, bool (*solid)(int, int, int, int),
+                SDL_FRect place, std::vector<double> angles) {
+  auto target = OffscreenTarget::create(kWidth, kHeight);
+  const Ptr<Texture> picture = makePicture(w, h, 200, solid);
+  SDL_Texture* texture = picture->sdlTexture(target->sdl());
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  TurnedCopyCache kept(target->sdl());
+  const SDL_Rect source{0, 0, w, h}, canvas{0, 0, kWidth, kHeight};
+  for (auto _ : state) {
+    kept.nextFrame();
+    for (size_t i = 0; i < angles.size(); ++i) {
+      SDL_FRect to = place;
+      to.x += float(i * 190 % 1000);
+      QuadCopy copy{source, to, angles[i], SDL_FLIP_NONE, {255, 255, 255, 255}};
+      if (by == TurnBy::kSdl ||
+          (by == TurnBy::kKeptCopy && !kept.draw(texture, picture->serial(), copy))) {
+        SDL_RenderCopyExF(target->sdl(), texture, &source, &to, angles[i], nullptr, SDL_FLIP_NONE);
+      } else if (by == TurnBy::kMappedSmooth || by == TurnBy::kMappedNearest) {
+        drawMappedQuad(target->surface(), canvas, picture->surface(), source,
+                       turnedQuad(to, angles[i], SDL_FLIP_NONE), {255, 255, 255, 255},
+                       by == TurnBy::kMappedSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+      }
+    }
+    SDL_RenderFlush(target->sdl());
+    benchmark::DoNotOptimize(target->pixel(0, 0));
+  }
+  state.counters["pixels"] = double(w) * h * double(angles.size());
+}
+
+// Six limb-sized pictures with alpha (about the 35,000 pixels of the runner's limbs a frame).
+void limbs(benchmark::State& state, TurnBy by) {
+  drawTurned(state, by, 150, 40, capsule, {60, 300, 150, 40}, {10, 35, 60, 100, 150, 200});
+}
+// An opaque full-screen panel tilted by 6°, as the opening cartoon holds one.
+void panel(benchmark::State& state, TurnBy by) {
+  drawTurned(state, by, kWidth, kHeight, everywhere, {0, 0, kWidth, kHeight}, {6});
+}
+void BM_TurnedLimbsBySdl(benchmark::State& state) {
+  limbs(state, TurnBy::kSdl);
+}
+void BM_TurnedLimbsFromKeptCopies(benchmark::State& state) {
+  limbs(state, TurnBy::kKeptCopy);
+}
+void BM_TurnedLimbsMappedSmooth(benchmark::State& state) {
+  limbs(state, TurnBy::kMappedSmooth);
+}
+void BM_TurnedLimbsMappedNearest(benchmark::State& state) {
+  limbs(state, TurnBy::kMappedNearest);
+}
+void BM_TurnedPanelBySdl(benchmark::State& state) {
+  panel(state, TurnBy::kSdl);
+}
+void BM_TurnedPanelFromKeptCopy(benchmark::State& state) {
+  panel(state, TurnBy::kKeptCopy);
+}
+void BM_TurnedPanelMappedSmooth(benchmark::State& state) {
+  panel(state, TurnBy::kMappedSmooth);
+}
+void BM_TurnedPanelMappedNearest(benchmark::State& state) {
+  panel(state, TurnBy::kMappedNearest);
+}
+
 // The row loops alone, by the instruction set given as the argument (0 plain C, 1 SSE2, 2 AVX2,
 // 3 AVX-512): a full-screen picture of texels of every alpha (no clear or opaque stretches to
 // skip), plain, faded or tinted, and a full-screen translucent fill (a scene's dim veil).
@@ -135,9 +215,11 @@ struct RowLoopsFixture {
     SDL_FillRect(target, nullptr, 0xff406080);
   }
   ~RowLoopsFixture() {
+    blits::useRowPath(before);
     SDL_FreeSurface(target);
     SDL_FreeSurface(picture);
   }
+  blits::RowPath before = blits::rowPath();  // put back for the benchmarks after
   SDL_Surface* target;
   SDL_Surface* picture;
   const SDL_Rect whole{0, 0, kWidth, kHeight};
@@ -178,14 +260,10 @@ void BM_RowsBlendedInThirteens(benchmark::State& state) {
 // row a clear stretch, a few mixed texels, an opaque middle, mixed again, clear), drawn by their
 // runs from a 4096 × 4096 atlas too large for the caches, each from a cell of its own.
 void BM_SoftEdgedSpritesFromALargeAtlas(benchmark::State& state) {
-  if (!blits::useRowPath(blits::RowPath(state.range(0))))
-    state.SkipWithError("not on this machine");
+  RowLoopsFixture f(state);  // the instruction set, and the target
   constexpr int kAtlas = 4096, kCell = 128, kCount = 120;
   SDL_Surface* atlas =
       SDL_CreateRGBSurfaceWithFormat(0, kAtlas, kAtlas, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* target =
-      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(target, nullptr, 0xff406080);
   for (int y = 0; y < kAtlas; ++y) {
     auto* row =
         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(atlas->pixels) + y * atlas->pitch);
@@ -197,24 +275,30 @@ void BM_SoftEdgedSpritesFromALargeAtlas(benchmark::State& state) {
     }
   }
   AlphaRuns runs(atlas);
-  const SDL_Rect whole{0, 0, kWidth, kHeight};
   int frame = 0;
   for (auto _ : state) {
     for (int i = 0; i < kCount; ++i) {
       const int cell = (i * 37 + frame * 11) % ((kAtlas / kCell) * (kAtlas / kCell));
       const SDL_Rect source{cell % (kAtlas / kCell) * kCell, cell / (kAtlas / kCell) * kCell, kCell,
                             kCell};
-      blits::copyBlended(target, whole, atlas, source, (i * 97) % (kWidth - kCell),
+      blits::copyBlended(f.target, f.whole, atlas, source, (i * 97) % (kWidth - kCell),
                          (i * 53) % (kHeight - kCell), {}, &runs);
     }
     ++frame;
   }
   SDL_FreeSurface(atlas);
-  SDL_FreeSurface(target);
 }
 
 }  // namespace
 
+BENCHMARK(BM_TurnedLimbsBySdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedLimbsFromKeptCopies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedLimbsMappedSmooth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedLimbsMappedNearest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedPanelBySdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedPanelFromKeptCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedPanelMappedSmooth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnedPanelMappedNearest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUpright)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameQuarterTurned)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameHalfMirrored)->Unit(benchmark::kMillisecond);

@@ -26,12 +26,16 @@ std::optional<int> wholeTexel(float texel) {
   return int(nearest);
 }
 
-// A texture rectangle drawn onto a screen rectangle, by SDL_RenderCopyEx's terms: the whole texels
-// of the corners' texture coordinates must be the four corners of one rectangle of the texture, in
-// the same turn as the screen corners (`corners` in order around the quad), and the screen corners
-// a rectangle too. Covers upright, mirrored and turned pictures, and frames stored turned.
-std::optional<QuadCopy> rectangleCopy(const SDL_Vertex* const (&corners)[4], int textureWidth,
-                                      int textureHeight) {
+// The texture rectangle a quad shows and which of its corners (in order around it) show the
+// source's corners: the whole texels of the corners' texture coordinates must be the four corners
+// of one rectangle of the texture, in the same turn as the corners go round.
+struct SourceCorners {
+  SDL_Rect source;
+  int topLeft, topRight, bottomRight, bottomLeft;
+};
+
+std::optional<SourceCorners> sourceCornersOf(const SDL_Vertex* const (&corners)[4],
+                                             int textureWidth, int textureHeight) {
   int u[4], v[4];
   for (int i = 0; i < 4; ++i) {
     const auto texelU = wholeTexel(corners[i]->tex_coord.x * float(textureWidth));
@@ -43,15 +47,29 @@ std::optional<QuadCopy> rectangleCopy(const SDL_Vertex* const (&corners)[4], int
   const int v0 = *std::min_element(v, v + 4), v1 = *std::max_element(v, v + 4);
   if (u0 == u1 || v0 == v1) return std::nullopt;
   // Going round, each step changes exactly one of u and v (no corner repeats or skips across).
-  int sourceTopLeft = -1, sourceTopRight = -1, sourceBottomLeft = -1;
+  SourceCorners found{{u0, v0, u1 - u0, v1 - v0}, -1, -1, -1, -1};
   for (int i = 0; i < 4; ++i) {
     const int next = (i + 1) % 4;
     if ((u[i] != u[next]) == (v[i] != v[next])) return std::nullopt;
     if ((u[i] != u0 && u[i] != u1) || (v[i] != v0 && v[i] != v1)) return std::nullopt;
-    if (v[i] == v0) (u[i] == u0 ? sourceTopLeft : sourceTopRight) = i;
-    if (u[i] == u0 && v[i] == v1) sourceBottomLeft = i;
+    if (v[i] == v0) (u[i] == u0 ? found.topLeft : found.topRight) = i;
+    if (v[i] == v1) (u[i] == u0 ? found.bottomLeft : found.bottomRight) = i;
   }
-  if (sourceTopLeft < 0 || sourceTopRight < 0 || sourceBottomLeft < 0) return std::nullopt;
+  if (found.topLeft < 0 || found.topRight < 0 || found.bottomLeft < 0 || found.bottomRight < 0) {
+    return std::nullopt;
+  }
+  return found;
+}
+
+// A texture rectangle drawn onto a screen rectangle, by SDL_RenderCopyEx's terms: the corners
+// show a rectangle of the texture (sourceCornersOf) and make a rectangle on screen too. Covers
+// upright, mirrored and turned pictures, and frames stored turned.
+std::optional<QuadCopy> rectangleCopy(const SDL_Vertex* const (&corners)[4], int textureWidth,
+                                      int textureHeight) {
+  const auto found = sourceCornersOf(corners, textureWidth, textureHeight);
+  if (!found) return std::nullopt;
+  const int sourceTopLeft = found->topLeft, sourceTopRight = found->topRight;
+  const int sourceBottomLeft = found->bottomLeft;
   // The source's x and y edges on screen (pixels, y down).
   const SDL_FPoint& origin = corners[sourceTopLeft]->position;
   const float ex = corners[sourceTopRight]->position.x - origin.x;
@@ -62,7 +80,7 @@ std::optional<QuadCopy> rectangleCopy(const SDL_Vertex* const (&corners)[4], int
   if (width <= 0 || height <= 0) return std::nullopt;
   if (std::abs(ex * fx + ey * fy) > 1e-3f * width * height) return std::nullopt;  // sheared
   QuadCopy copy;
-  copy.source = {u0, v0, u1 - u0, v1 - v0};
+  copy.source = found->source;
   // SDL turns the copy clockwise about its centre after mirroring it. Unmirrored, the source's y
   // edge is a quarter turn clockwise from its x edge; otherwise it is shown upside down.
   copy.angle = std::atan2(ey, ex) * 180 / M_PI;
@@ -131,6 +149,38 @@ std::optional<QuadCopy> straightCopyOf(const SDL_Vertex* v, const ScreenQuad& qu
   fill.destination = {tl.position.x, tl.position.y, br.position.x - tl.position.x,
                       br.position.y - tl.position.y};
   return fill;
+}
+
+std::optional<PictureQuad> pictureQuadOf(const SDL_Vertex* const (&corners)[4], int textureWidth,
+                                         int textureHeight) {
+  if (textureWidth <= 0 || textureHeight <= 0 ||
+      !sameColors(*corners[0], *corners[1], *corners[2], *corners[3])) {
+    return std::nullopt;
+  }
+  const auto found = sourceCornersOf(corners, textureWidth, textureHeight);
+  if (!found) return std::nullopt;
+  const MappedQuad place{corners[found->topLeft]->position, corners[found->topRight]->position,
+                         corners[found->bottomRight]->position,
+                         corners[found->bottomLeft]->position};
+  if (!isDrawableParallelogram(place)) return std::nullopt;
+  return PictureQuad{found->source, place, corners[0]->color};
+}
+
+std::optional<PictureQuad> pictureQuadOf(const SDL_Vertex* v, const int* t, int textureWidth,
+                                         int textureHeight) {
+  // The triangles share one edge, by vertex index: their other corners sit across it.
+  int shared[2], count = 0, ownFirst = -1, ownSecond = -1;
+  for (int i = 0; i < 3; ++i) {
+    const bool inSecond = t[i] == t[3] || t[i] == t[4] || t[i] == t[5];
+    if (inSecond && count < 2) shared[count++] = t[i];
+    if (!inSecond) ownFirst = t[i];
+  }
+  for (int i = 3; i < 6; ++i) {
+    if (t[i] != t[0] && t[i] != t[1] && t[i] != t[2]) ownSecond = t[i];
+  }
+  if (count != 2 || ownFirst < 0 || ownSecond < 0) return std::nullopt;
+  return pictureQuadOf({&v[ownFirst], &v[shared[0]], &v[ownSecond], &v[shared[1]]}, textureWidth,
+                       textureHeight);
 }
 
 std::optional<QuadCopy> turnedCopyOf(const SDL_Vertex* corners, int textureWidth,

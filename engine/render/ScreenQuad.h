@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "engine/render/MappedQuad.h"
+
 namespace engine {
 
 /// Two triangles covering one axis-aligned rectangle, by the vertex indices of its corners.
@@ -43,5 +45,23 @@ std::optional<QuadCopy> straightCopyOf(const SDL_Vertex* vertices, const ScreenQ
 /// says.
 std::optional<QuadCopy> turnedCopyOf(const SDL_Vertex* corners, int textureWidth,
                                      int textureHeight);
+
+/// A quad showing a whole-texel rectangle of a texture on any parallelogram of the screen (turned,
+/// mirrored, scaled, skewed), in one colour: what drawMappedQuad draws.
+struct PictureQuad {
+  SDL_Rect source;
+  MappedQuad place;
+  SDL_Color color;
+};
+
+/// The picture quad that `corners` (in order around the quad) make, or nullopt when their colours
+/// differ, their texture coordinates fall between texels or do not span a rectangle of the texture
+/// as the corners go round, or their positions make no drawable parallelogram.
+std::optional<PictureQuad> pictureQuadOf(const SDL_Vertex* const (&corners)[4], int textureWidth,
+                                         int textureHeight);
+
+/// The same for triangles (t[0], t[1], t[2]) and (t[3], t[4], t[5]) sharing an edge.
+std::optional<PictureQuad> pictureQuadOf(const SDL_Vertex* vertices, const int* t, int textureWidth,
+                                         int textureHeight);
 
 }  // namespace engine

@@ -161,4 +161,12 @@ void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
   }
 }
 
+void blendSpan(const uint32_t* source, uint32_t* target, int width, Color4B tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+    blendRow(source, target, width);
+  } else {
+    blendTintedRow(source, target, width, tint);
+  }
+}
+
 }  // namespace engine::blits

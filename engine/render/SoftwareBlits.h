@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/render/AlphaRuns.h"
 
@@ -36,5 +38,9 @@ void fillBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect
 /// opaque ones.
 void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
                  const SDL_Rect& source, int x, int y, Color4B tint, AlphaRuns* runs = nullptr);
+
+/// Blends `width` pixels of `source` (ARGB8888) over as many of `target`, tinted, as copyBlended
+/// blends one row of a picture.
+void blendSpan(const uint32_t* source, uint32_t* target, int width, Color4B tint);
 
 }  // namespace engine::blits

@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -33,6 +35,27 @@ inline bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
                     static_cast<const uint8_t*>(b->pixels) + y * b->pitch, rowBytes) != 0)
       return false;
   return true;
+}
+
+/// The first pixel where two 32-bit pictures of the same size and format differ, as text ("" when
+/// none): "(x, y): expected AARRGGBB, drawn AARRGGBB". XRGB8888's top byte is no colour.
+inline std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
+  const uint32_t shown =
+      expected->format->format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu;
+  auto at = [](SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                             y * s->pitch)[x];
+  };
+  for (int y = 0; y < expected->h; ++y) {
+    for (int x = 0; x < expected->w; ++x) {
+      const uint32_t e = at(expected, x, y) & shown, a = at(actual, x, y) & shown;
+      if (e == a) continue;
+      char text[96];
+      std::snprintf(text, sizeof text, "(%d, %d): expected %08x, drawn %08x", x, y, e, a);
+      return text;
+    }
+  }
+  return "";
 }
 
 struct PictureTolerance {

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/render/AlphaRuns.h"
+#include "tests/support/PictureCompare.h"
 
 using namespace engine;
+using testsupport::firstDifference;
 
 namespace {
 
@@ -60,22 +62,6 @@ SurfacePtr square(ColourAt colourAt) {
     for (uint32_t x = 0; x < 256; ++x) pixel(surface.get(), int(x), int(y)) = colourAt(x, y);
   }
   return surface;
-}
-
-// The first pixel where two pictures differ ("" when none). XRGB8888's top byte is no colour.
-std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
-  const uint32_t shown =
-      expected->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu;
-  for (int y = 0; y < expected->h; ++y) {
-    for (int x = 0; x < expected->w; ++x) {
-      const uint32_t e = pixel(expected, x, y) & shown, a = pixel(actual, x, y) & shown;
-      if (e == a) continue;
-      char text[96];
-      std::snprintf(text, sizeof text, "(%d, %d): SDL %08x, ours %08x", x, y, e, a);
-      return text;
-    }
-  }
-  return "";
 }
 
 // SDL's software renderer drawing into `surface`, as the game's renderer has it draw.
