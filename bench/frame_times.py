@@ -62,7 +62,7 @@ def read_frames(times_file):
     frames = []
     with open(times_file) as lines:
         for line in lines:
-            tick, ms, screen, board = line.rstrip("\n").split("\t")
+            tick, ms, screen, board = line.rstrip("\n").split("\t")[:4]
             name = screen if board == "-" else f"{screen} / {board}"
             frames.append((int(tick), float(ms), name))
     return frames

@@ -1,8 +1,10 @@
 #include "host/FrameTimeLog.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <typeinfo>
 
 #include "engine/director/Director.h"
@@ -67,13 +69,17 @@ int FrameTimeLog::screenIndex() {
 }
 
 void FrameTimeLog::record(uint64_t tick, double workSeconds) {
-  frames_.push_back({tick, workSeconds * 1000, screenIndex()});
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  frames_.push_back(
+      {tick, workSeconds * 1000, screenIndex(), std::chrono::duration<double>(now).count()});
 }
 
 bool FrameTimeLog::write(const std::string& path, std::string& error) const {
   std::ofstream out(path);
   for (const Frame& frame : frames_)
-    out << frame.tick << '\t' << frame.milliseconds << '\t' << screens_[frame.screen] << '\n';
+    out << frame.tick << '\t' << frame.milliseconds << '\t' << screens_[frame.screen] << '\t'
+        << std::fixed << std::setprecision(6) << frame.recordedAt << std::defaultfloat
+        << std::setprecision(6) << '\n';
   if (!out) {
     error = "cannot write the frame times to " + path + ": " + std::strerror(errno);
     return false;

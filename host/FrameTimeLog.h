@@ -1,7 +1,9 @@
 #pragma once
 // --frame-times: every frame's work time, the screen it showed and the board open over it, written
-// at exit as text (one frame a line: "tick<TAB>milliseconds<TAB>screen<TAB>board", the board "-"
-// when none is open), for the frame-time benchmark and for anyone chasing a hitch.
+// at exit as text (one frame a line: "tick<TAB>milliseconds<TAB>screen<TAB>board<TAB>seconds",
+// the board "-" when none is open, the seconds when the frame was recorded on the monotonic clock,
+// which `perf record -k mono` stamps its samples with), for the frame-time benchmark and for
+// anyone chasing a hitch.
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +33,8 @@ class FrameTimeLog {
   struct Frame {
     uint64_t tick;
     double milliseconds;
-    int screen;  // index into screens_
+    int screen;         // index into screens_
+    double recordedAt;  // seconds, monotonic clock
   };
   int screenIndex();
 

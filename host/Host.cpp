@@ -10,6 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Clock.h"
+#include "engine/base/LargeBlocks.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -211,6 +212,7 @@ SDL_Window* hostWindow() {
 
 int runHost(int argc, char** argv, const ApplicationFactory& makeApplication) {
   engine::returnLargeBlocksToSystem();
+  engine::LargeBlocks::serveSdlAllocations();
   const std::string program =
       argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("flatmate-dash");
   const ParsedOptions parsed = parseHostOptions(std::vector<std::string>(argv + 1, argv + argc));

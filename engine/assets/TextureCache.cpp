@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 #include "engine/assets/BakedPicture.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/ImageLibrary.h"
+#include "engine/base/LargeBlocks.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
@@ -76,6 +79,9 @@ SDL_Surface* decodeImage(const std::string& path, std::string& reason) {
 
 constexpr const char* kFrameHookKey = "TextureCache.completions";
 
+// Set on the main thread before the loads it concerns are posted, read by the decoding threads.
+std::atomic<bool> pretouchUploads{false};
+
 }  // namespace
 
 TextureCache& TextureCache::instance() {
@@ -109,7 +115,8 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
   waiting.push_back(std::move(done));
   if (waiting.size() > 1) return;  // already on its way
   if (textures_.count(path)) {
-    worker_.postResult({path, nullptr});  // nothing to decode; the callback still waits a frame
+    worker_.postResult(
+        {path, nullptr, nullptr});  // nothing to decode; the callback still waits a frame
     return;
   }
   worker_.post(path);
@@ -119,7 +126,16 @@ TextureCache::Decoded TextureCache::decode(std::string& path) {
   std::string reason;
   SDL_Surface* surface = decodeImage(path, reason);
   if (!surface) warnImage(path, reason);
-  return {std::move(path), std::unique_ptr<SDL_Surface, FreeSurface>(surface)};
+  // The software renderer's copy of it gets a block mapped here, not in the frame uploading it.
+  if (surface && pretouchUploads)
+    LargeBlocks::instance().prepare(size_t(surface->pitch) * size_t(surface->h));
+  // Measured here, the runs cost the first frames drawing the picture nothing.
+  std::unique_ptr<AlphaRuns> runs;
+  if (surface) {
+    runs = std::make_unique<AlphaRuns>(surface);
+    for (int y = 0; y < surface->h; ++y) runs->row(y);
+  }
+  return {std::move(path), std::unique_ptr<SDL_Surface, FreeSurface>(surface), std::move(runs)};
 }
 
 void TextureCache::waitUntilIdle() {
@@ -132,10 +148,10 @@ void TextureCache::deliverCompletions() {
     if (auto cached = textures_.find(item.path); cached != textures_.end()) {
       texture = cached->second;  // loaded synchronously meanwhile: keep that one
     } else if (item.surface) {
-      texture = Texture::createWithSurface(item.surface.release(), item.path);
+      texture = Texture::createWithSurface(item.surface.release(), item.path, std::move(item.runs));
       if (texture) {
         textures_[item.path] = texture;
-        toUpload_.push_back(item.path);
+        if (uploadsAhead_) toUpload_.push_back(item.path);
       }
     }
     auto waiting = pendingCallbacks_.extract(item.path);
@@ -179,13 +195,18 @@ void TextureCache::removeUnusedTextures() {
   takeUnusedTextures();
 }
 
-void TextureCache::uploadOneAhead(SDL_Renderer* renderer) {
-  while (!toUpload_.empty()) {
+void TextureCache::uploadAhead(SDL_Renderer* renderer, size_t byteBudget) {
+  if (!uploadsAhead_) {
+    uploadsAhead_ = true;
+    SDL_RendererInfo info;
+    pretouchUploads =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  while (!toUpload_.empty() && byteBudget > 0) {
     const auto found = textures_.find(toUpload_.front());
-    toUpload_.pop_front();
-    if (found == textures_.end()) continue;  // released before it was drawn
-    found->second->sdlTexture(renderer);
-    return;
+    // Gone (released before it was drawn) or whole: nothing left to do for it.
+    if (found == textures_.end() || !found->second->uploadPart(renderer, byteBudget))
+      toUpload_.pop_front();
   }
 }
 
@@ -202,6 +223,9 @@ std::vector<Ptr<Texture>> TextureCache::takeUnusedTextures() {
 void TextureCache::removeAllTextures() {
   textures_.clear();
   toUpload_.clear();
+  uploadsAhead_ = false;
+  pretouchUploads = false;
+  LargeBlocks::instance().clear();
 }
 
 }  // namespace engine

@@ -45,9 +45,17 @@ class TextureCache {
   void removeTextureForKey(const std::string& path);
   /// Drops the textures that only the cache holds.
   void removeUnusedTextures();
-  /// Uploads for `renderer` the oldest texture loaded in the background and not uploaded since, so
-  /// that the first frame drawing it finds it there. A window platform calls it once a frame.
-  void uploadOneAhead(SDL_Renderer* renderer);
+  /// What a frame uploads ahead at most: about half a millisecond of copying here.
+  static constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
+  /// Uploads for `renderer`, oldest first, the textures loaded in the background and not uploaded
+  /// since, as far as `byteBudget` goes (a large one over several calls), so that the first frame
+  /// drawing them finds them there. A window platform calls it once a frame; from its first call
+  /// on, the pictures loaded in the background wait for it (uploadsAheadPending), and for a
+  /// software renderer the decoding thread also prepares the block each upload will copy into.
+  void uploadAhead(SDL_Renderer* renderer, size_t byteBudget = kUploadBytesPerFrame);
+  /// Textures loaded in the background that uploadAhead has not finished yet (0 where nothing
+  /// uploads ahead: headless runs draw from the pixels).
+  size_t uploadsAheadPending() const { return toUpload_.size(); }
   /// Takes the textures that only the cache holds out of it and hands them to the caller, who
   /// decides when their pixels are freed (freeing many at once is a frame's work of its own).
   std::vector<Ptr<Texture>> takeUnusedTextures();
@@ -73,6 +81,7 @@ class TextureCache {
   struct Decoded {
     std::string path;
     std::unique_ptr<SDL_Surface, FreeSurface> surface;  ///< null when it failed or was cached
+    std::unique_ptr<AlphaRuns> runs;                    ///< the surface's, every row measured
   };
   static Decoded decode(std::string& path);
   /// Registered with the director's scheduler while asynchronous loads are waiting.
@@ -83,6 +92,7 @@ class TextureCache {
   // Main thread only: callbacks waiting per path.
   std::map<std::string, std::vector<Completion>> pendingCallbacks_;
   std::deque<std::string> toUpload_;  // loaded in the background, by key, oldest first
+  bool uploadsAhead_ = false;         // a window's frames call uploadAhead
 
   // Two threads: a screen's pictures decode side by side (the title's background beside its
   // atlas), and a large one does not hold up the small ones behind it for long.

@@ -174,7 +174,7 @@ bool WindowPlatform::runFrame(Director& director) {
   const double start = monotonicSeconds();
   presentStart_ = start;
   // A picture decoded in the background goes to the renderer before anything draws it.
-  TextureCache::instance().uploadOneAhead(sdlRenderer_);
+  TextureCache::instance().uploadAhead(sdlRenderer_);
   const int steps = stepper_.stepsFor(start);
   bool running = true;
   if (steps == 0) {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -32,18 +34,41 @@ bool allOpaque(const SDL_Surface* surface, const SDL_Rect& rect) {
   return true;
 }
 
+// allOpaque read from the picture's measured runs: a clear stretch answers at once, an opaque one
+// needs no look, a mixed one (or opaque pixels too few to make a run) is read pixel by pixel.
+bool allOpaqueByRuns(const SDL_Surface* surface, AlphaRuns& runs, const SDL_Rect& rect) {
+  const int right = rect.x + rect.w;
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    int start = 0;
+    for (const AlphaRuns::Run& run : runs.row(y)) {
+      const int from = std::max(start, rect.x), to = std::min(run.end, right);
+      start = run.end;
+      if (from >= to) continue;
+      if (run.kind == AlphaRuns::Kind::kClear) return false;
+      if (run.kind == AlphaRuns::Kind::kMixed && !allOpaque(surface, {from, y, to - from, 1}))
+        return false;
+      if (run.end >= right) break;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
-Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key) {
+Ptr<Texture> Texture::createWithSurface(SDL_Surface* surface, std::string key,
+                                        std::unique_ptr<AlphaRuns> runs) {
   if (!surface) return nullptr;
   SDL_Surface* rgba = surface;
   if (surface->format->format != kPixelFormat) {
+    runs = nullptr;  // they were the old pixels'
     rgba = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
     SDL_FreeSurface(surface);
     if (!rgba) return nullptr;
   }
   Ptr<Texture> texture(new Texture());
   texture->surface_ = rgba;
+  texture->runsMeasured_ = runs != nullptr;
+  texture->alphaRuns_ = std::move(runs);
   texture->width_ = rgba->w;
   texture->height_ = rgba->h;
   static std::atomic<uint64_t> lastSerial{0};
@@ -71,7 +96,10 @@ bool Texture::isOpaqueWithin(const SDL_Rect& rect) const {
   const uint64_t key = uint64_t(inside.x & 0xffff) << 48 | uint64_t(inside.y & 0xffff) << 32 |
                        uint64_t(inside.w & 0xffff) << 16 | uint64_t(inside.h & 0xffff);
   auto [known, added] = opaqueRects_.try_emplace(key, false);
-  if (added) known->second = allOpaque(surface_, inside);
+  if (added) {
+    known->second = runsMeasured_ ? allOpaqueByRuns(surface_, *alphaRuns_, inside)
+                                  : allOpaque(surface_, inside);
+  }
   return known->second;
 }
 
@@ -90,21 +118,47 @@ void Texture::dropUpload(bool destroy) {
   if (destroy) SDL_DestroyTexture(uploaded_);
   uploaded_ = nullptr;
   uploadedFor_ = nullptr;
+  uploadedRows_ = 0;
   std::lock_guard lock(uploadsMutex);
   texturesWithUploads().erase(this);
 }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
-  if (!renderer || !surface_) return nullptr;
-  if (uploaded_ && uploadedFor_ == renderer) return uploaded_;
-  dropUpload(true);
-  uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
-  if (!uploaded_) return nullptr;
-  SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
-  uploadedFor_ = renderer;
-  std::lock_guard lock(uploadsMutex);
-  texturesWithUploads().insert(this);
-  return uploaded_;
+  size_t unlimited = SIZE_MAX;
+  uploadPart(renderer, unlimited);
+  return isUploadedFor(renderer) ? uploaded_ : nullptr;
+}
+
+bool Texture::uploadPart(SDL_Renderer* renderer, size_t& byteBudget) {
+  if (!renderer || !surface_) return false;
+  const size_t rowBytes = size_t(surface_->pitch);
+  bool made = false;
+  if (!uploaded_ || uploadedFor_ != renderer) {
+    dropUpload(true);
+    uploaded_ =
+        SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (!uploaded_) return false;
+    SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
+    uploadedFor_ = renderer;
+    uploadedRows_ = 0;
+    made = true;
+    byteBudget -= std::min(byteBudget, rowBytes * size_t(height_));
+    std::lock_guard lock(uploadsMutex);
+    texturesWithUploads().insert(this);
+  }
+  const size_t affordable = byteBudget / rowBytes;
+  const int rows =
+      int(std::min(size_t(height_ - uploadedRows_), std::max(affordable, made ? 0 : size_t(1))));
+  if (rows > 0) {
+    const SDL_Rect band{0, uploadedRows_, width_, rows};
+    SDL_UpdateTexture(
+        uploaded_, &band,
+        static_cast<const uint8_t*>(surface_->pixels) + uploadedRows_ * surface_->pitch,
+        surface_->pitch);
+    uploadedRows_ += rows;
+    byteBudget -= std::min(byteBudget, rowBytes * size_t(rows));
+  }
+  return uploadedRows_ < height_;
 }
 
 void Texture::forgetRenderer(SDL_Renderer* renderer) {

@@ -191,8 +191,11 @@ void LoadLayer::update(float) {
     ++atlasesAdded;
     return;
   }
+  // In a window the pictures also go to the renderer ahead, a few a frame: the next screen's
+  // first frame must not upload them.
   if (atlasesAdded == atlasExpected && imagesLoaded == imagesExpected &&
-      armaturesLoaded == armaturesExpected && releasedTextures.empty()) {
+      armaturesLoaded == armaturesExpected && releasedTextures.empty() &&
+      TextureCache::instance().uploadsAheadPending() == 0) {
     loading = false;
     unscheduleUpdate();
     leave();

@@ -48,7 +48,8 @@ class RunControls : public ::testing::Test {
     save.setIntegerForKey("preTime", 0x7fffffff);  // in the future: the countdown starts at launch
     save.close();
   }
-  /// The screens of a --frame-times file ("tick ms screen board"), each once per visit, in order.
+  /// The screens of a --frame-times file ("tick ms screen board time"), each once per visit, in
+  /// order.
   static std::vector<std::string> screensVisited(const fs::path& frameTimes) {
     std::vector<std::string> screens;
     std::ifstream in(frameTimes);

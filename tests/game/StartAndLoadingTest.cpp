@@ -9,6 +9,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/BackgroundLoads.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "menus/ChooseModLayer.h"
@@ -232,6 +233,30 @@ TEST_F(StartAndLoadingTest, TheLoadingScreenLeavesForARunOnceEverythingLoaded) {
   EXPECT_TRUE(engine::SpriteFrameCache::instance().getSpriteFrameByName("whiteGrid.png"));
   EXPECT_TRUE(engine::ArmatureDataManager::instance().getArmatureData("kaichang"));
   EXPECT_EQ(audio->count(Kind::PlayMusic, FD_BINARY_DIR "/assets/music/scenebg.ogg"), 1u);
+}
+
+// In a window the loading screen also waits for the pictures it loaded to go to the renderer
+// ahead, a frame's budget at a time, so that the run's first frame uploads none of them.
+TEST_F(StartAndLoadingTest, InAWindowTheLoadingScreenLeavesOnceItsPicturesAreUploaded) {
+  auto target = engine::OffscreenTarget::create(64, 64);
+  ASSERT_TRUE(target);
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  cache.uploadAhead(target->sdl(), 0);  // the window's first frame
+  director().runWithScene(getSceneWithLayer(LoadLayer::create(LoadMode::kIntoRun)));
+  const size_t budget = size_t(1) << 20;  // far slower than the loads
+  for (int frame = 0; frame < 3000 && !shown<GameScene>(); ++frame) {
+    cache.uploadAhead(target->sdl(), budget);
+    step();
+  }
+  ASSERT_TRUE(shown<GameScene>()) << "the loading screen never left";
+  EXPECT_EQ(cache.uploadsAheadPending(), 0u);
+  std::vector<std::string> pictures = runResources().images;
+  for (const std::string& atlas : runResources().atlases) pictures.push_back(atlas + ".png");
+  for (const std::string& picture : pictures) {
+    engine::Texture* texture = cache.textureForKey(picture);
+    ASSERT_NE(texture, nullptr) << picture;
+    EXPECT_TRUE(texture->isUploadedFor(target->sdl())) << picture;
+  }
 }
 
 // Out of a run, the loading screen drops the run's pictures, loads the menus' and leads on: the

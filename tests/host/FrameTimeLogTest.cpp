@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,11 +26,21 @@ void show() {
   engine::Director::instance().mainLoop(1 / 60.f);
 }
 
-std::vector<std::string> linesOf(const std::filesystem::path& file) {
+// The lines of a frame-times file without their last column (when the frame was recorded), and
+// those times.
+std::vector<std::string> linesOf(const std::filesystem::path& file, std::vector<double>& times) {
   std::vector<std::string> lines;
   std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    const size_t last = line.rfind('\t');
+    lines.push_back(line.substr(0, last));
+    times.push_back(std::stod(line.substr(last + 1)));
+  }
   return lines;
+}
+
+double secondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -56,6 +67,7 @@ TEST(FrameTimeLog, NamesTheScreenAndTheBoardOverIt) {
       {show<RunLayer>, "PauseBoard", 1, "7\t1\tRunLayer\tPauseBoard"},
   };
   std::vector<std::string> expected;
+  const double before = secondsNow();
   uint64_t tick = 0;
   for (const Frame& frame : frames) {
     if (frame.screen) frame.screen();
@@ -66,7 +78,13 @@ TEST(FrameTimeLog, NamesTheScreenAndTheBoardOverIt) {
   const auto file = std::filesystem::path(FD_BINARY_DIR) / "frame-time-log-test.txt";
   std::string error;
   ASSERT_TRUE(log.write(file.string(), error)) << error;
-  EXPECT_EQ(linesOf(file), expected);
+  std::vector<double> times;
+  EXPECT_EQ(linesOf(file, times), expected);
+  // Each frame is stamped when it was recorded, on the clock perf stamps its samples with.
+  ASSERT_EQ(times.size(), frames.size());
+  EXPECT_GE(times.front(), before - 1e-6);
+  EXPECT_LE(times.back(), secondsNow() + 1e-6);
+  for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i], times[i - 1]) << "frame " << i;
   engine::Director::reset();
 }
 

@@ -142,22 +142,41 @@ TEST_F(TextureCacheTest, AfterWaitingUntilIdleEveryCompletionArrivesInTheNextFra
   EXPECT_EQ(arrivedInFrame, (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(TextureCacheTest, PicturesLoadedInTheBackgroundAreUploadedAheadOneACall) {
+// Until a window uploads ahead nothing waits for it; from then on each picture loaded in the
+// background goes to its renderer within the frames' budgets, oldest first, a large one over
+// several frames.
+TEST_F(TextureCacheTest, PicturesLoadedInTheBackgroundAreUploadedAheadWithinABudget) {
   auto target = OffscreenTarget::create(64, 64);
   ASSERT_TRUE(target);
-  cache.addImage("atlas/atlas.png");  // loaded at once: drawn (and uploaded) when needed
   int arrived = 0;
+  cache.addImageAsync("atlas/photo.jpg", [&](Texture*) { ++arrived; });
+  ASSERT_TRUE(runFramesUntil([&] { return arrived == 1; }));
+  EXPECT_EQ(cache.uploadsAheadPending(), 0u) << "headless: nothing uploads ahead";
+  cache.removeAllTextures();
+
+  cache.uploadAhead(target->sdl(), 0);  // a window's first frame, before anything loads
+  cache.addImage("atlas/atlas.png");    // loaded at once: drawn (and uploaded) when needed
+  arrived = 0;
   for (const char* file : {"atlas/photo.jpg", "atlas/atlas.png", "atlas/missing.png"})
     cache.addImageAsync(file, [&](Texture*) { ++arrived; });
   ASSERT_TRUE(runFramesUntil([&] { return arrived == 3; }));
-  Texture* photo = cache.textureForKey("atlas/photo.jpg");
+  Texture* photo = cache.textureForKey("atlas/photo.jpg");  // 5 x 3
   Texture* atlas = cache.textureForKey("atlas/atlas.png");
   ASSERT_TRUE(photo && atlas);
-  EXPECT_FALSE(photo->isUploadedFor(target->sdl()));
-  cache.uploadOneAhead(target->sdl());
-  EXPECT_TRUE(photo->isUploadedFor(target->sdl()));
-  EXPECT_FALSE(atlas->isUploadedFor(target->sdl()));
-  cache.uploadOneAhead(target->sdl());  // nothing else came from the background
+  EXPECT_EQ(cache.uploadsAheadPending(), 1u);
+  const size_t row = 5 * 4;
+  struct Step {
+    size_t budget;
+    bool uploaded;
+    size_t pending;
+  };
+  const Step steps[] = {{3 * row, false, 1}, {row, false, 1}, {2 * row, true, 0}};
+  for (const Step& step : steps) {
+    cache.uploadAhead(target->sdl(), step.budget);
+    EXPECT_EQ(photo->isUploadedFor(target->sdl()), step.uploaded) << step.budget;
+    EXPECT_EQ(cache.uploadsAheadPending(), step.pending) << step.budget;
+  }
+  cache.uploadAhead(target->sdl());  // nothing else came from the background
   EXPECT_FALSE(atlas->isUploadedFor(target->sdl()));
   cache.removeAllTextures();  // uploads die with their textures, before the target
 }
