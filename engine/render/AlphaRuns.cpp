@@ -1,5 +1,7 @@
 #include "engine/render/AlphaRuns.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,11 @@ AlphaRuns::AlphaRuns(const SDL_Surface* picture) : picture_(picture), rows_(size
 const std::vector<AlphaRuns::Run>& AlphaRuns::row(int y) {
   if (rows_[size_t(y)].empty()) measure(y);
   return rows_[size_t(y)];
+}
+
+void AlphaRuns::measureRows(int first, int end) {
+  end = std::min(end, int(rows_.size()));
+  for (int y = std::max(first, 0); y < end; ++y) row(y);
 }
 
 void AlphaRuns::measure(int y) {

@@ -25,6 +25,8 @@ class AlphaRuns {
   explicit AlphaRuns(const SDL_Surface* picture);
   /// The runs of row `y` covering the whole width, in order.
   const std::vector<Run>& row(int y);
+  /// Looks at rows [first, end) (cut to the picture) not looked at yet.
+  void measureRows(int first, int end);
 
  private:
   void measure(int y);

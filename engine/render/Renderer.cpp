@@ -18,6 +18,12 @@ SDL_Color toSdl(Color4B c) {
   return {c.r, c.g, c.b, c.a};
 }
 
+// SDL's software renderer places a fill at its rectangle's values cut to whole pixels, at least one
+// pixel a side.
+SDL_Rect fillPlace(const SDL_FRect& rect) {
+  return {int(rect.x), int(rect.y), std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
+}
+
 constexpr int kQuadIndices[6] = {kQuadBottomLeft, kQuadBottomRight, kQuadTopRight,
                                  kQuadBottomLeft, kQuadTopRight,    kQuadTopLeft};
 
@@ -73,29 +79,36 @@ void Renderer::toPixels(Vec2 p, float& x, float& y) const {
 }
 
 void Renderer::beginFrame(Color4B clear) {
+  drawQueued();
   updateScale();  // the window may have been resized since the last frame
   clips_.clear();
   SDL_RenderSetClipRect(sdl_, nullptr);
-  if (letterboxed_) {
-    SDL_SetRenderDrawColor(sdl_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
-    SDL_RenderClear(sdl_);
-    const SDL_FRect area{view_.x, view_.y, view_.width, view_.height};
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRectF(sdl_, &area);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  canvas_ = findCanvas();
+  sdlClip_ = {0, 0, outputWidth(), outputHeight()};
+  const Color4B background =
+      letterboxed_ ? Color4B{kBarColor.r, kBarColor.g, kBarColor.b, 255} : clear;
+  const SDL_FRect area{view_.x, view_.y, view_.width, view_.height};
+  if (canvas_) {
+    queueFill(sdlClip_, background, false);  // SDL's clear: the whole output, whatever the clip
+    if (letterboxed_) queueFill(fillPlace(area), clear, false);
   } else {
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_SetRenderDrawColor(sdl_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(sdl_);
+    if (letterboxed_) {
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+      SDL_RenderFillRectF(sdl_, &area);
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    }
   }
   applyClip();  // a letterbox keeps everything off its bars
-  canvas_ = findCanvas();
   drawCalls_ = 0;
   turnedCopies_.nextFrame();
   scaledCopies_.nextFrame();
 }
 
 void Renderer::endFrame() {
+  drawQueued();
   if (beforePresent_) beforePresent_();
   SDL_RenderPresent(sdl_);
 }
@@ -108,7 +121,61 @@ SDL_Surface* Renderer::findCanvas() const {
   return blits::canDrawInto(canvas) ? canvas : nullptr;
 }
 
-SDL_Surface* Renderer::readPixels() const {
+void Renderer::drawQueued() {
+  if (queue_->empty()) return;
+  SDL_RenderFlush(sdl_);  // what SDL has queued goes below
+  queue_->run(canvas_);
+}
+
+void Renderer::flush() {
+  drawQueued();
+  SDL_RenderFlush(sdl_);
+}
+
+void Renderer::shareDrawing(int threads, int bands, long leastSharedPixels) {
+  drawQueued();
+  queue_ = std::make_unique<CanvasQueue>(threads, bands, leastSharedPixels);
+}
+
+void Renderer::queueFill(const SDL_Rect& rect, Color4B color, bool blended) {
+  if (blended) {
+    queue_->record(sdlClip_, rect, [rect, color](SDL_Surface* canvas, const SDL_Rect& clip) {
+      blits::fillBlended(canvas, clip, rect, color);
+    });
+  } else {
+    queue_->record(
+        sdlClip_, rect,
+        [rect, color](SDL_Surface* canvas, const SDL_Rect& clip) {
+          blits::fillOpaque(canvas, clip, rect, color);
+        },
+        true);
+  }
+}
+
+void Renderer::queueBlendedCopy(const SDL_Surface* pixels, AlphaRuns* runs, const SDL_Rect& source,
+                                int x, int y, Color4B tint) {
+  const SDL_Rect place{x, y, source.w, source.h};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&place, &sdlClip_, &shown)) return;
+  // The drawing threads only read the rows' runs: they are looked at here, first.
+  if (runs) runs->measureRows(source.y + shown.y - y, source.y + shown.y - y + shown.h);
+  queue_->record(sdlClip_, place,
+                 [pixels, runs, source, x, y, tint](SDL_Surface* canvas, const SDL_Rect& clip) {
+                   blits::copyBlended(canvas, clip, pixels, source, x, y, tint, runs);
+                 });
+}
+
+void Renderer::queueOpaqueCopy(const SDL_Surface* pixels, const SDL_Rect& source, int x, int y) {
+  queue_->record(
+      sdlClip_, {x, y, source.w, source.h},
+      [pixels, source, x, y](SDL_Surface* canvas, const SDL_Rect& clip) {
+        blits::copyOpaque(canvas, clip, pixels, source, x, y);
+      },
+      true);  // the source lies inside the picture: it sets every pixel of its place
+}
+
+SDL_Surface* Renderer::readPixels() {
+  drawQueued();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return nullptr;
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -136,30 +203,36 @@ SDL_Texture* Renderer::upload(Texture* texture) {
   return sdlTexture;
 }
 
-bool Renderer::drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture) {
-  // SDL's software renderer places a copy or a fill at its rectangle's values cut to whole pixels.
-  const SDL_Rect place{int(copy.destination.x), int(copy.destination.y), int(copy.destination.w),
-                       int(copy.destination.h)};
+bool Renderer::drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, Texture* picture) {
   const Color4B color{copy.color.r, copy.color.g, copy.color.b, copy.color.a};
   if (!picture) {
-    if (color.a == 255) return false;  // an opaque fill is SDL's plain fill
-    SDL_RenderFlush(sdl_);             // whatever SDL has queued goes below
-    blits::fillBlended(canvas_, sdlClip_,
-                       {place.x, place.y, std::max(place.w, 1), std::max(place.h, 1)}, color);
+    queueFill(fillPlace(copy.destination), color, color.a != 255);
     return true;
   }
+  // SDL's software renderer places a copy at its rectangle's values cut to whole pixels.
+  const SDL_Rect place{int(copy.destination.x), int(copy.destination.y), int(copy.destination.w),
+                       int(copy.destination.h)};
   const SDL_Surface* pixels = picture->surface();
   if (copy.flip != SDL_FLIP_NONE || copy.angle != 0 || !pixels ||
       pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
     return false;
   }
+  // SDL stretches the part of a source reaching past the picture over the whole place.
+  const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&copy.source, &whole, &inside) || !SDL_RectEquals(&inside, &copy.source)) {
+    return false;
+  }
   if (place.w != copy.source.w || place.h != copy.source.h) {
     return drawStretched(texture, copy.source, *picture, place, color);
   }
-  if (color.a == 255 && picture->isOpaqueWithin(copy.source)) return false;  // SDL's plain copy
-  SDL_RenderFlush(sdl_);
-  blits::copyBlended(canvas_, sdlClip_, pixels, copy.source, place.x, place.y, color,
-                     &picture->alphaRuns());
+  if (color.a == 255 && picture->isOpaqueWithin(copy.source)) {
+    if (color != Color4B{255, 255, 255, 255}) return false;  // SDL's tinted copy
+    queueOpaqueCopy(pixels, copy.source, place.x, place.y);
+  } else {
+    queueBlendedCopy(pixels, &picture->alphaRuns(), copy.source, place.x, place.y, color);
+  }
+  queue_->keepAlive(picture);
   return true;
 }
 
@@ -182,15 +255,16 @@ bool Renderer::drawStretched(SDL_Texture* texture, const SDL_Rect& source, const
   }
   const auto stretched = scaledCopies_.find(picture, source, place.w, place.h);
   if (!stretched) return false;
-  SDL_RenderFlush(sdl_);
-  blits::copyBlended(canvas_, sdlClip_, stretched->pixels, {0, 0, place.w, place.h}, place.x,
-                     place.y, color, stretched->runs);
+  // The stretch is kept until the next frame begins, after the queue has run.
+  queueBlendedCopy(stretched->pixels, stretched->runs, {0, 0, place.w, place.h}, place.x, place.y,
+                   color);
   return true;
 }
 
-void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture) {
+void Renderer::drawCopy(SDL_Texture* texture, const QuadCopy& copy, Texture* picture) {
   const SDL_Color& c = copy.color;
   if (canvas_ && (picture || !texture) && drawIntoCanvas(texture, copy, picture)) return;
+  drawQueued();  // SDL draws the rest itself, over what came before
   if (!texture) {
     // An opaque fill replaces what is below: no need to blend it pixel by pixel.
     SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -225,6 +299,7 @@ void Renderer::drawGeometry(Texture* picture, SDL_Texture* texture, const SDL_Ve
       SDL_SetTextureAlphaMod(texture, 255);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
+    drawQueued();
     SDL_RenderGeometry(sdl_, texture, vertices, vertexCount, pending.data(), int(pending.size()));
     pending.clear();
   };

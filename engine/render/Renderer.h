@@ -3,16 +3,20 @@
 // left, y up); the renderer maps the design area onto its output by its DesignFit: exact fit
 // (stretched over the whole output, the default) or letterbox (undistorted, centred, dark bars).
 // Works the same over a window's renderer and a software renderer on a surface. Over SDL's software
-// renderer it draws the costliest upright pictures and translucent fills into the output's pixels
-// itself (SoftwareBlits), with the pixels SDL would give.
+// renderer it draws upright pictures, fills and the clear into the output's pixels itself
+// (SoftwareBlits), with the pixels SDL would give; those draws wait in a queue (CanvasQueue) that
+// draws them on two threads before SDL draws anything itself, before the picture is read and
+// before it is presented.
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/CanvasQueue.h"
 #include "engine/render/DesignFit.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/TurnedCopyCache.h"
@@ -49,7 +53,15 @@ class Renderer {
   void setBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
   /// A copy of the output in RGBA32 (the caller frees it), or null. For a window, call it from
   /// the before-present hook.
-  SDL_Surface* readPixels() const;
+  SDL_Surface* readPixels();
+  /// Finishes every draw waiting in a queue (the renderer's and SDL's): whoever reads the output's
+  /// pixels other than by readPixels calls it first.
+  void flush();
+  /// How drawing into the output's pixels is shared out: `threads` (1: the calling thread alone),
+  /// `bands` of rows, when at least `leastSharedPixels` are queued (by default: the cores the
+  /// process may use, CanvasQueue's bands and threshold).
+  void shareDrawing(int threads, int bands,
+                    long leastSharedPixels = CanvasQueue::kLeastSharedPixels);
   /// Changes the design area mapped onto the output.
   void setDesignSize(Size size);
   void setFit(DesignFit fit);
@@ -104,13 +116,23 @@ class Renderer {
                     int vertexCount, const int* indices, int indexCount);
   /// An unfaded straight copy of an opaque rectangle of `picture` replaces the pixels below; the
   /// rest blend.
-  void drawCopy(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture = nullptr);
-  /// Draws an upright copy or a translucent fill into the canvas' pixels as SDL would draw it;
+  void drawCopy(SDL_Texture* texture, const QuadCopy& copy, Texture* picture = nullptr);
+  /// Queues an upright copy or a fill to be drawn into the canvas' pixels as SDL would draw it;
   /// false: SDL draws it.
-  bool drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, const Texture* picture);
+  bool drawIntoCanvas(SDL_Texture* texture, const QuadCopy& copy, Texture* picture);
   /// The same for an upright copy SDL would stretch, from a kept stretch (ScaledCopyCache).
   bool drawStretched(SDL_Texture* texture, const SDL_Rect& source, const Texture& picture,
                      const SDL_Rect& place, Color4B color);
+  /// Queues `rect` (pixels) filled with `color`, blended by its alpha or replacing what is below.
+  void queueFill(const SDL_Rect& rect, Color4B color, bool blended);
+  /// Queues the `source` rectangle of `pixels` blended at (x, y) (see blits::copyBlended).
+  void queueBlendedCopy(const SDL_Surface* pixels, AlphaRuns* runs, const SDL_Rect& source, int x,
+                        int y, Color4B tint);
+  /// Queues the `source` rectangle of `picture`'s pixels replacing those at (x, y).
+  void queueOpaqueCopy(const SDL_Surface* pixels, const SDL_Rect& source, int x, int y);
+  /// Draws what the queue holds (after what SDL has queued): before SDL draws, the picture is
+  /// read or presented, and before the kept pictures of the frame before are dropped.
+  void drawQueued();
   /// The pixels drawn into this frame, if the routines of SoftwareBlits can draw into them.
   SDL_Surface* findCanvas() const;
   /// The upload of `texture`, set to blend by alpha.
@@ -130,6 +152,7 @@ class Renderer {
   std::function<void()> beforePresent_;
   TurnedCopyCache turnedCopies_;
   ScaledCopyCache scaledCopies_;
+  std::unique_ptr<CanvasQueue> queue_ = std::make_unique<CanvasQueue>();
 };
 
 }  // namespace engine

@@ -169,4 +169,52 @@ void blendSpan(const uint32_t* source, uint32_t* target, int width, Color4B tint
   }
 }
 
+namespace {
+
+// XRGB8888 keeps no alpha: SDL leaves its top byte 0.
+void copyWithoutAlpha(const uint32_t* source, uint32_t* target, int width) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i colour = _mm_set1_epi32(0x00ffffff);
+  for (; x + 4 <= width; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_and_si128(s, colour));
+  }
+#endif
+  for (; x < width; ++x) target[x] = source[x] & 0x00ffffff;
+}
+
+}  // namespace
+
+void fillOpaque(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Color4B color) {
+  const SDL_Rect bounds = clipToTarget(target, clip);
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&rect, &bounds, &area)) return;
+  // XRGB8888 keeps no alpha: SDL leaves its top byte 0.
+  const uint32_t value = SDL_MapRGBA(target->format, color.r, color.g, color.b, color.a);
+  for (int y = area.y; y < area.y + area.h; ++y)
+    std::fill_n(pixelAt(target, area.x, y), area.w, value);
+}
+
+void copyOpaque(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
+                const SDL_Rect& source, int x, int y) {
+  // The source is cut to the picture, moving the place with it, then the place to the clip.
+  const SDL_Rect wholePicture{0, 0, picture->w, picture->h}, bounds = clipToTarget(target, clip);
+  SDL_Rect from, shown;
+  if (!SDL_IntersectRect(&source, &wholePicture, &from)) return;
+  const SDL_Rect place{x + from.x - source.x, y + from.y - source.y, from.w, from.h};
+  if (!SDL_IntersectRect(&place, &bounds, &shown)) return;
+  const int sx = from.x + shown.x - place.x, sy = from.y + shown.y - place.y;
+  const bool keepsAlpha = target->format->Amask != 0;
+  for (int row = 0; row < shown.h; ++row) {
+    const uint32_t* texel = pixelAt(picture, sx, sy + row);
+    uint32_t* to = pixelAt(target, shown.x, shown.y + row);
+    if (keepsAlpha) {
+      std::memcpy(to, texel, size_t(shown.w) * 4);
+    } else {
+      copyWithoutAlpha(texel, to, shown.w);
+    }
+  }
+}
+
 }  // namespace engine::blits

@@ -43,4 +43,15 @@ void copyBlended(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
 /// blends one row of a picture.
 void blendSpan(const uint32_t* source, uint32_t* target, int width, Color4B tint);
 
+/// Sets every pixel of `rect` (clipped to `clip`) to `color`, alpha and all, as SDL_RenderFillRect
+/// does with SDL_BLENDMODE_NONE and SDL_RenderClear does over the whole target.
+void fillOpaque(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Color4B color);
+
+/// Copies the `source` rectangle of `picture` (ARGB8888) with its top left at (x, y) of `target`
+/// as it is, replacing the pixels there, clipped to `clip` and to the picture, as SDL_RenderCopy
+/// does with SDL_BLENDMODE_NONE and no tint (and SDL_BlitSurface for a source that reaches past
+/// the picture: the place is cut with it).
+void copyOpaque(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture,
+                const SDL_Rect& source, int x, int y);
+
 }  // namespace engine::blits

@@ -37,11 +37,9 @@ inline bool samePixels(const SDL_Surface* a, const SDL_Surface* b) {
   return true;
 }
 
-/// The first pixel where two 32-bit pictures of the same size and format differ, as text ("" when
-/// none): "(x, y): expected AARRGGBB, drawn AARRGGBB". XRGB8888's top byte is no colour.
-inline std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
-  const uint32_t shown =
-      expected->format->format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu;
+/// The first pixel where two 32-bit pictures of the same size and format differ in the bits of
+/// `shown`, as text ("" when none): "(x, y): expected AARRGGBB, drawn AARRGGBB".
+inline std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual, uint32_t shown) {
   auto at = [](SDL_Surface* s, int x, int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
                                              y * s->pitch)[x];
@@ -56,6 +54,12 @@ inline std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
     }
   }
   return "";
+}
+/// The same in the bits that are colour (XRGB8888's top byte is none).
+inline std::string firstDifference(SDL_Surface* expected, SDL_Surface* actual) {
+  return firstDifference(
+      expected, actual,
+      expected->format->format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu);
 }
 
 struct PictureTolerance {

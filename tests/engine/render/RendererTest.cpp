@@ -29,9 +29,14 @@ class RendererTest : public ::testing::Test {
     renderer = std::make_unique<Renderer>(target->sdl(), Size{100, 50}, target->surface());
     renderer->beginFrame(kBlack);
   }
+  /// The pixel (x, y) with everything drawn so far in it (drawing into the picture is queued).
+  Color4B pixel(int x, int y) const {
+    renderer->flush();
+    return target->pixel(x, y);
+  }
   /// The pixel under design point p.
   Color4B at(Vec2 p) const {
-    return target->pixel(int(std::floor(p.x * 2)), int(std::floor(100 - p.y * 2)));
+    return pixel(int(std::floor(p.x * 2)), int(std::floor(100 - p.y * 2)));
   }
 
   std::unique_ptr<OffscreenTarget> target;
@@ -55,12 +60,12 @@ TEST_F(RendererTest, DesignAreaStretchesOverTheOutputWithOriginBottomLeft) {
   renderer->fillRect(Affine::translation(10, 5), {20, 10}, kRed);
   EXPECT_EQ(renderer->outputWidth(), 200);
   EXPECT_EQ(renderer->outputHeight(), 100);
-  EXPECT_EQ(target->pixel(20, 89), kRed);  // design (10, 5.5): bottom-left corner
-  EXPECT_EQ(target->pixel(59, 70), kRed);  // design (29.5, 15): top-right corner
-  EXPECT_EQ(target->pixel(19, 80), kBlack);
-  EXPECT_EQ(target->pixel(60, 80), kBlack);
-  EXPECT_EQ(target->pixel(40, 69), kBlack);
-  EXPECT_EQ(target->pixel(40, 90), kBlack);
+  EXPECT_EQ(pixel(20, 89), kRed);  // design (10, 5.5): bottom-left corner
+  EXPECT_EQ(pixel(59, 70), kRed);  // design (29.5, 15): top-right corner
+  EXPECT_EQ(pixel(19, 80), kBlack);
+  EXPECT_EQ(pixel(60, 80), kBlack);
+  EXPECT_EQ(pixel(40, 69), kBlack);
+  EXPECT_EQ(pixel(40, 90), kBlack);
 }
 
 TEST_F(RendererTest, AnyAffineTransformPlacesTheQuad) {
@@ -317,7 +322,7 @@ TEST_F(RendererTest, APictureTurnedTheSameWayFrameAfterFrameLooksTheSameEachFram
   auto picture = [this] {
     std::vector<Color4B> pixels;
     for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 200; ++x) pixels.push_back(target->pixel(x, y));
+      for (int x = 0; x < 200; ++x) pixels.push_back(pixel(x, y));
     return pixels;
   };
   std::vector<Color4B> first;

@@ -10,48 +10,12 @@
 #include <vector>
 
 #include "engine/render/AlphaRuns.h"
-#include "tests/support/PictureCompare.h"
+#include "tests/support/SoftwarePictures.h"
 
 using namespace engine;
-using testsupport::firstDifference;
+using namespace testsupport;
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-uint32_t& pixel(SDL_Surface* surface, int x, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                     y * surface->pitch)[x];
-}
-
-// Every alpha from 0 to 255 over several colours in the top rows; below, long clear and opaque
-// stretches with short ones between them (what AlphaRuns skips, copies or blends).
-SurfacePtr testPicture() {
-  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 24, 20, 32, SDL_PIXELFORMAT_ARGB8888),
-                     SDL_FreeSurface);
-  for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 24; ++x) {
-      uint32_t alpha = uint32_t(x + 24 * y) * 7 % 256;
-      if (y >= 12) alpha = x < 8 ? 0 : x < 11 ? 255 : x < 13 ? 0 : x < 14 ? 90 : 255;
-      const uint32_t r = uint32_t(x * 37 + y * 11) & 255, g = uint32_t(x * 5 + y * 29) & 255,
-                     b = uint32_t(255 - x * 9) & 255;
-      pixel(picture.get(), x, y) = alpha << 24 | r << 16 | g << 8 | b;
-    }
-  }
-  return picture;
-}
-
-// A picture below (40 × 30 unless said), of `format`, in varied colours and alphas.
-SurfacePtr background(uint32_t format, int w = 40, int h = 30) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format), SDL_FreeSurface);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      pixel(surface.get(), x, y) = uint32_t(x * 6 + y) << 24 | uint32_t(y * 8) << 16 |
-                                   uint32_t(x * 6) << 8 | uint32_t(x * y & 255);
-    }
-  }
-  return surface;
-}
 
 // A 256 × 256 ARGB8888 picture, pixel (x, y) of colour `colourAt(x, y)`.
 template <class ColourAt>
