@@ -153,6 +153,10 @@ int WindowPlatform::run(Application& app, LoopObserver& observer) {
   }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, director.getVisibleSize());
   renderer_->setFit(settings_.fit);
+  // The window's pixels (on X11 its shared memory too) come into being with the first picture
+  // shown: shown here, black, they are no part of the title's first frame.
+  renderer_->beginFrame({0, 0, 0, 255});
+  renderer_->endFrame();
   renderer_->setBeforePresent([this] {
     presentStart_ = monotonicSeconds();
     if (pictureTick_) observer_->onPicture(pictureTick_, *renderer_);
