@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/render/AlphaRuns.h"
 #include "engine/render/MappedQuad.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -213,9 +215,11 @@ struct RowLoopsFixture {
     SDL_FillRect(target, nullptr, 0xff406080);
   }
   ~RowLoopsFixture() {
+    blits::useRowPath(before);
     SDL_FreeSurface(target);
     SDL_FreeSurface(picture);
   }
+  blits::RowPath before = blits::rowPath();  // put back for the benchmarks after
   SDL_Surface* target;
   SDL_Surface* picture;
   const SDL_Rect whole{0, 0, kWidth, kHeight};
@@ -252,6 +256,39 @@ void BM_RowsBlendedInThirteens(benchmark::State& state) {
   }
 }
 
+// Sprites as a run's scenery and figures are: 120 discs of 128 × 128 texels with soft edges (each
+// row a clear stretch, a few mixed texels, an opaque middle, mixed again, clear), drawn by their
+// runs from a 4096 × 4096 atlas too large for the caches, each from a cell of its own.
+void BM_SoftEdgedSpritesFromALargeAtlas(benchmark::State& state) {
+  RowLoopsFixture f(state);  // the instruction set, and the target
+  constexpr int kAtlas = 4096, kCell = 128, kCount = 120;
+  SDL_Surface* atlas =
+      SDL_CreateRGBSurfaceWithFormat(0, kAtlas, kAtlas, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < kAtlas; ++y) {
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(atlas->pixels) + y * atlas->pitch);
+    for (int x = 0; x < kAtlas; ++x) {
+      const float dx = float(x % kCell) - 63.5f, dy = float(y % kCell) - 63.5f;
+      const float edge = 60 - std::sqrt(dx * dx + dy * dy);  // texels inside the disc's rim
+      const uint32_t alpha = edge <= 0 ? 0 : edge >= 3 ? 255 : uint32_t(edge * 85);
+      row[x] = alpha << 24 | uint32_t(x * 7) % 256 << 16 | uint32_t(y * 3) % 256 << 8 | 90;
+    }
+  }
+  AlphaRuns runs(atlas);
+  int frame = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kCount; ++i) {
+      const int cell = (i * 37 + frame * 11) % ((kAtlas / kCell) * (kAtlas / kCell));
+      const SDL_Rect source{cell % (kAtlas / kCell) * kCell, cell / (kAtlas / kCell) * kCell, kCell,
+                            kCell};
+      blits::copyBlended(f.target, f.whole, atlas, source, (i * 97) % (kWidth - kCell),
+                         (i * 53) % (kHeight - kCell), {}, &runs);
+    }
+    ++frame;
+  }
+  SDL_FreeSurface(atlas);
+}
+
 }  // namespace
 
 BENCHMARK(BM_TurnedLimbsBySdl)->Unit(benchmark::kMicrosecond);
@@ -274,4 +311,5 @@ BENCHMARK(BM_RowsFaded)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowsTinted)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowsFilled)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowsBlendedInThirteens)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SoftEdgedSpritesFromALargeAtlas)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

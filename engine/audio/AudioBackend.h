@@ -21,6 +21,9 @@ class AudioBackend {
 
   /// Plays an effect once; returns its id (> 0), or 0 when it could not be played.
   virtual unsigned playEffect(const std::string& path) = 0;
+  /// Decodes an effect ahead of its first play, away from the frames where the backend can (a
+  /// backend that keeps nothing decoded does nothing).
+  virtual void preloadEffect(const std::string& path) { (void)path; }
   virtual void stopAllEffects() = 0;
   virtual void setEffectsVolume(float volume) = 0;
 };

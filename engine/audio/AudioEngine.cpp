@@ -101,6 +101,10 @@ unsigned AudioEngine::playEffect(const std::string& path) {
   return backend().playEffect(FileUtils::instance().fullPathFor(path));
 }
 
+void AudioEngine::preloadEffect(const std::string& path) {
+  backend().preloadEffect(FileUtils::instance().fullPathFor(path));
+}
+
 void AudioEngine::stopAllEffects() {
   backend().stopAllEffects();
 }

@@ -32,6 +32,8 @@ class AudioEngine {
 
   /// Plays an effect once; returns its id (> 0), or 0 when it could not be played.
   unsigned playEffect(const std::string& path);
+  /// Decodes `path` in the background, so that its first play decodes nothing in a frame.
+  void preloadEffect(const std::string& path);
   void stopAllEffects();
   void setEffectsVolume(float volume);
   float getEffectsVolume() const { return effectsVolume_; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
@@ -38,6 +39,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+  waitForPreloads();  // nothing decodes once the device closes
+  keepPreloaded();
   mix_.Mix_HaltChannel(-1);
   mix_.Mix_HaltMusic();
   if (music_) mix_.Mix_FreeMusic(music_);
@@ -79,7 +82,43 @@ void MixerAudioBackend::setMusicVolume(float volume) {
   mix_.Mix_VolumeMusic(mixerVolume(volume));
 }
 
+MixerAudioBackend::Preloaded MixerAudioBackend::decode(std::string& path) {
+  // SDL keeps a failure's message per thread and frees it only for threads it made itself: a
+  // missing file is left for its first play to report on the main thread.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {path, nullptr};
+  return {path, MixerLibrary::get()->Mix_LoadWAV(path.c_str())};
+}
+
+void MixerAudioBackend::preloadEffect(const std::string& path) {
+  if (effects_.count(path) || !preloading_.insert(path).second) return;
+  preloader_.post(path);
+}
+
+void MixerAudioBackend::waitForPreloads() {
+  preloader_.waitUntilIdle();
+}
+
+void MixerAudioBackend::keepPreloaded() {
+  for (Preloaded& loaded : preloader_.takeResults()) {
+    preloading_.erase(loaded.path);
+    if (!loaded.chunk) continue;  // played, it is tried again and says why
+    mix_.Mix_VolumeChunk(loaded.chunk, effectsVolume_);
+    if (!effects_.emplace(loaded.path, loaded.chunk).second) mix_.Mix_FreeChunk(loaded.chunk);
+  }
+}
+
+bool MixerAudioBackend::hasEffect(const std::string& path) {
+  keepPreloaded();
+  return effects_.count(path) > 0;
+}
+
 Mix_Chunk* MixerAudioBackend::effect(const std::string& path) {
+  keepPreloaded();
+  if (preloading_.count(path)) {  // asked for before its preload finished: wait for it
+    waitForPreloads();
+    keepPreloaded();
+  }
   if (auto found = effects_.find(path); found != effects_.end()) return found->second;
   Mix_Chunk* chunk = mix_.Mix_LoadWAV(path.c_str());
   if (!chunk) {

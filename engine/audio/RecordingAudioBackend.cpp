@@ -40,6 +40,10 @@ unsigned RecordingAudioBackend::playEffect(const std::string& path) {
   return ++lastEffect_;
 }
 
+void RecordingAudioBackend::preloadEffect(const std::string& path) {
+  record(Kind::PreloadEffect, path);
+}
+
 void RecordingAudioBackend::stopAllEffects() {
   record(Kind::StopAllEffects);
 }

@@ -17,11 +17,12 @@ struct AudioCall {
     ResumeMusic,
     MusicVolume,
     PlayEffect,
+    PreloadEffect,
     StopAllEffects,
     EffectsVolume
   };
   Kind kind;
-  std::string path;   ///< PlayMusic, PlayEffect
+  std::string path;   ///< PlayMusic, PlayEffect, PreloadEffect
   bool loop = false;  ///< PlayMusic
   float volume = 0;   ///< MusicVolume, EffectsVolume
 };
@@ -35,6 +36,7 @@ class RecordingAudioBackend : public AudioBackend {
   bool isMusicPlaying() const override { return playing_ && !paused_; }
   void setMusicVolume(float volume) override;
   unsigned playEffect(const std::string& path) override;
+  void preloadEffect(const std::string& path) override;
   void stopAllEffects() override;
   void setEffectsVolume(float volume) override;
 

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/ThreadPriority.h"
+
 namespace engine {
 
 template <class Job, class Result>
@@ -88,6 +90,7 @@ class BackgroundWorker {
   }
 
   void run() {
+    yieldToTheMainThread();
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });

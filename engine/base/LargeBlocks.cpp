@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "engine/base/ThreadPriority.h"
+
 namespace engine {
 namespace {
 
@@ -135,6 +137,7 @@ void LargeBlocks::waitForReleases() {
 }
 
 void LargeBlocks::releaseLoop() {
+  yieldToTheMainThread();
   std::unique_lock lock(releaseMutex_);
   for (;;) {
     releaseWake_.wait(lock, [this] { return stopping_ || !toRelease_.empty(); });

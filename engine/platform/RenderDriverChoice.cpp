@@ -9,9 +9,9 @@
 
 namespace engine {
 
-bool wantsSoftwareRenderer(const char* hint, bool hasGpu) {
+bool wantsSoftwareRenderer(const char* hint, bool hasGpu, bool showsPicturesAsTheyAre) {
   const bool named = hint && *hint;  // SDL ignores an empty hint too
-  return !named && !hasGpu;
+  return !named && !hasGpu && showsPicturesAsTheyAre;
 }
 
 #if defined(__linux__) && !defined(__ANDROID__)

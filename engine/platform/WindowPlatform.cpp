@@ -44,10 +44,15 @@ bool hasDisplay() {
   return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+bool onX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string(driver) == "x11";
+}
+
 // SDL's first renderer that works, or its software one where there is no GPU to draw with
 // (RenderDriverChoice.h says why); should that fail, SDL's own choice after all.
 SDL_Renderer* createRenderer(SDL_Window* window) {
-  if (wantsSoftwareRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), hasGpuToDrawWith())) {
+  if (wantsSoftwareRenderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), hasGpuToDrawWith(), onX11())) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
     logWarning(std::string("no software renderer for the window: ") + SDL_GetError());
@@ -76,8 +81,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::create(const Settings& settings)
   // SDL's software renderer hands each finished picture to the window. X11 takes it as it is
   // (shared memory); otherwise SDL passes it through a second, OpenGL renderer, which on a machine
   // without a GPU (Mesa's software GL) costs about as much as drawing the frame did.
-  if (std::string(SDL_GetCurrentVideoDriver()) == "x11")
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (onX11()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Game controllers, through SDL's own mapping database; without them the game still plays.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     logWarning(std::string("no game controllers: ") + SDL_GetError());
@@ -149,6 +153,10 @@ int WindowPlatform::run(Application& app, LoopObserver& observer) {
   }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, director.getVisibleSize());
   renderer_->setFit(settings_.fit);
+  // The window's pixels (on X11 its shared memory too) come into being with the first picture
+  // shown: shown here, black, they are no part of the title's first frame.
+  renderer_->beginFrame({0, 0, 0, 255});
+  renderer_->endFrame();
   renderer_->setBeforePresent([this] {
     presentStart_ = monotonicSeconds();
     if (pictureTick_) observer_->onPicture(pictureTick_, *renderer_);

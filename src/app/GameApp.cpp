@@ -4,6 +4,7 @@
 #include "app/HostBridge.h"
 #include "app/SavedKeys.h"
 #include "app/Screens.h"
+#include "app/Sound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/storage/KeyValueStore.h"
@@ -31,6 +32,7 @@ bool GameApp::applicationDidFinishLaunching() {
   auto& audio = engine::AudioEngine::instance();
   audio.setBackgroundMusicVolume(kMusicVolume);
   audio.setEffectsVolume(kEffectsVolume);
+  preloadSounds();
 
   applyHostSoundPreference(GetSound());
 

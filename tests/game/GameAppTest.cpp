@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/HostBridge.h"
+#include "app/Sound.h"
 #include "engine/scene/Scene.h"
 #include "menus/StartScene.h"
 #include "run/GameScene.h"
@@ -45,6 +46,7 @@ TEST_F(GameAppTest, StartUpFixesDisplayAndAudioAndShowsTheFirstScene) {
   EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60);
   EXPECT_FLOAT_EQ(engine::AudioEngine::instance().getBackgroundMusicVolume(), 0.4f);
   EXPECT_FLOAT_EQ(engine::AudioEngine::instance().getEffectsVolume(), 1.0f);
+  EXPECT_EQ(audio->count(Kind::PreloadEffect), gameSounds().size());
   engine::Scene* first = director().getRunningScene();
   ASSERT_NE(first, nullptr);
   ASSERT_EQ(first->getChildrenCount(), 1u);

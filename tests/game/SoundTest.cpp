@@ -1,5 +1,7 @@
 #include "app/Sound.h"
 
+#include <filesystem>
+
 #include "tests/game/support/GameTestEnvironment.h"
 
 namespace {
@@ -20,6 +22,21 @@ TEST_F(SoundTest, SilentUntilTheSettingIsOn) {
   EXPECT_EQ(audio->calls()[0].kind, Kind::PlayMusic);
   EXPECT_FALSE(audio->calls()[0].loop);
   EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{FD_FIXTURES "/music/hurt.ogg"});
+}
+
+// The effects decoded at launch are files the game ships, each asked for once, sound on or off
+// (a player may turn it on at any time).
+TEST_F(SoundTest, EveryEffectTheGamePlaysShipsAndIsDecodedAhead) {
+  for (const std::string& sound : gameSounds())
+    EXPECT_TRUE(std::filesystem::is_regular_file(FD_BINARY_DIR "/assets/" + sound)) << sound;
+  preloadSounds();
+  std::vector<std::string> preloaded;
+  for (const engine::AudioCall& call : audio->calls()) {
+    if (call.kind == Kind::PreloadEffect) preloaded.push_back(call.path);
+  }
+  std::vector<std::string> expected;
+  for (const std::string& sound : gameSounds()) expected.push_back(FD_FIXTURES "/" + sound);
+  EXPECT_EQ(preloaded, expected);
 }
 
 }  // namespace

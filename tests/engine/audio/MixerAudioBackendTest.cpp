@@ -49,6 +49,26 @@ TEST(MixerAudioBackend, EffectsPlayRepeatedlyFromTheCache) {
   mixer->stopAllEffects();
 }
 
+// A preloaded effect is decoded before anything plays it; played before its preload is done, it
+// waits for it; a missing one is kept out of the cache and plays nothing.
+TEST(MixerAudioBackend, PreloadedEffectsAreDecodedBeforeTheirFirstPlay) {
+  auto mixer = MixerAudioBackend::open();
+  ASSERT_NE(mixer, nullptr);
+  const std::string ogg = kFixtures + "tone.ogg", mp3 = kFixtures + "tone.mp3";
+  const std::string missing = kFixtures + "missing.ogg";
+  for (const std::string& file : {ogg, missing}) mixer->preloadEffect(file);
+  mixer->waitForPreloads();
+  EXPECT_TRUE(mixer->hasEffect(ogg));
+  EXPECT_FALSE(mixer->hasEffect(missing));
+  EXPECT_FALSE(mixer->hasEffect(mp3));
+  EXPECT_GT(mixer->playEffect(ogg), 0u);
+  EXPECT_EQ(mixer->playEffect(missing), 0u);
+  mixer->preloadEffect(mp3);
+  EXPECT_GT(mixer->playEffect(mp3), 0u);  // at once: it waits for its decoding
+  EXPECT_TRUE(mixer->hasEffect(mp3));
+  mixer->stopAllEffects();
+}
+
 TEST(MixerAudioBackend, NoDeviceFallsBackToSilence) {
   const char* saved = std::getenv("SDL_AUDIODRIVER");
   std::string previous = saved ? saved : "";

@@ -5,6 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using engine::BackgroundWorker;
 
@@ -56,4 +60,19 @@ TEST(BackgroundWorker, HeldResultsWaitForTheNextWaitWhateverTheThreads) {
     worker.waitUntilIdle();
     EXPECT_EQ(worker.takeResults(), (std::vector<int>{0, 10, 20, 30, 40, 50})) << threads;
   }
+}
+
+// The worker's threads yield to the main thread (a picture decoding beside a frame must not slow
+// the frame down), and only they do.
+TEST(BackgroundWorker, ItsThreadsRunBelowTheMainThreadsPriority) {
+  const int mainPriority = getpriority(PRIO_PROCESS, id_t(gettid()));
+  BackgroundWorker<int, int> worker([](int&) { return getpriority(PRIO_PROCESS, id_t(gettid())); },
+                                    2);
+  worker.post(0);
+  worker.post(1);
+  worker.waitUntilIdle();
+  const std::vector<int> priorities = worker.takeResults();
+  ASSERT_EQ(priorities.size(), 2u);
+  for (int priority : priorities) EXPECT_EQ(priority, std::min(mainPriority + 10, 19));
+  EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(gettid())), mainPriority);
 }

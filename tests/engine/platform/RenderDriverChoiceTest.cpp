@@ -10,21 +10,22 @@
 
 using namespace engine;
 
-TEST(RenderDriverChoice, TheSoftwareRendererOnlyWhereThereIsNoGpuAndNoRendererIsNamed) {
+TEST(RenderDriverChoice, TheSoftwareRendererOnlyOnX11WithoutAGpuOrANamedRenderer) {
   const struct Case {
     const char* hint;
-    bool hasGpu, software;
+    bool hasGpu, x11, software;
   } cases[] = {
-      {nullptr, true, false},     // SDL's first choice: its GPU renderers
-      {nullptr, false, true},     // no GPU: not Mesa's software GL
-      {"", false, true},          // an empty hint names nothing
-      {"opengl", false, false},   // whoever names one gets it, GPU or not
-      {"software", true, false},  // already asked for: nothing to change
-      {"opengles2", true, false},
+      {nullptr, true, true, false},     // SDL's first choice: its GPU renderers
+      {nullptr, false, true, true},     // no GPU: not Mesa's software GL
+      {"", false, true, true},          // an empty hint names nothing
+      {"opengl", false, true, false},   // whoever names one gets it, GPU or not
+      {"software", true, true, false},  // already asked for: nothing to change
+      {"opengles2", true, true, false},
+      {nullptr, false, false, false},  // Wayland, the console: GL would present the picture anyway
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(wantsSoftwareRenderer(c.hint, c.hasGpu), c.software)
-        << "hint " << (c.hint ? c.hint : "unset") << ", GPU " << c.hasGpu;
+    EXPECT_EQ(wantsSoftwareRenderer(c.hint, c.hasGpu, c.x11), c.software)
+        << "hint " << (c.hint ? c.hint : "unset") << ", GPU " << c.hasGpu << ", X11 " << c.x11;
   }
 }
 

@@ -254,6 +254,12 @@ std::string pathName(const testing::TestParamInfo<blits::RowPath>& info) {
   return names[int(info.param)];
 }
 
+namespace engine::blits {
+void PrintTo(RowPath path, std::ostream* out) {  // names the path in a failure
+  *out << pathName({path, 0});
+}
+}  // namespace engine::blits
+
 INSTANTIATE_TEST_SUITE_P(EveryInstructionSet, SoftwareBlitsByPath,
                          testing::Values(blits::RowPath::kPortable, blits::RowPath::kSse2,
                                          blits::RowPath::kAvx2, blits::RowPath::kAvx512),
