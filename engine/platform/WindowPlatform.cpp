@@ -147,6 +147,8 @@ int WindowPlatform::run(Application& app, LoopObserver& observer) {
   observer_ = &observer;
   Director& director = Director::instance();
   director.setRenderer(nullptr);  // the platform draws once per display frame
+  // The pictures the launch asks for (the title's) are uploaded ahead like any later ones.
+  TextureCache::instance().uploadAhead(sdlRenderer_, 0);
   if (!app.applicationDidFinishLaunching()) {
     logError("the application did not launch");
     return 1;
