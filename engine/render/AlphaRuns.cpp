@@ -11,22 +11,14 @@ AlphaRuns::Kind kindOf(uint32_t pixel) {
   return alpha == 255 ? AlphaRuns::Kind::kOpaque : AlphaRuns::Kind::kMixed;
 }
 
-// Appends [start, end) of `kind`, joining it to the last run when that is of the same kind.
-void append(std::vector<AlphaRuns::Run>& runs, int end, AlphaRuns::Kind kind) {
-  if (!runs.empty() && runs.back().kind == kind) {
-    runs.back().end = end;
-  } else {
-    runs.push_back({end, kind});
-  }
-}
-
 }  // namespace
 
 AlphaRuns::AlphaRuns(const SDL_Surface* picture) : picture_(picture), rows_(size_t(picture->h)) {}
 
-const std::vector<AlphaRuns::Run>& AlphaRuns::row(int y) {
-  if (rows_[size_t(y)].empty()) measure(y);
-  return rows_[size_t(y)];
+std::span<const AlphaRuns::Run> AlphaRuns::row(int y) {
+  Row& runs = rows_[size_t(y)];
+  if (runs.count == 0) measure(y);
+  return {runs_.data() + runs.first, runs.count};
 }
 
 void AlphaRuns::measureRows(int first, int end) {
@@ -37,15 +29,21 @@ void AlphaRuns::measureRows(int first, int end) {
 void AlphaRuns::measure(int y) {
   const auto* pixels = reinterpret_cast<const uint32_t*>(
       static_cast<const uint8_t*>(picture_->pixels) + y * picture_->pitch);
-  std::vector<Run>& runs = rows_[size_t(y)];
+  const size_t first = runs_.size();
   for (int x = 0; x < picture_->w;) {
     const Kind kind = kindOf(pixels[x]);
     int end = x + 1;
     while (end < picture_->w && kindOf(pixels[end]) == kind) ++end;
-    append(runs, end, end - x < kShortestRun ? Kind::kMixed : kind);
+    const Kind counted = end - x < kShortestRun ? Kind::kMixed : kind;
+    // A run of the same kind as the one before it in this row joins it.
+    if (runs_.size() > first && runs_.back().kind == counted) {
+      runs_.back().end = end;
+    } else {
+      runs_.push_back({end, counted});
+    }
     x = end;
   }
-  runs.shrink_to_fit();
+  rows_[size_t(y)] = {uint32_t(first), uint32_t(runs_.size() - first)};
 }
 
 }  // namespace engine

@@ -75,7 +75,7 @@ void fillRow(uint32_t* target, int width, Color4B color) {
 
 // Blends `width` pixels of one row, by the picture's runs from picture column `column` on.
 void blendRowByRuns(const uint32_t* source, uint32_t* target, int column, int width, Color4B tint,
-                    bool plain, const std::vector<AlphaRuns::Run>& runs) {
+                    bool plain, std::span<const AlphaRuns::Run> runs) {
   auto run = std::upper_bound(runs.begin(), runs.end(), column,
                               [](int x, const AlphaRuns::Run& r) { return x < r.end; });
   for (int done = 0; done < width && run != runs.end(); ++run) {

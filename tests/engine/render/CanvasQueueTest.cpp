@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -481,4 +482,34 @@ TEST(RendererQueue, InAWindowSdlsBatchedDrawsKeepTheirPlaceAmongTheQueuedOnes) {
   EXPECT_EQ(firstDifference(without(expected.get(), turned).get(),
                             without(shown.get(), turned).get(), colour),
             "");
+}
+
+// Rows are measured in whatever order draws ask for them, into one array: each row keeps its own
+// runs (a picture's rows alike but in their last run, asked bottom up, top down and again).
+TEST(AlphaRuns, RowsMeasuredInAnyOrderKeepTheirOwnRuns) {
+  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 40, 64, 32, SDL_PIXELFORMAT_ARGB8888),
+                     SDL_FreeSurface);
+  // Row y: 16 clear, 16 opaque, then 8 clear (y even) or 8 opaque (y odd, joining the opaque run).
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool opaque = (x >= 16 && x < 32) || (x >= 32 && y % 2 == 1);
+      pixel(picture.get(), x, y) = opaque ? 0xff102030u : 0x00102030u;
+    }
+  }
+  AlphaRuns runs(picture.get());
+  auto expectRow = [&](int y) {
+    SCOPED_TRACE("row " + std::to_string(y));
+    const std::span<const AlphaRuns::Run> row = runs.row(y);
+    ASSERT_EQ(row.size(), y % 2 ? 2u : 3u);
+    EXPECT_EQ(row[0].end, 16);
+    EXPECT_EQ(row[0].kind, AlphaRuns::Kind::kClear);
+    EXPECT_EQ(row[1].end, y % 2 ? 40 : 32);
+    EXPECT_EQ(row[1].kind, AlphaRuns::Kind::kOpaque);
+    if (y % 2 == 0) {
+      EXPECT_EQ(row[2].end, 40);
+    }
+  };
+  for (int y = 63; y >= 0; y -= 3) expectRow(y);
+  runs.measureRows(-5, 100);  // cut to the picture
+  for (int y = 0; y < 64; ++y) expectRow(y);
 }

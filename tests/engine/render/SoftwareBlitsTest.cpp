@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -289,7 +290,7 @@ TEST(AlphaRuns, SplitsARowIntoClearOpaqueAndMixedStretches) {
   const SurfacePtr picture = testPicture();
   AlphaRuns runs(picture.get());
   // Row 12: 8 clear, 3 opaque, 2 clear, 1 at 90, 10 opaque; stretches under 8 count as mixed.
-  const std::vector<AlphaRuns::Run>& row = runs.row(12);
+  const std::span<const AlphaRuns::Run> row = runs.row(12);
   ASSERT_EQ(row.size(), 3u);
   EXPECT_EQ(row[0].end, 8);
   EXPECT_EQ(row[0].kind, AlphaRuns::Kind::kClear);
