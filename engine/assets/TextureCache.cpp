@@ -133,7 +133,7 @@ TextureCache::Decoded TextureCache::decode(std::string& path) {
   std::unique_ptr<AlphaRuns> runs;
   if (surface) {
     runs = std::make_unique<AlphaRuns>(surface);
-    for (int y = 0; y < surface->h; ++y) runs->row(y);
+    runs->measureRows(0, surface->h);
   }
   return {std::move(path), std::unique_ptr<SDL_Surface, FreeSurface>(surface), std::move(runs)};
 }

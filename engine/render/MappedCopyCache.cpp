@@ -49,7 +49,7 @@ std::optional<MappedCopyCache::Turned> MappedCopyCache::find(const Texture& pict
     mapIntoPicture(kept.turned, bounds.x, bounds.y, pixels, source, quad, sampling);
     kept.runs = std::make_unique<AlphaRuns>(kept.turned);
     // Every row measured now: the kept picture may be blended by two threads at once later.
-    for (int y = 0; y < kept.turned->h; ++y) kept.runs->row(y);
+    kept.runs->measureRows(0, kept.turned->h);
     kept.x = bounds.x - int(baseX), kept.y = bounds.y - int(baseY);
   }
   return Turned{kept.turned, kept.runs.get(), int(baseX) + kept.x, int(baseY) + kept.y};
